@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tintora {
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// A read-only view of the whole display, in device pixels of the root window, so that one
+// coordinate space covers every monitor whatever the scale factor.
+class ScreenDC {
+ public:
+  // What a pixel read gives when the pixel cannot be read.
+  static constexpr std::uint32_t kReadFailed = 0xFFFFFFFFu;
+
+  virtual ~ScreenDC() = default;
+
+  // The pointer's position on the display; nothing when it cannot be read.
+  virtual std::optional<ScreenPoint> CursorPos() = 0;
+
+  // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
+  virtual std::uint32_t GetPixel(int x, int y) = 0;
+};
+
+using ScreenDCOpener = std::function<std::unique_ptr<ScreenDC>()>;
+
+// Opens the display of the running platform. Never null: where the screen cannot be read (no
+// X11 display, a failed connection) every read of the returned object fails.
+std::unique_ptr<ScreenDC> OpenDisplayDC();
+
+}  // namespace tintora

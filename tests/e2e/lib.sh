@@ -1,0 +1,87 @@
+# Shared helpers of the end-to-end tests: an Xvfb of their own, the real program, its window,
+# the screen's pixels and the clipboard. Sourced by each test with the program and x11_client
+# as its arguments.
+set -euo pipefail
+
+TINTORA=$1
+X11_CLIENT=$2
+E2E_TMP=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+check_eq() {  # check_eq WHAT EXPECTED ACTUAL
+  [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
+  echo "ok: $1 = '$3'"
+}
+
+cleanup() {
+  [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+
+# start_x [SCREEN ARGS...]: a fresh X server on a free display; DISPLAY points at it.
+start_x() {
+  local screen=("$@")
+  [[ ${#screen[@]} -gt 0 ]] || screen=(-screen 0 1280x1024x24)
+  Xvfb -displayfd 3 -nolisten tcp "${screen[@]}" 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [[ -s "$E2E_TMP/display" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$E2E_TMP/display" ]] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  unset QT_QPA_PLATFORM
+}
+
+# start_tintora [ENV=VALUE...]: starts the program and sets WINDOW to its top-level window.
+start_tintora() {
+  env "$@" "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=""
+  for _ in $(seq 200); do
+    WINDOW=$(xdotool search --onlyvisible --class tintora 2>/dev/null | head -n1 || true)
+    [[ -n "$WINDOW" ]] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "tintora exited early: $(cat "$E2E_TMP/tintora.log")"
+    sleep 0.05
+  done
+  [[ -n "$WINDOW" ]] || fail "no tintora window appeared"
+  # Let the first paint land before anything reads pixels.
+  sleep 0.3
+}
+
+# The window's client area on the root: "X Y W H".
+client_area() { "$X11_CLIENT" client "$WINDOW"; }
+
+# pixel X Y: the root window's pixel there as #RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr 'a-f' 'A-F'
+}
+
+# client_pixel X Y: a pixel of the window, in its client coordinates.
+client_pixel() {
+  local x y _w _h
+  read -r x y _w _h < <(client_area)
+  pixel $((x + $1)) $((y + $2))
+}
+
+# close_window: as the close box would, then waits for the program; sets EXIT_CODE.
+close_window() {
+  "$X11_CLIENT" close "$WINDOW"
+  EXIT_CODE=0
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  wait "$APP_PID" || EXIT_CODE=$?
+  APP_PID=""
+}

@@ -1,0 +1,109 @@
+#include <QEvent>
+#include <QWidget>
+
+#include <stdexcept>
+
+#include "tests/ui/form_fixture.h"
+#include "ui/controls/edit_error.h"
+
+namespace tintora::test {
+namespace {
+
+TEST(ErrorBoxTextTest, AppendsAFullStopAfterLettersDigitsAndBeyond) {
+  const std::pair<QString, QString> cases[] = {
+      {"Out of memory", "Out of memory."},
+      {"Error 42", "Error 42."},
+      {"Done.", "Done."},
+      {"Failed (code 5)", "Failed (code 5)"},
+      {"Really!", "Really!"},
+      {"Trailing blank ", "Trailing blank "},
+      {"Slash/", "Slash/."},
+      {"Colon:", "Colon:."},
+      {QString::fromUtf8("Fehler \u00e4"), QString::fromUtf8("Fehler \u00e4.")},
+      {"", ""},
+  };
+  for (const auto& [message, shown] : cases) {
+    EXPECT_EQ(ErrorBoxText(message), shown) << message.toStdString();
+  }
+}
+
+TEST(TitleTest, ComesFromTheExecutableName) {
+  EXPECT_EQ(TitleFromExecutable("/usr/bin/tintora"), "tintora");
+  EXPECT_EQ(TitleFromExecutable("./TINTORA.bin.old"), "Tintora");
+  EXPECT_EQ(TitleFromExecutable("form_test"), "form_test");
+  EXPECT_EQ(TitleFromExecutable(""), "");
+}
+
+// An object whose every event of the given type throws what the test asks for.
+class Thrower : public QWidget {
+ public:
+  std::function<void()> raise;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) raise();
+    return QWidget::event(event);
+  }
+};
+
+class ErrorFilterTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    Application::instance()->setErrorBox([this](const QString& text, const QString& title) {
+      boxes.push_back({text, title});
+      grabberDuringBox = QWidget::mouseGrabber();
+    });
+    Application::instance()->setTitle("Tintora");
+  }
+  void TearDown() override {
+    Application::instance()->setErrorBox(ShowStandardErrorBox);
+    FormFixture::TearDown();
+  }
+  void Raise(std::function<void()> raise) {
+    thrower.raise = std::move(raise);
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&thrower, &event);
+  }
+
+  Thrower thrower;
+  std::vector<std::pair<QString, QString>> boxes;
+  QWidget* grabberDuringBox = nullptr;
+};
+
+TEST_F(ErrorFilterTest, ShowsAnEscapedErrorUnderTheTitleAndGoesOn) {
+  Raise([] { throw std::runtime_error("Disk full"); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, "Disk full.");
+  EXPECT_EQ(boxes[0].second, "Tintora");
+  m_form->SycnColorEdits(0x0000FF);
+  ExpectShows(0x0000FF);
+}
+
+TEST_F(ErrorFilterTest, DropsTheMaskedFieldsValidationErrorAndItsDescendants) {
+  class Derived : public EDBEditError {
+    using EDBEditError::EDBEditError;
+  };
+  Raise([] { throw EDBEditError("Invalid input value.  Use escape key to abandon changes"); });
+  Raise([] { throw Derived("derived"); });
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ErrorFilterTest, ReleasesTheMouseGrabBeforeReporting) {
+  m_form->grabMouse();
+  ASSERT_EQ(QWidget::mouseGrabber(), m_form.get());
+  Raise([] { throw std::logic_error("broken"); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(grabberDuringBox, nullptr);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(ErrorFilterTest, BeforeTheWindowExistsErrorsGoStraightToTheBox) {
+  m_form.reset();
+  Raise([] { throw EDBEditError("Invalid"); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, "Invalid.");
+}
+
+}  // namespace
+}  // namespace tintora::test

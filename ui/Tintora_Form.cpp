@@ -1,0 +1,81 @@
+#include "ui/Tintora_Form.h"
+
+#include <QCloseEvent>
+
+#include "ui/application.h"
+#include "ui/controls/edit_error.h"
+#include "ui_Tintora_Form.h"
+
+using namespace tintora;
+
+namespace {
+// Where the window's outer top-left corner stands on the screen.
+constexpr QPoint kWindowPosition{451, 480};
+}  // namespace
+
+TFormTintora::TFormTintora(ScreenDCOpener openScreen, QWidget* parent)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TFormTintora>()),
+      m_openScreen(std::move(openScreen)) {
+  m_ui->setupUi(this);
+  // A fixed frame with a close box only: no minimise, no maximise, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  move(kWindowPosition);
+  ConnectHandlers();
+  FormCreate();
+}
+
+TFormTintora::~TFormTintora() {
+  // The handler refers to this window; errors after it is gone go straight to the box.
+  Application::instance()->setExceptionHandler({});
+}
+
+void TFormTintora::ConnectHandlers() {
+  connect(m_ui->editIntColor, &PlainEdit::changed, this, &TFormTintora::editIntColorChange,
+          Qt::DirectConnection);
+  connect(m_ui->editIntColor, &PlainEdit::keyPressed, this, &TFormTintora::editIntColorKeyPress,
+          Qt::DirectConnection);
+}
+
+void TFormTintora::FormCreate() {
+  Application::instance()->setExceptionHandler(
+      [this](QObject* sender, const std::exception& error) {
+        ApplicationException(sender, error);
+      });
+  m_screenDC = m_openScreen();
+  m_picking = false;
+}
+
+void TFormTintora::FormClose() { m_screenDC.reset(); }
+
+void TFormTintora::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QWidget::closeEvent(event);
+}
+
+void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
+  // A masked field has already beeped and kept the focus; its complaint needs no box.
+  if (dynamic_cast<const EDBEditError*>(&error)) return;
+  Application::instance()->showException(error);
+}
+
+void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
+  const ColorWord color = rgb & kMaxColor;
+  m_currentColor = static_cast<std::int32_t>(color);
+  m_ui->editIntColor->setText(QString::fromStdString(DecimalText(color)));
+  m_ui->meditHexColor->setText(QString::fromStdString("0x" + FormatHex(color, 8)));
+  m_ui->meditRGBColor->setDisplayText(QString::fromStdString(WebText(color)));
+  m_ui->ShowColorPan->setColor(color);
+  const QString label = QString::fromStdString(LabelText(m_ui->editIntColor->text().toStdString()));
+  if (m_ui->LalColor->text() != label) {
+    m_ui->LalColor->setText(label);
+    // The label grows to the right with its text.
+    m_ui->LalColor->resize(m_ui->LalColor->sizeHint().width(), m_ui->LalColor->height());
+  }
+}
+
+void TFormTintora::editIntColorKeyPress(char&) {}
+
+void TFormTintora::editIntColorChange() {}

@@ -1,0 +1,65 @@
+#include "ui/application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QWidget>
+#include <stdexcept>
+
+namespace tintora {
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      m_title(TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
+      m_errorBox(ShowStandardErrorBox) {
+  // The title bar and the taskbar entry show the program's icon; the files load when first drawn.
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/tintora-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icons/tintora-32.png"), QSize(32, 32));
+  setWindowIcon(icon);
+}
+
+Application* Application::instance() { return static_cast<Application*>(qApp); }
+
+void Application::showException(const std::exception& error) const {
+  m_errorBox(ErrorBoxText(QString::fromUtf8(error.what())), m_title);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    handleException(receiver, error);
+  } catch (...) {
+    handleException(receiver, std::runtime_error("Unknown exception"));
+  }
+  return false;
+}
+
+void Application::handleException(QObject* receiver, const std::exception& error) {
+  // A held pointer grab would keep every other program from the mouse while the box is open.
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  if (m_exceptionHandler) {
+    m_exceptionHandler(receiver, error);
+  } else {
+    showException(error);
+  }
+}
+
+QString TitleFromExecutable(const QString& path) {
+  QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+  return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back().unicode() > u'.') return message + QLatin1Char('.');
+  return message;
+}
+
+void ShowStandardErrorBox(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+}  // namespace tintora

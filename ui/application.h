@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace tintora {
+
+// The application object: its title, and the catch of every exception that escapes an event
+// handler, which then goes to the installed handler or straight to the error box.
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  using ExceptionHandler = std::function<void(QObject* sender, const std::exception& error)>;
+  using ErrorBox = std::function<void(const QString& text, const QString& title)>;
+
+  Application(int& argc, char** argv);
+
+  static Application* instance();
+
+  QString title() const { return m_title; }
+  void setTitle(const QString& title) { m_title = title; }
+
+  void setExceptionHandler(ExceptionHandler handler) { m_exceptionHandler = std::move(handler); }
+  // Tests answer the error box through this instead of a modal loop.
+  void setErrorBox(ErrorBox box) { m_errorBox = std::move(box); }
+
+  // The standard error box for an exception, under the application's title.
+  void showException(const std::exception& error) const;
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  void handleException(QObject* receiver, const std::exception& error);
+
+  QString m_title;
+  ExceptionHandler m_exceptionHandler;
+  ErrorBox m_errorBox;
+};
+
+// The title a program gets from its file name: no folder, nothing from the first full stop on,
+// every letter after the first in lower case.
+QString TitleFromExecutable(const QString& path);
+
+// An error message as the box shows it: a full stop appended unless the message is empty or
+// already ends in punctuation, a blank or a control character.
+QString ErrorBoxText(const QString& message);
+
+// Shows a critical message box with one OK button; every other window waits until it closes.
+void ShowStandardErrorBox(const QString& text, const QString& title);
+
+}  // namespace tintora

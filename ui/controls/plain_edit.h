@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace tintora {
+
+// A single-line edit whose program writes behave like user edits minus the caret: a write
+// compares first, leaves the caret at 0 and raises `changed` synchronously. Each typed character
+// goes through `keyPressed` first, where a handler may discard it by setting it to '\0'.
+class PlainEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit PlainEdit(QWidget* parent = nullptr);
+
+  // Hides QLineEdit::setText on purpose: every program write goes through the comparison.
+  void setText(const QString& text);
+
+  int caretPosition() const;
+  void setCaretPosition(int position);
+
+ signals:
+  // After every change of the text, by the user or by a program write that differs.
+  void changed();
+  // A character the keyboard produced, before the field acts on it.
+  void keyPressed(char& key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool m_programWrite = false;
+};
+
+// The character a key press produces for the key filter, or '\0' when it produces none
+// (Delete, cursor keys, Shift+Insert, ...): printable characters, Backspace, Enter, Escape and
+// Ctrl with a letter.
+char TypedCharacter(const QKeyEvent& event);
+
+}  // namespace tintora
