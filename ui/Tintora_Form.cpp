@@ -76,6 +76,33 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   }
 }
 
-void TFormTintora::editIntColorKeyPress(char&) {}
+void TFormTintora::editIntColorKeyPress(char& key) {
+  constexpr char kCtrlA = 1, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24, kBackspace = 8;
+  if (key == kCtrlA) {
+    m_ui->editIntColor->selectAll();
+    return;
+  }
+  const bool passes = key == kCtrlC || key == kCtrlV || key == kCtrlX || key == kBackspace ||
+                      (key >= '0' && key <= '9');
+  if (!passes) key = '\0';
+}
 
-void TFormTintora::editIntColorChange() {}
+void TFormTintora::editIntColorChange() {
+  PlainEdit* field = m_ui->editIntColor;
+  if (!field->hasFocus()) return;
+  const int caret = field->caretPosition();
+  const std::string text = field->text().toStdString();
+  int shift = 0;
+  if (const auto color = ParseDecimalNotation(text)) {
+    m_currentColor = static_cast<std::int32_t>(*color);
+  } else if (text.empty()) {
+    // An emptied field reads as 0, with the caret after that 0.
+    m_currentColor = 0;
+    shift = +1;
+  } else {
+    // Put the unchanged colour back, the caret one left of where the edit left it.
+    shift = -1;
+  }
+  SycnColorEdits(static_cast<std::uint32_t>(m_currentColor));
+  field->setCaretPosition(caret + shift);
+}

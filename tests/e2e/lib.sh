@@ -85,3 +85,36 @@ close_window() {
   wait "$APP_PID" || EXIT_CODE=$?
   APP_PID=""
 }
+
+# click_client X Y [BUTTON]: a click at client coordinates of the window.
+click_client() {
+  local x y _w _h
+  read -r x y _w _h < <(client_area)
+  xdotool mousemove --sync $((x + $1)) $((y + $2)) click "${3:-1}"
+  sleep 0.1
+}
+
+# keys KEY...: key presses to whatever has the keyboard focus, then time to answer them.
+keys() {
+  xdotool key --delay 30 "$@"
+  sleep 0.15
+}
+
+# copy_focused_text: the focused field's whole text, through Ctrl+A, Ctrl+C and the clipboard.
+copy_focused_text() {
+  keys ctrl+a ctrl+c
+  xclip -o -selection clipboard
+}
+
+# set_clipboard TEXT: offers TEXT on the clipboard from another client, as a user's copy would.
+set_clipboard() {
+  printf '%s' "$1" | xclip -i -selection clipboard
+  sleep 0.1
+}
+
+# The swatch's centre, in client coordinates.
+SWATCH="281 63"
+# The middle of the decimal, hex and web fields.
+DECIMAL_FIELD="145 65"
+HEX_FIELD="145 92"
+WEB_FIELD="145 33"

@@ -6,7 +6,7 @@ start_x
 start_tintora
 check_eq "caption" "Some Tintora  [by Quorrin]" "$(xdotool getwindowname "$WINDOW")"
 check_eq "client area" "451 480 363 186" "$(client_area)"
-for point in "236 18" "281 63" "326 108"; do
+for point in "236 18" "$SWATCH" "326 108"; do
   check_eq "swatch pixel at $point" "#000000" "$(client_pixel $point)"
 done
 close_window

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace tintora {
 
 PlainEdit::PlainEdit(QWidget* parent) : QLineEdit(parent) {
@@ -41,6 +43,16 @@ void PlainEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+void PlainEdit::focusInEvent(QFocusEvent* event) {
+  const int caret = cursorPosition();
+  const bool hadSelection = hasSelectedText();
+  QLineEdit::focusInEvent(event);
+  // QLineEdit selects everything when tabbed into; without auto-select the caret stays put.
+  if (!m_autoSelect && !hadSelection && hasSelectedText()) {
+    setCursorPosition(caret);
+  }
+}
+
 char TypedCharacter(const QKeyEvent& event) {
   const int key = event.key();
   if (event.modifiers() & Qt::ControlModifier) {
@@ -48,7 +60,8 @@ char TypedCharacter(const QKeyEvent& event) {
   }
   switch (key) {
     case Qt::Key_Backspace:
-      return '\b';
+      // Ctrl+Backspace produces DEL, not a backspace.
+      return (event.modifiers() & Qt::ControlModifier) ? '\x7f' : '\b';
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return '\r';

@@ -19,6 +19,10 @@ class PlainEdit : public QLineEdit {
   int caretPosition() const;
   void setCaretPosition(int position);
 
+  // Whether entering the field with the keyboard selects its whole text (the default).
+  bool autoSelect() const { return m_autoSelect; }
+  void setAutoSelect(bool autoSelect) { m_autoSelect = autoSelect; }
+
  signals:
   // After every change of the text, by the user or by a program write that differs.
   void changed();
@@ -27,9 +31,11 @@ class PlainEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool m_programWrite = false;
+  bool m_autoSelect = true;
 };
 
 // The character a key press produces for the key filter, or '\0' when it produces none
