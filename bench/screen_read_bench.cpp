@@ -1,0 +1,104 @@
+// What one pick's screen reads cost, by three routes: our reader (on its own connection and on
+// Qt's), the bare XCB requests it makes, and Qt's grabWindow. Plus the price of a connection of
+// one's own, which is what start-up would pay for not borrowing Qt's.
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdlib>
+
+#include "bench/bench_support.h"
+#include "platform/screen_dc.h"
+#include "platform/x11/xcb_screen_dc.h"
+
+namespace tintora::bench {
+namespace {
+
+void ReadPick(benchmark::State& state, ScreenDC& dc) {
+  for (auto _ : state) {
+    const auto pos = dc.CursorPos();
+    benchmark::DoNotOptimize(dc.GetPixel(pos ? pos->x : 0, pos ? pos->y : 0));
+  }
+}
+
+void BM_XcbScreenDC_OwnConnection(benchmark::State& state) {
+  if (!RequireDisplay(state)) return;
+  const auto dc = XcbScreenDC::Connect();
+  if (!dc) return state.SkipWithError("cannot connect to the X server");
+  ReadPick(state, *dc);
+}
+BENCHMARK(BM_XcbScreenDC_OwnConnection);
+
+void BM_XcbScreenDC_QtConnection(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  const auto dc = OpenDisplayDC();
+  ReadPick(state, *dc);
+}
+BENCHMARK(BM_XcbScreenDC_QtConnection);
+
+// The same two requests with nothing around them: what the reader adds over the protocol.
+void BM_BareXcb_QueryPointerAndGetImage(benchmark::State& state) {
+  if (!RequireDisplay(state)) return;
+  int screen_number = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screen_number);
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return state.SkipWithError("cannot connect to the X server");
+  }
+  auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&it);
+  const xcb_window_t root = it.data->root;
+  for (auto _ : state) {
+    auto* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    auto* image = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, pointer ? pointer->root_x : 0,
+                      pointer ? pointer->root_y : 0, 1, 1, ~0u),
+        nullptr);
+    benchmark::DoNotOptimize(image != nullptr ? *xcb_get_image_data(image) : 0);
+    std::free(image);
+    std::free(pointer);
+  }
+  xcb_disconnect(connection);
+}
+BENCHMARK(BM_BareXcb_QueryPointerAndGetImage);
+
+// Qt's route: logical coordinates, a pixmap and an image for one pixel.
+void BM_QScreen_GrabWindow(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  for (auto _ : state) {
+    const QImage image = screen->grabWindow(0, 10, 10, 1, 1).toImage();
+    benchmark::DoNotOptimize(image.isNull() ? 0u : image.pixel(0, 0));
+  }
+}
+BENCHMARK(BM_QScreen_GrabWindow);
+
+// Opening and closing a reader of one's own: connection set-up, the server's setup data, auth.
+void BM_XcbScreenDC_Connect(benchmark::State& state) {
+  if (!RequireDisplay(state)) return;
+  for (auto _ : state) {
+    auto dc = XcbScreenDC::Connect();
+    if (!dc) return state.SkipWithError("cannot connect to the X server");
+    benchmark::DoNotOptimize(dc.get());
+  }
+}
+BENCHMARK(BM_XcbScreenDC_Connect);
+
+// Opening the display the program's way, on Qt's connection: what start-up pays instead.
+void BM_OpenDisplayDC_QtConnection(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  for (auto _ : state) {
+    auto dc = OpenDisplayDC();
+    benchmark::DoNotOptimize(dc.get());
+  }
+}
+BENCHMARK(BM_OpenDisplayDC_QtConnection);
+
+}  // namespace
+}  // namespace tintora::bench

@@ -1,0 +1,47 @@
+#include "platform/x11/pixel_format.h"
+
+#include <bit>
+
+namespace tintora {
+namespace {
+
+// Rounds to the nearest 8-bit value, so that a 5-bit 16 becomes 132 and full scale stays 255.
+std::uint32_t ScaleTo8Bits(std::uint32_t value, int bits) {
+  if (bits <= 0) return 0;
+  const std::uint64_t max = (std::uint64_t{1} << bits) - 1;
+  return static_cast<std::uint32_t>((value * std::uint64_t{255} + max / 2) / max);
+}
+
+std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  return ScaleTo8Bits((pixel & mask) >> shift, std::popcount(mask));
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> FirstPixelValue(const PixelFormat& format,
+                                             std::span<const std::uint8_t> scanline) {
+  if (format.bits_per_pixel % 8 != 0 || format.bits_per_pixel < 8 || format.bits_per_pixel > 32) {
+    return std::nullopt;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(format.bits_per_pixel / 8);
+  if (scanline.size() < bytes) return std::nullopt;
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const std::size_t index = format.msb_first ? i : bytes - 1 - i;
+    value = (value << 8) | scanline[index];
+  }
+  return value;
+}
+
+std::uint32_t ColourWordFromMasks(const PixelFormat& format, std::uint32_t pixel) {
+  return Channel(pixel, format.red_mask) | Channel(pixel, format.green_mask) << 8 |
+         Channel(pixel, format.blue_mask) << 16;
+}
+
+std::uint32_t ColourWordFrom16Bit(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
+  return ScaleTo8Bits(red, 16) | ScaleTo8Bits(green, 16) << 8 | ScaleTo8Bits(blue, 16) << 16;
+}
+
+}  // namespace tintora

@@ -1,0 +1,195 @@
+#include "platform/x11/xcb_screen_dc.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xinerama.h>
+
+#include <cstdlib>
+#include <limits>
+#include <span>
+
+namespace tintora {
+namespace {
+
+struct FreeDeleter {
+  void operator()(void* pointer) const { std::free(pointer); }
+};
+
+// XCB hands out replies and errors allocated with malloc.
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// Wraps a reply, releasing the error too: every failure ends the same way, in a failed read.
+template <typename T>
+Reply<T> Take(T* reply, xcb_generic_error_t* error) {
+  std::free(error);
+  return Reply<T>(reply);
+}
+
+xcb_screen_t* ScreenNumber(const xcb_setup_t* setup, int number) {
+  int index = 0;
+  for (auto it = xcb_setup_roots_iterator(setup); it.rem > 0; xcb_screen_next(&it), ++index) {
+    if (index == number) return it.data;
+  }
+  return nullptr;
+}
+
+const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
+  for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem > 0;
+       xcb_depth_next(&depth)) {
+    for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem > 0;
+         xcb_visualtype_next(&visual)) {
+      if (visual.data->visual_id == screen->root_visual) return visual.data;
+    }
+  }
+  return nullptr;
+}
+
+int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
+  for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0;
+       xcb_format_next(&format)) {
+    if (format.data->depth == depth) return format.data->bits_per_pixel;
+  }
+  return 0;
+}
+
+// The $DISPLAY screen number, which is the screen Qt uses when no -display argument names another.
+int DefaultScreenNumber() {
+  char* host = nullptr;
+  int display = 0;
+  int screen = 0;
+  const bool parsed = xcb_parse_display(nullptr, &host, &display, &screen) != 0;
+  std::free(host);
+  return parsed ? screen : 0;
+}
+
+// Request coordinates are 16-bit; anything wider would wrap to a pixel somewhere else.
+bool FitsRequest(int x, int y) {
+  constexpr int kMax = std::numeric_limits<std::int16_t>::max();
+  return x >= 0 && y >= 0 && x <= kMax && y <= kMax;
+}
+
+bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y) {
+  // No monitors reported means the extension has no layout to tell: the whole root counts.
+  if (reply.number == 0) return true;
+  for (auto it = xcb_xinerama_query_screens_screen_info_iterator(&reply); it.rem > 0;
+       xcb_xinerama_screen_info_next(&it)) {
+    const auto& monitor = *it.data;
+    if (x >= monitor.x_org && y >= monitor.y_org && x < monitor.x_org + monitor.width &&
+        y < monitor.y_org + monitor.height) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<XcbScreenDC> XcbScreenDC::Connect(const char* display_name) {
+  int screen_number = 0;
+  xcb_connection_t* connection = xcb_connect(display_name, &screen_number);
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, true, screen_number));
+}
+
+std::unique_ptr<XcbScreenDC> XcbScreenDC::Borrow(xcb_connection_t* connection) {
+  if (connection == nullptr) return nullptr;
+  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, false, DefaultScreenNumber()));
+}
+
+XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screen_number)
+    : m_connection(connection), m_owned(owned) {
+  if (xcb_connection_has_error(m_connection) != 0) return;
+  ReadScreenSetup(screen_number);
+  // Asks now without waiting, so that the first read finds the answer and start-up pays nothing.
+  xcb_prefetch_extension_data(m_connection, &xcb_xinerama_id);
+}
+
+XcbScreenDC::~XcbScreenDC() {
+  if (m_owned) xcb_disconnect(m_connection);
+}
+
+void XcbScreenDC::ReadScreenSetup(int screen_number) {
+  const xcb_setup_t* setup = xcb_get_setup(m_connection);
+  const xcb_screen_t* screen = ScreenNumber(setup, screen_number);
+  if (screen == nullptr) screen = ScreenNumber(setup, 0);
+  if (screen == nullptr) return;
+  const xcb_visualtype_t* visual = RootVisual(screen);
+  if (visual == nullptr) return;
+
+  m_root = screen->root;
+  m_colormap = screen->default_colormap;
+  m_depth = screen->root_depth;
+  m_true_colour = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
+  m_format.bits_per_pixel = BitsPerPixel(setup, m_depth);
+  m_format.msb_first = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+  m_format.red_mask = visual->red_mask;
+  m_format.green_mask = visual->green_mask;
+  m_format.blue_mask = visual->blue_mask;
+}
+
+bool XcbScreenDC::Usable() const {
+  return m_root != XCB_NONE && xcb_connection_has_error(m_connection) == 0;
+}
+
+std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
+  if (!Usable()) return std::nullopt;
+  xcb_generic_error_t* error = nullptr;
+  const auto cookie = xcb_query_pointer(m_connection, m_root);
+  const auto reply = Take(xcb_query_pointer_reply(m_connection, cookie, &error), error);
+  if (!reply || reply->same_screen == 0) return std::nullopt;
+  return ScreenPoint{reply->root_x, reply->root_y};
+}
+
+std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
+  if (!Usable() || !FitsRequest(x, y)) return kReadFailed;
+  // Both requests leave before either reply is awaited: the monitor check costs no extra trip.
+  const auto image_cookie =
+      xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(x),
+                    static_cast<std::int16_t>(y), 1, 1, std::numeric_limits<std::uint32_t>::max());
+  const bool check_monitors = MonitorsAvailable();
+  xcb_xinerama_query_screens_cookie_t monitors_cookie{};
+  if (check_monitors) monitors_cookie = xcb_xinerama_query_screens(m_connection);
+
+  xcb_generic_error_t* error = nullptr;
+  const auto image = Take(xcb_get_image_reply(m_connection, image_cookie, &error), error);
+  if (check_monitors) {
+    const auto monitors =
+        Take(xcb_xinerama_query_screens_reply(m_connection, monitors_cookie, &error), error);
+    // A gap between monitors is still inside the root, and GetImage reads it without complaint.
+    if (monitors && !OnAnyMonitor(*monitors, x, y)) return kReadFailed;
+  }
+  if (!image || image->depth != m_depth) return kReadFailed;
+
+  const std::span<const std::uint8_t> data(
+      xcb_get_image_data(image.get()),
+      static_cast<std::size_t>(xcb_get_image_data_length(image.get())));
+  const auto value = FirstPixelValue(m_format, data);
+  if (!value) return kReadFailed;
+  return ColourOfPixelValue(*value).value_or(kReadFailed);
+}
+
+bool XcbScreenDC::MonitorsAvailable() {
+  if (m_monitor_query == MonitorQuery::kUnknown) {
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(m_connection, &xcb_xinerama_id);
+    m_monitor_query = extension != nullptr && extension->present != 0 ? MonitorQuery::kAvailable
+                                                                      : MonitorQuery::kUnavailable;
+  }
+  return m_monitor_query == MonitorQuery::kAvailable;
+}
+
+std::optional<std::uint32_t> XcbScreenDC::ColourOfPixelValue(std::uint32_t value) {
+  if (m_true_colour) return ColourWordFromMasks(m_format, value);
+  // Indexed and DirectColor visuals keep the colour in the colormap; the server looks it up.
+  xcb_generic_error_t* error = nullptr;
+  const auto cookie = xcb_query_colors(m_connection, m_colormap, 1, &value);
+  const auto reply = Take(xcb_query_colors_reply(m_connection, cookie, &error), error);
+  if (!reply || xcb_query_colors_colors_length(reply.get()) < 1) return std::nullopt;
+  const xcb_rgb_t& rgb = *xcb_query_colors_colors(reply.get());
+  return ColourWordFrom16Bit(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace tintora

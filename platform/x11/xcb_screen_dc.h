@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/screen_dc.h"
+#include "platform/x11/pixel_format.h"
+
+// Declared as xcb.h declares it, so that users of this header need no X headers.
+struct xcb_connection_t;
+
+namespace tintora {
+
+// Reads the root window of one X screen: the pointer with QueryPointer, a pixel with a 1x1
+// GetImage, both in device pixels of the root, so that no scale factor and no monitor layout
+// comes between a position and its pixel. One round trip per read; nothing is cached but the
+// screen's fixed setup, so a read always shows what the screen shows now.
+class XcbScreenDC final : public ScreenDC {
+ public:
+  // Opens a connection of its own to display_name ($DISPLAY when null) and reads that display's
+  // default screen. Null when the server cannot be reached.
+  static std::unique_ptr<XcbScreenDC> Connect(const char* display_name = nullptr);
+
+  // Reads through a connection owned by someone else (Qt's), which must outlive this object.
+  // The screen is the default screen of $DISPLAY, as Qt chooses it. Null when connection is.
+  static std::unique_ptr<XcbScreenDC> Borrow(xcb_connection_t* connection);
+
+  ~XcbScreenDC() override;
+  XcbScreenDC(const XcbScreenDC&) = delete;
+  XcbScreenDC& operator=(const XcbScreenDC&) = delete;
+
+  // Nothing when the pointer is on another X screen of the display: its position there is not a
+  // position on this root.
+  std::optional<ScreenPoint> CursorPos() override;
+
+  // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
+  std::uint32_t GetPixel(int x, int y) override;
+
+ private:
+  enum class MonitorQuery { kUnknown, kAvailable, kUnavailable };
+
+  XcbScreenDC(xcb_connection_t* connection, bool owned, int screen_number);
+
+  void ReadScreenSetup(int screen_number);
+  bool Usable() const;
+  bool MonitorsAvailable();
+  std::optional<std::uint32_t> ColourOfPixelValue(std::uint32_t value);
+
+  xcb_connection_t* m_connection;
+  bool m_owned;
+  std::uint32_t m_root = 0;
+  std::uint32_t m_colormap = 0;
+  std::uint8_t m_depth = 0;
+  bool m_true_colour = false;
+  PixelFormat m_format;
+  MonitorQuery m_monitor_query = MonitorQuery::kUnknown;
+};
+
+}  // namespace tintora

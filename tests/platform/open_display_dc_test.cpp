@@ -1,0 +1,164 @@
+// OpenDisplayDC inside a running Qt GUI application. Run once per platform:
+//   open_display_dc_test --platform=xcb        starts its own Xvfb and runs OpenDisplayDCOnXcb.*
+//   open_display_dc_test --platform=offscreen  runs OpenDisplayDCOffscreen.*
+// On xcb the scale factor is 2, so that logical and device pixels differ everywhere.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/screen_dc.h"
+#include "tests/platform/xvfb_server.h"
+
+namespace tintora {
+namespace {
+
+constexpr int kScale = 2;
+
+// Four stripes, each 20 logical (40 device) pixels wide.
+class StripeWindow : public QRasterWindow {
+ public:
+  static constexpr int kStripe = 20;
+
+  void SetFirstStripe(QColor colour) {
+    m_colours[0] = colour;
+    update();
+  }
+  int paints() const { return m_paints; }
+
+  // 0x00BBGGRR of a stripe, as a read must give it.
+  std::uint32_t ColourWord(int stripe) const {
+    const QColor& c = m_colours[stripe];
+    return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    for (int i = 0; i < 4; ++i) painter.fillRect(i * kStripe, 0, kStripe, height(), m_colours[i]);
+    ++m_paints;
+  }
+
+ private:
+  QColor m_colours[4] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0x00),
+                         QColor(0x00, 0x00, 0xFF), QColor(0x12, 0x34, 0x56)};
+  int m_paints = 0;
+};
+
+template <typename Condition>
+bool WaitFor(Condition condition) {
+  QDeadlineTimer deadline(5000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+class OpenDisplayDCOnXcb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), kScale);
+    // Logical (10, 10): device (20, 20) on the root.
+    m_window.setFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    m_window.setGeometry(10, 10, 4 * StripeWindow::kStripe, 30);
+    m_window.show();
+    ASSERT_TRUE(WaitFor([this] { return m_window.isExposed() && m_window.paints() > 0; }));
+  }
+
+  StripeWindow m_window;
+};
+
+TEST_F(OpenDisplayDCOnXcb, ReadsInDevicePixelsOfTheRoot) {
+  const auto dc = OpenDisplayDC();
+  ASSERT_NE(dc, nullptr);
+  // Window origin 20 + 40 device pixels per stripe: stripe i covers device x [20+40i, 60+40i).
+  struct Case {
+    int x, y, stripe;
+  };
+  for (const Case c : {Case{20, 20, 0}, Case{59, 79, 0}, Case{60, 20, 1}, Case{99, 50, 1},
+                       Case{100, 50, 2}, Case{140, 50, 3}, Case{179, 79, 3}}) {
+    EXPECT_EQ(dc->GetPixel(c.x, c.y), m_window.ColourWord(c.stripe)) << c.x << "," << c.y;
+  }
+  // Outside the window: the root's own black, and off the root.
+  EXPECT_EQ(dc->GetPixel(19, 20), 0x000000u);
+  EXPECT_EQ(dc->GetPixel(180, 20), 0x000000u);
+  EXPECT_EQ(dc->GetPixel(-1, 0), ScreenDC::kReadFailed);
+  EXPECT_EQ(dc->GetPixel(640, 0), ScreenDC::kReadFailed);
+}
+
+TEST_F(OpenDisplayDCOnXcb, TheCursorPositionIsInDevicePixels) {
+  const auto dc = OpenDisplayDC();
+  ASSERT_NE(dc, nullptr);
+  // Logical (55, 25) is device (110, 50): stripe 2 (device x [100, 140)); logical 55 would be
+  // stripe 0, so a position left in logical pixels reads the wrong colour.
+  QCursor::setPos(QPoint(55, 25));
+  ASSERT_TRUE(WaitFor([] { return QCursor::pos() == QPoint(55, 25); }));
+  const auto pos = dc->CursorPos();
+  ASSERT_EQ(pos, (ScreenPoint{110, 50}));
+  EXPECT_EQ(dc->GetPixel(pos->x, pos->y), m_window.ColourWord(2));
+}
+
+// The read goes through Qt's connection after what Qt sent before it, so a repaint that has
+// been flushed is what the next read sees, with no synchronisation in between.
+TEST_F(OpenDisplayDCOnXcb, ReadsTheWindowsLatestPainting) {
+  const auto dc = OpenDisplayDC();
+  ASSERT_NE(dc, nullptr);
+  for (const QColor colour : {QColor(0x01, 0x02, 0x03), QColor(0xFE, 0xFD, 0xFC)}) {
+    const int paints = m_window.paints();
+    m_window.SetFirstStripe(colour);
+    ASSERT_TRUE(WaitFor([&] { return m_window.paints() > paints; }));
+    EXPECT_EQ(dc->GetPixel(30, 30), m_window.ColourWord(0));
+  }
+}
+
+TEST(OpenDisplayDCOffscreen, EveryReadFails) {
+  ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+  const auto dc = OpenDisplayDC();
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(dc->CursorPos(), std::nullopt);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 10}, std::pair{-5, 3}}) {
+    EXPECT_EQ(dc->GetPixel(x, y), ScreenDC::kReadFailed);
+  }
+}
+
+}  // namespace
+}  // namespace tintora
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  std::string platform;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--platform=", 11) == 0) platform = argv[i] + 11;
+  }
+  if (platform != "xcb" && platform != "offscreen") {
+    std::fprintf(stderr, "usage: %s --platform=xcb|offscreen [gtest options]\n", argv[0]);
+    return 2;
+  }
+  std::unique_ptr<tintora::test::XvfbServer> server;
+  if (platform == "xcb") {
+    std::string error;
+    server = tintora::test::XvfbServer::Start({"-screen", "0", "640x480x24"}, &error);
+    if (!server) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    setenv("DISPLAY", server->display().c_str(), 1);
+    setenv("QT_SCALE_FACTOR", "2", 1);
+  }
+  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,90 @@
+// Pixel layouts that no Xvfb on this machine offers: a server that sends the most significant
+// byte first, packed 24-bit pixels, a blue-first (BGR) visual and odd sizes.
+
+#include "platform/x11/pixel_format.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace tintora {
+namespace {
+
+constexpr PixelFormat kRgb888{32, false, 0xFF0000, 0x00FF00, 0x0000FF};
+
+struct FirstPixelCase {
+  int bits_per_pixel;
+  bool msb_first;
+  std::vector<std::uint8_t> scanline;
+  std::optional<std::uint32_t> value;
+};
+
+TEST(PixelFormatTest, FirstPixelValueFollowsSizeAndByteOrder) {
+  const std::vector<FirstPixelCase> cases = {
+      {32, false, {0x56, 0x34, 0x12, 0x00}, 0x00123456},
+      {32, true, {0x00, 0x12, 0x34, 0x56}, 0x00123456},
+      {24, false, {0x56, 0x34, 0x12, 0xAA}, 0x123456},
+      {24, true, {0x12, 0x34, 0x56, 0xAA}, 0x123456},
+      {16, false, {0x29, 0x84, 0xAA, 0xAA}, 0x8429},
+      {16, true, {0x84, 0x29, 0xAA, 0xAA}, 0x8429},
+      {8, true, {0x7F, 0xAA, 0xAA, 0xAA}, 0x7F},
+      {32, false, {0x01, 0x02, 0x03}, std::nullopt},  // shorter than one pixel
+      {16, false, {}, std::nullopt},
+      {4, false, {0x12, 0x34, 0x56, 0x78}, std::nullopt},  // sub-byte pixels are not read
+      {1, false, {0x12, 0x34, 0x56, 0x78}, std::nullopt},
+      {0, false, {0x12, 0x34, 0x56, 0x78}, std::nullopt},
+      {40, false, {1, 2, 3, 4, 5, 6, 7, 8}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const PixelFormat format{c.bits_per_pixel, c.msb_first, 0, 0, 0};
+    EXPECT_EQ(FirstPixelValue(format, c.scanline), c.value)
+        << c.bits_per_pixel << " bits, msb_first " << c.msb_first;
+  }
+}
+
+struct MaskCase {
+  PixelFormat format;
+  std::uint32_t pixel;
+  std::uint32_t colour;
+};
+
+TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
+  const PixelFormat bgr888{32, false, 0x0000FF, 0x00FF00, 0xFF0000};
+  const PixelFormat rgb565{16, false, 0xF800, 0x07E0, 0x001F};
+  const PixelFormat rgb101010{32, false, 0x3FF00000, 0x000FFC00, 0x000003FF};
+  const PixelFormat bgr233{8, false, 0x07, 0x38, 0xC0};
+  const PixelFormat no_green{32, false, 0xFF0000, 0, 0x0000FF};
+  const std::vector<MaskCase> cases = {
+      {kRgb888, 0x123456, 0x563412},
+      {kRgb888, 0xFF123456, 0x563412},  // bits outside the masks (alpha) are ignored
+      {bgr888, 0x123456, 0x123456},
+      {rgb565, 0xF800, 0x0000FF},
+      {rgb565, 0x07E0, 0x00FF00},
+      {rgb565, 0x001F, 0xFF0000},
+      {rgb565, 16u << 11 | 33u << 5 | 9u, 0x4A8684},
+      {rgb565, 1u << 11 | 1u << 5 | 1u, 0x080408},
+      {rgb101010, 0x3FFFFFFF, 0xFFFFFF},
+      {rgb101010, 2u << 20 | 1u << 10 | 1019u, 0xFE0000},
+      {bgr233, 0xFF, 0xFFFFFF},
+      {bgr233, 0x01 | 0x08 | 0x40, 0x552424},
+      {no_green, 0xFFFFFF, 0xFF00FF},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ColourWordFromMasks(c.format, c.pixel), c.colour)
+        << std::hex << "pixel 0x" << c.pixel << " masks 0x" << c.format.red_mask << "/0x"
+        << c.format.green_mask << "/0x" << c.format.blue_mask;
+  }
+}
+
+TEST(PixelFormatTest, SixteenBitColoursRoundToTheNearestByte) {
+  EXPECT_EQ(ColourWordFrom16Bit(0xFFFF, 0x0000, 0x0000), 0x0000FFu);
+  EXPECT_EQ(ColourWordFrom16Bit(0x0000, 0xFFFF, 0x0000), 0x00FF00u);
+  EXPECT_EQ(ColourWordFrom16Bit(0x0000, 0x0000, 0xFFFF), 0xFF0000u);
+  EXPECT_EQ(ColourWordFrom16Bit(0x3333, 0x9999, 0xCCCC), 0xCC9933u);
+  // 0x00FF is nearer 1 (0x0101) than 0, which taking the high byte would give; 0x0080 is nearer 0.
+  EXPECT_EQ(ColourWordFrom16Bit(0x00FF, 0x0080, 0x0081), 0x010001u);
+}
+
+}  // namespace
+}  // namespace tintora
