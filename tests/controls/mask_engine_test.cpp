@@ -1,0 +1,966 @@
+// The masked field's engine on its own: every case starts from a field whose Text was just
+// written, so the cursor sits on the first editable position, and counts what the hooks saw.
+#include "ui/controls/mask_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/controls/edit_error.h"
+
+namespace tintora {
+namespace {
+
+constexpr const char* kWebMask = "!\\#>AAAAAA;1; ";
+constexpr const char* kHexMask = "!\\0\\x>AAAAAA;1; ";
+
+struct Field;
+using Steps = std::function<void(Field&)>;
+
+struct Field {
+  Field(const std::string& mask, const std::string& text) : engine(mask), lastGood(text) {
+    engine.setText(text);
+    engine.setHooks({
+        .changed =
+            [this] {
+              caretsSeen.push_back(engine.caretPosition());
+              if (handler) handler(*this);
+            },
+        .beep = [this] { ++beeps; },
+        .readClipboard = [this] { return clipboard; },
+        .writeClipboard = [this](const std::string& text) { copied = text; },
+    });
+  }
+
+  MaskEngine engine;
+  Steps handler;
+  std::string lastGood;
+  std::vector<int> caretsSeen;
+  int beeps = 0;
+  std::u32string clipboard;
+  std::string copied;
+};
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+// Behaves like the colour fields' change handlers: the first blank reads as 0; six hex digits
+// are written back and the caret restored, anything else puts the last good text back with the
+// caret one to the left.
+void Canonicalize(Field& f) {
+  const int caret = f.engine.caretPosition();
+  std::string text = f.engine.displayText();
+  const std::size_t blank = text.find(' ');
+  if (blank != std::string::npos) text[blank] = '0';
+  bool ok = true;
+  for (std::size_t i = 1; i < text.size(); ++i) ok = ok && IsHexDigit(text[i]);
+  if (ok) {
+    f.engine.setDisplayText(text);
+    f.lastGood = text;
+    f.engine.setCaretPosition(caret);
+  } else {
+    f.engine.setDisplayText(f.lastGood);
+    f.engine.setCaretPosition(caret - 1);
+  }
+}
+
+void CaretToZero(Field& f) { f.engine.setCaretPosition(0); }
+
+void Type(Field& f, std::u32string_view keys) {
+  for (const char32_t c : keys) f.engine.typeChar(c);
+}
+
+Steps CursorOn(int position, const Steps& then) {
+  return [position, then](Field& f) {
+    f.engine.putCursor(position);
+    then(f);
+  };
+}
+
+Steps TypeAt(int position, std::u32string keys) {
+  return CursorOn(position, [keys](Field& f) { Type(f, keys); });
+}
+
+Steps PasteAt(int position, std::u32string clip) {
+  return CursorOn(position, [clip](Field& f) {
+    f.clipboard = clip;
+    f.engine.paste();
+  });
+}
+
+// Positions 2 and 3 of the web field selected, as Shift+Right from position 2 leaves them.
+Steps OnTwoAndThree(void (MaskEngine::*operation)()) {
+  return CursorOn(2, [operation](Field& f) {
+    f.engine.extendRight();
+    (f.engine.*operation)();
+  });
+}
+
+struct EditCase {
+  std::string name;
+  std::string mask;
+  std::string start;
+  Steps steps;
+  std::string display;
+  int selStart;
+  int selLength;
+  std::vector<int> caretsSeen;  // the caret at each change notification, in order
+  int beeps;
+  bool modified;
+  std::string copied = "";
+  Steps handler = nullptr;  // the change handler; none shows the field's own behaviour
+};
+
+class MaskEngineEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(MaskEngineEdit, EndsWithTextCursorAndNotifications) {
+  const EditCase& c = GetParam();
+  Field f(c.mask, c.start);
+  f.handler = c.handler;
+  c.steps(f);
+  EXPECT_EQ(f.engine.displayText(), c.display);
+  EXPECT_EQ(f.engine.selectionStart(), c.selStart);
+  EXPECT_EQ(f.engine.selectionLength(), c.selLength);
+  EXPECT_EQ(f.caretsSeen, c.caretsSeen);
+  EXPECT_EQ(f.beeps, c.beeps);
+  EXPECT_EQ(f.engine.isModified(), c.modified);
+  EXPECT_EQ(f.copied, c.copied);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
+
+const std::string kWeb = "#123456";
+
+// The field's own behaviour, with a change handler that does nothing.
+const std::vector<EditCase> kOwnBehaviour = {
+    {"TypeLetterUpperCasedCursorToNext",
+     kWebMask,
+     kWeb,
+     TypeAt(3, U"a"),
+     "#12A456",
+     4,
+     1,
+     {4},
+     0,
+     true},
+    {"TypeOnLastPositionGoesToEnd", kWebMask, kWeb, TypeAt(6, U"7"), "#123457", 7, 0, {7}, 0, true},
+    {"TypeAtEndEntersNothingSilently",
+     kWebMask,
+     kWeb,
+     TypeAt(6, U"789"),
+     "#123457",
+     7,
+     0,
+     {7},
+     0,
+     true},
+    {"TypeMinusBeeps", kWebMask, kWeb, TypeAt(3, U"-"), kWeb, 3, 1, {}, 1, false},
+    {"TypeBlankBeeps", kWebMask, kWeb, TypeAt(3, U" "), kWeb, 3, 1, {}, 1, false},
+    {"TypeControlCharactersBeep", kWebMask, kWeb, TypeAt(3, U"\x01\x1a"), kWeb, 3, 1, {}, 2, false},
+    {"TypeOnLiteralKeepsLiteral", kWebMask, kWeb, TypeAt(0, U"5"), kWeb, 1, 1, {1}, 0, true},
+    {"TypeRefusedCharOnLiteralIsLostSilently",
+     kWebMask,
+     kWeb,
+     TypeAt(0, U"-"),
+     kWeb,
+     1,
+     1,
+     {1},
+     0,
+     true},
+    {"TypeWithPlainCaretPutsCursorFirst",
+     kWebMask,
+     kWeb,
+     [](Field& f) {
+       f.engine.setCaretPosition(3);
+       Type(f, U"b");
+     },
+     "#12B456",
+     4,
+     1,
+     {4},
+     0,
+     true},
+    {"BackspaceBlanksPrevious",
+     kWebMask,
+     kWeb,
+     CursorOn(3, [](Field& f) { f.engine.backspace(); }),
+     "#1 3456",
+     2,
+     1,
+     {3},
+     0,
+     true},
+    {"BackspaceOnFirstEditableDoesNothing",
+     kWebMask,
+     kWeb,
+     CursorOn(1, [](Field& f) { f.engine.backspace(); }),
+     kWeb,
+     1,
+     1,
+     {},
+     0,
+     false},
+    {"BackspaceOnLiteralBlanksFirstEditable",
+     kWebMask,
+     kWeb,
+     CursorOn(0, [](Field& f) { f.engine.backspace(); }),
+     "# 23456",
+     1,
+     1,
+     {2},
+     0,
+     true},
+    {"BackspaceAtEndBlanksLast",
+     kWebMask,
+     kWeb,
+     CursorOn(7, [](Field& f) { f.engine.backspace(); }),
+     "#12345 ",
+     6,
+     1,
+     {7},
+     0,
+     true},
+    {"DeleteBlanksUnderCursor",
+     kWebMask,
+     kWeb,
+     CursorOn(3, [](Field& f) { f.engine.deleteForward(); }),
+     "#12 456",
+     3,
+     1,
+     {4},
+     0,
+     true},
+    {"DeleteOnLiteralDoesNothing",
+     kWebMask,
+     kWeb,
+     CursorOn(0, [](Field& f) { f.engine.deleteForward(); }),
+     kWeb,
+     0,
+     1,
+     {},
+     0,
+     false},
+    {"DeleteAtEndDoesNothing",
+     kWebMask,
+     kWeb,
+     CursorOn(7, [](Field& f) { f.engine.deleteForward(); }),
+     kWeb,
+     7,
+     0,
+     {},
+     0,
+     false},
+    {"DeleteSelectionOneNotification",
+     kWebMask,
+     kWeb,
+     OnTwoAndThree(&MaskEngine::deleteForward),
+     "#1  456",
+     2,
+     1,
+     {4},
+     0,
+     true},
+    {"BackspaceSelectionActsAsDelete",
+     kWebMask,
+     kWeb,
+     OnTwoAndThree(&MaskEngine::backspace),
+     "#1  456",
+     2,
+     1,
+     {4},
+     0,
+     true},
+    {"DeleteSelectionKeepsLiteral",
+     kWebMask,
+     kWeb,
+     CursorOn(0,
+              [](Field& f) {
+                f.engine.extendRight();
+                f.engine.extendRight();
+                f.engine.deleteForward();
+              }),
+     "#  3456",
+     1,
+     1,
+     {3},
+     0,
+     true},
+    {"WholeTextSelectedThenTypeBlanksFirst",
+     kWebMask,
+     kWeb,
+     [](Field& f) {
+       f.engine.enter(true);
+       Type(f, U"9");
+     },
+     "#9     ",
+     2,
+     1,
+     {7, 2},
+     0,
+     true},
+    {"SelectionThenTypeDeletesFirst",
+     kWebMask,
+     kWeb,
+     CursorOn(2,
+              [](Field& f) {
+                f.engine.extendRight();
+                Type(f, U"f");
+              }),
+     "#1F 456",
+     3,
+     1,
+     {4, 3},
+     0,
+     true},
+    {"SelectionThenRefusedCharStillDeletes",
+     kWebMask,
+     kWeb,
+     CursorOn(2,
+              [](Field& f) {
+                f.engine.extendRight();
+                Type(f, U"-");
+              }),
+     "#1  456",
+     2,
+     1,
+     {4},
+     1,
+     true},
+    {"PasteOnFirstEditable",
+     kWebMask,
+     kWeb,
+     PasteAt(1, U"ff8040"),
+     "#FF8040",
+     7,
+     0,
+     {0, 0},
+     0,
+     false},
+    {"PasteWithHashOnFirstEditable",
+     kWebMask,
+     kWeb,
+     PasteAt(1, U"#FF8040"),
+     "# FF804",
+     7,
+     0,
+     {0, 0},
+     0,
+     false},
+    {"PasteWithHashOnLiteral",
+     kWebMask,
+     kWeb,
+     PasteAt(0, U"#FF8040"),
+     "#FF8040",
+     7,
+     0,
+     {0},
+     0,
+     false},
+    {"PasteWithoutHashOnLiteral",
+     kWebMask,
+     kWeb,
+     PasteAt(0, U"FF8040"),
+     "#FF8040",
+     7,
+     0,
+     {0},
+     0,
+     false},
+    {"PasteShortKeepsRest", kWebMask, kWeb, PasteAt(1, U"FF"), "#FF3456", 3, 1, {0, 0}, 0, false},
+    {"PasteShortOverWholeText",
+     kWebMask,
+     kWeb,
+     [](Field& f) {
+       f.engine.selectAll();
+       f.clipboard = U"FF";
+       f.engine.paste();
+     },
+     "#FF    ",
+     3,
+     1,
+     {0, 0},
+     0,
+     false},
+    {"PasteEmptyLeavesSelectionBlanked",
+     kWebMask,
+     kWeb,
+     PasteAt(3, U""),
+     "#12 456",
+     3,
+     1,
+     {0},
+     0,
+     false},
+    {"PasteDropsWhatPassesTheEnd",
+     kWebMask,
+     kWeb,
+     PasteAt(5, U"abc"),
+     "#1234AB",
+     7,
+     0,
+     {0, 0},
+     0,
+     false},
+    {"PasteRefusedCharLeavesBlank",
+     kWebMask,
+     kWeb,
+     PasteAt(1, U"1-2"),
+     "#1 2456",
+     4,
+     1,
+     {0, 0},
+     0,
+     false},
+    {"CutCopiesThenDeletes",
+     kWebMask,
+     kWeb,
+     OnTwoAndThree(&MaskEngine::cut),
+     "#1  456",
+     2,
+     1,
+     {4},
+     0,
+     true,
+     "23"},
+    {"CopyLeavesText",
+     kWebMask,
+     kWeb,
+     CursorOn(2,
+              [](Field& f) {
+                f.engine.extendRight();
+                f.engine.copy();
+              }),
+     kWeb,
+     2,
+     2,
+     {},
+     0,
+     false,
+     "23"},
+    {"CutOnLiteralOnlyCopies",
+     kWebMask,
+     kWeb,
+     CursorOn(0, [](Field& f) { f.engine.cut(); }),
+     kWeb,
+     0,
+     1,
+     {},
+     0,
+     false,
+     "#"},
+    {"EscapeRestoresText",
+     kWebMask,
+     kWeb,
+     [](Field& f) {
+       TypeAt(1, U"98")(f);
+       f.engine.escape();
+     },
+     kWeb,
+     1,
+     1,
+     {2, 3, 0},
+     0,
+     false},
+    {"EscapeWithoutEditsDoesNothing",
+     kWebMask,
+     kWeb,
+     CursorOn(3, [](Field& f) { f.engine.escape(); }),
+     kWeb,
+     3,
+     1,
+     {},
+     0,
+     false},
+    {"EscapeAfterRetypingSameDigit",
+     kWebMask,
+     kWeb,
+     [](Field& f) {
+       TypeAt(1, U"1")(f);
+       f.engine.escape();
+     },
+     kWeb,
+     2,
+     1,
+     {2},
+     0,
+     false},
+    {"EscapeAfterPasteHasNothingToUndo",
+     kWebMask,
+     kWeb,
+     [](Field& f) {
+       PasteAt(1, U"ff")(f);
+       f.engine.escape();
+     },
+     "#FF3456",
+     3,
+     1,
+     {0, 0},
+     0,
+     false},
+    {"HexTypeOnFirstEditable",
+     kHexMask,
+     "0x563412",
+     TypeAt(2, U"a"),
+     "0xA63412",
+     3,
+     1,
+     {3},
+     0,
+     true},
+    {"HexBackspaceOnLiteralBlanksFirstEditable",
+     kHexMask,
+     "0x563412",
+     CursorOn(1, [](Field& f) { f.engine.backspace(); }),
+     "0x 63412",
+     2,
+     1,
+     {3},
+     0,
+     true},
+    {"HexTypeOnFirstLiteral",
+     kHexMask,
+     "0x563412",
+     TypeAt(0, U"7"),
+     "0x563412",
+     2,
+     1,
+     {1},
+     0,
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(OwnBehaviour, MaskEngineEdit, ::testing::ValuesIn(kOwnBehaviour),
+                         CaseName);
+
+std::vector<EditCase> WithHandler(const Steps& handler, std::vector<EditCase> cases) {
+  for (EditCase& c : cases) c.handler = handler;
+  return cases;
+}
+
+// A handler that rewrites the text nests a second notification inside its own write (caret 0
+// there), and the operation goes on from the caret the outer handler left last.
+const std::vector<EditCase> kRewritingHandler = WithHandler(
+    Canonicalize,
+    {
+        {"TypeDigitAccepted", kWebMask, kWeb, TypeAt(3, U"a"), "#12A456", 4, 1, {4}, 0, true},
+        {"TypeNonHexRevertsCursorStays",
+         kWebMask,
+         kWeb,
+         TypeAt(3, U"g"),
+         kWeb,
+         3,
+         1,
+         {4, 0},
+         0,
+         false},
+        {"TypeOnLiteral", kWebMask, kWeb, TypeAt(0, U"5"), kWeb, 1, 1, {1}, 0, true},
+        {"TypeOnLastPosition", kWebMask, kWeb, TypeAt(6, U"f"), "#12345F", 7, 0, {7}, 0, true},
+        {"BackspaceBlankReadsAsZero",
+         kWebMask,
+         kWeb,
+         CursorOn(3, [](Field& f) { f.engine.backspace(); }),
+         "#103456",
+         2,
+         1,
+         {3, 0},
+         0,
+         false},
+        {"DeleteBlankReadsAsZero",
+         kWebMask,
+         kWeb,
+         CursorOn(3, [](Field& f) { f.engine.deleteForward(); }),
+         "#120456",
+         3,
+         1,
+         {4, 0},
+         0,
+         false},
+        {"DeleteSelectionReverts",
+         kWebMask,
+         kWeb,
+         OnTwoAndThree(&MaskEngine::deleteForward),
+         kWeb,
+         2,
+         1,
+         {4, 0},
+         0,
+         false},
+        {"WholeTextSelectedThenType",
+         kWebMask,
+         kWeb,
+         [](Field& f) {
+           f.engine.enter(true);
+           Type(f, U"9");
+         },
+         "#923456",
+         2,
+         1,
+         {7, 0, 2},
+         0,
+         true},
+        {"PasteWithHashOnFirstEditable",
+         kWebMask,
+         kWeb,
+         PasteAt(1, U"#FF8040"),
+         "#0FF804",
+         7,
+         0,
+         {0, 0, 0, 0},
+         0,
+         false},
+        {"PasteShortOverWholeTextReverts",
+         kWebMask,
+         kWeb,
+         [](Field& f) {
+           f.engine.selectAll();
+           f.clipboard = U"FF";
+           f.engine.paste();
+         },
+         kWeb,
+         3,
+         1,
+         {0, 0, 0, 0},
+         0,
+         false},
+        {"EscapeAfterTyping",
+         kWebMask,
+         kWeb,
+         [](Field& f) {
+           TypeAt(1, U"98")(f);
+           f.engine.escape();
+         },
+         kWeb,
+         1,
+         1,
+         {2, 3, 0},
+         0,
+         false},
+        {"ProgramWriteRewritten",
+         kWebMask,
+         kWeb,
+         CursorOn(4, [](Field& f) { f.engine.setDisplayText("#12 456"); }),
+         "#120456",
+         1,
+         1,
+         {0, 0},
+         0,
+         false},
+    });
+INSTANTIATE_TEST_SUITE_P(RewritingHandler, MaskEngineEdit, ::testing::ValuesIn(kRewritingHandler),
+                         CaseName);
+
+// A handler that only moves the caret to 0: each operation's own rule for the final cursor.
+const std::vector<EditCase> kCaretToZeroHandler = WithHandler(
+    CaretToZero,
+    {
+        {"TypeGoesToFirstEditable", kWebMask, kWeb, TypeAt(3, U"a"), "#12A456", 1, 1, {4}, 0, true},
+        {"BackspaceGoesToStart",
+         kWebMask,
+         kWeb,
+         CursorOn(3, [](Field& f) { f.engine.backspace(); }),
+         "#1 3456",
+         0,
+         1,
+         {3},
+         0,
+         true},
+        {"DeleteGoesToStart",
+         kWebMask,
+         kWeb,
+         CursorOn(3, [](Field& f) { f.engine.deleteForward(); }),
+         "#12 456",
+         0,
+         1,
+         {4},
+         0,
+         true},
+        {"DeleteSelectionIgnoresCaret",
+         kWebMask,
+         kWeb,
+         OnTwoAndThree(&MaskEngine::deleteForward),
+         "#1  456",
+         2,
+         1,
+         {4},
+         0,
+         true},
+        {"PasteIgnoresCaret", kWebMask, kWeb, PasteAt(1, U"FF"), "#FF3456", 3, 1, {0, 0}, 0, false},
+        {"ProgramWriteSkipsLiteral",
+         kHexMask,
+         "0x563412",
+         CursorOn(5, [](Field& f) { f.engine.setDisplayText("0xABCDEF"); }),
+         "0xABCDEF",
+         2,
+         1,
+         {0},
+         0,
+         false},
+    });
+INSTANTIATE_TEST_SUITE_P(CaretToZeroHandler, MaskEngineEdit,
+                         ::testing::ValuesIn(kCaretToZeroHandler), CaseName);
+
+struct CursorCase {
+  std::string name;
+  std::string mask;
+  std::string start;
+  Steps steps;
+  int selStart;
+  int selLength;
+};
+
+class MaskEngineCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(MaskEngineCursor, MovesWithoutChangingText) {
+  const CursorCase& c = GetParam();
+  Field f(c.mask, c.start);
+  const std::string before = f.engine.displayText();
+  c.steps(f);
+  EXPECT_EQ(f.engine.selectionStart(), c.selStart);
+  EXPECT_EQ(f.engine.selectionLength(), c.selLength);
+  EXPECT_EQ(f.engine.caretPosition(), c.selStart);
+  EXPECT_EQ(f.engine.displayText(), before);
+  EXPECT_TRUE(f.caretsSeen.empty());
+}
+
+std::string CursorName(const ::testing::TestParamInfo<CursorCase>& info) { return info.param.name; }
+
+template <typename... Ops>
+Steps Keys(int cursor, Ops... operations) {
+  return CursorOn(cursor, [=](Field& f) { (((f.engine).*operations)(), ...); });
+}
+
+using E = MaskEngine;
+
+const std::vector<CursorCase> kCursorCases = {
+    {"LeftToPreviousEditable", kWebMask, kWeb, Keys(3, &E::moveLeft), 2, 1},
+    {"LeftStaysOnFirstEditable", kWebMask, kWeb, Keys(1, &E::moveLeft), 1, 1},
+    {"LeftFromLiteralToFirstEditable", kWebMask, kWeb, Keys(0, &E::moveLeft), 1, 1},
+    {"LeftFromEndToLastEditable", kWebMask, kWeb, Keys(7, &E::moveLeft), 6, 1},
+    {"RightToNextEditable", kWebMask, kWeb, Keys(3, &E::moveRight), 4, 1},
+    {"RightFromLastEditableToEnd", kWebMask, kWeb, Keys(6, &E::moveRight), 7, 0},
+    {"RightAtEndStays", kWebMask, kWeb, Keys(7, &E::moveRight), 7, 0},
+    {"RightFromLiteral", kWebMask, kWeb, Keys(0, &E::moveRight), 1, 1},
+    {"RightSkipsLiterals", kHexMask, "0x563412", Keys(0, &E::moveRight), 2, 1},
+    {"RightWithPlainCaretPutsCursorThere", kWebMask, kWeb,
+     [](Field& f) {
+       f.engine.setCaretPosition(4);
+       f.engine.moveRight();
+     },
+     4, 1},
+    {"HomeToFirstLiteral", kWebMask, kWeb, Keys(4, &E::moveHome), 0, 1},
+    {"EndToEndPosition", kWebMask, kWeb, Keys(4, &E::moveEnd), 7, 0},
+    {"ShiftRightExtends", kWebMask, kWeb, Keys(3, &E::extendRight, &E::extendRight), 3, 3},
+    {"ShiftLeftExtendsLeft", kWebMask, kWeb, Keys(3, &E::extendLeft), 2, 2},
+    {"ShiftLeftShrinksRightExtension", kWebMask, kWeb,
+     Keys(3, &E::extendRight, &E::extendRight, &E::extendLeft), 3, 2},
+    {"ShiftLeftFromEnd", kWebMask, kWeb, Keys(7, &E::extendLeft, &E::extendLeft), 5, 2},
+    {"ShiftRightStopsAtLastCharacter", kWebMask, kWeb, Keys(6, &E::extendRight, &E::extendRight), 6,
+     1},
+    {"ShiftHomeThroughCursor", kWebMask, kWeb, Keys(3, &E::extendHome), 0, 4},
+    {"ShiftEndFromCursor", kWebMask, kWeb, Keys(3, &E::extendEnd), 3, 4},
+    {"ShiftEndThenShiftLeft", kWebMask, kWeb, Keys(3, &E::extendEnd, &E::extendLeft), 3, 3},
+    {"LeftAfterShiftRightToMark", kWebMask, kWeb, Keys(3, &E::extendRight, &E::moveLeft), 4, 1},
+    {"LeftAfterShiftLeftToMark", kWebMask, kWeb, Keys(3, &E::extendLeft, &E::moveLeft), 2, 1},
+    {"LeftAfterShiftEndOneBeforeMark", kWebMask, kWeb, Keys(3, &E::extendEnd, &E::moveLeft), 6, 1},
+    {"RightAfterShiftHomeToMark", kWebMask, kWeb, Keys(3, &E::extendHome, &E::moveRight), 0, 1},
+    {"LeftAfterSelectAllKeepsMark", kWebMask, kWeb, Keys(3, &E::selectAll, &E::moveLeft), 3, 1},
+    {"CtrlRightOverWord", kWebMask, kWeb, Keys(1, &E::wordRight), 7, 0},
+    {"CtrlRightSkipsBlanks", kWebMask, "#12 456", Keys(1, &E::wordRight), 4, 1},
+    {"CtrlLeftByWords", kWebMask, kWeb, Keys(7, &E::wordLeft), 1, 1},
+    {"CtrlLeftOverPrefix", kWebMask, kWeb, Keys(7, &E::wordLeft, &E::wordLeft), 0, 1},
+    {"SetCaretClampsHigh", kWebMask, kWeb, [](Field& f) { f.engine.setCaretPosition(99); }, 7, 0},
+    {"SetCaretClampsLow", kWebMask, kWeb, [](Field& f) { f.engine.setCaretPosition(-3); }, 0, 0},
+    {"SetCaretDropsSelection", kWebMask, kWeb, [](Field& f) { f.engine.setCaretPosition(4); }, 4,
+     0},
+    {"ClickPutsCursor", kWebMask, kWeb, [](Field& f) { f.engine.mousePress(4, false); }, 4, 1},
+    {"ClickPastTextToEnd", kWebMask, kWeb, [](Field& f) { f.engine.mousePress(9, false); }, 7, 0},
+    {"DragRightSelects", kWebMask, kWeb,
+     [](Field& f) {
+       f.engine.mousePress(2, false);
+       f.engine.mouseDrag(5);
+     },
+     2, 3},
+    {"LeftAfterDragRightToLastSelected", kWebMask, kWeb,
+     [](Field& f) {
+       f.engine.mousePress(2, false);
+       f.engine.mouseDrag(5);
+       f.engine.moveLeft();
+     },
+     4, 1},
+    {"LeftAfterDragLeftToCharBeforeClick", kWebMask, kWeb,
+     [](Field& f) {
+       f.engine.mousePress(5, false);
+       f.engine.mouseDrag(2);
+       f.engine.moveLeft();
+     },
+     4, 1},
+    {"DragBackToOriginIsCursor", kWebMask, kWeb,
+     [](Field& f) {
+       f.engine.mousePress(2, false);
+       f.engine.mouseDrag(5);
+       f.engine.mouseDrag(2);
+     },
+     2, 1},
+    {"ShiftClickExtendsFromCursor", kWebMask, kWeb,
+     CursorOn(2, [](Field& f) { f.engine.mousePress(5, true); }), 2, 3},
+    {"DoubleClickSelectsDigits", kWebMask, kWeb, [](Field& f) { f.engine.selectWordAt(3); }, 1, 6},
+    {"DoubleClickOnPrefix", kWebMask, kWeb, [](Field& f) { f.engine.selectWordAt(0); }, 0, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, MaskEngineCursor, ::testing::ValuesIn(kCursorCases), CursorName);
+
+struct FitCase {
+  std::string mask;
+  std::string text;
+  std::string display;
+};
+
+class MaskEngineFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(MaskEngineFit, WritingTextFitsToMask) {
+  const FitCase& c = GetParam();
+  MaskEngine engine(c.mask);
+  engine.setText(c.text);
+  EXPECT_EQ(engine.displayText(), c.display);
+  EXPECT_EQ(engine.text(), c.display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MaskEngineFit,
+    ::testing::Values(
+        FitCase{kHexMask, "0x00ABCDEF", "0xABCDEF"}, FitCase{kHexMask, "0x00000000", "0x000000"},
+        FitCase{kHexMask, "0x1234", "0x  1234"}, FitCase{kHexMask, "0xabcdef", "0xABCDEF"},
+        FitCase{kHexMask, "", "0x      "}, FitCase{kWebMask, "#000000", "#000000"},
+        FitCase{kWebMask, "#1234567", "#234567"},
+        // A missing literal is taken as standing after all the text.
+        FitCase{kWebMask, "123456", "#      "},
+        // Without "!" a section is cut and filled at its right.
+        FitCase{"\\#>AAAA;1; ", "#12345", "#1234"}, FitCase{"\\#>AAAA;1; ", "#12", "#12  "},
+        FitCase{"\\#>AAAA;1;_", "#12", "#12__"}));
+
+class MaskEngineWrite : public ::testing::Test {
+ protected:
+  Field f{kWebMask, kWeb};
+};
+
+TEST_F(MaskEngineWrite, DifferentTextReplacesWholeAndSettlesCursor) {
+  TypeAt(4, U"9")(f);
+  ASSERT_TRUE(f.engine.isModified());
+  f.caretsSeen.clear();
+  f.engine.setDisplayText("#ABCDEF");
+  EXPECT_EQ(f.caretsSeen, std::vector<int>{0});
+  EXPECT_EQ(f.engine.displayText(), "#ABCDEF");
+  EXPECT_EQ(f.engine.restoreText(), "#ABCDEF");
+  EXPECT_FALSE(f.engine.isModified());
+  EXPECT_EQ(f.engine.selectionStart(), 1);
+  EXPECT_EQ(f.engine.selectionLength(), 1);
+}
+
+TEST_F(MaskEngineWrite, EqualTextChangesNothing) {
+  TypeAt(4, U"4")(f);  // the same digit: edited, text unchanged
+  f.caretsSeen.clear();
+  f.engine.setDisplayText(kWeb);
+  f.engine.setText("#00123456");
+  EXPECT_TRUE(f.caretsSeen.empty());
+  EXPECT_TRUE(f.engine.isModified());
+  EXPECT_EQ(f.engine.selectionStart(), 5);
+  EXPECT_EQ(f.engine.selectionLength(), 1);
+}
+
+TEST_F(MaskEngineWrite, HandlerCaretOnEditableBecomesCursor) {
+  f.handler = [](Field& g) { g.engine.setCaretPosition(4); };
+  f.engine.setDisplayText("#ABCDEF");
+  EXPECT_EQ(f.engine.selectionStart(), 4);
+  EXPECT_EQ(f.engine.selectionLength(), 1);
+}
+
+TEST_F(MaskEngineWrite, ProgramTextKeepsMaskShape) {
+  f.engine.setDisplayText("x12-4567890");
+  EXPECT_EQ(f.engine.displayText(), "#12 456");
+}
+
+TEST_F(MaskEngineWrite, RestoreTextFollowsNestedRewrite) {
+  f.handler = Canonicalize;
+  CursorOn(3, [](Field& g) { g.engine.backspace(); })(f);
+  EXPECT_EQ(f.engine.restoreText(), "#103456");
+  f.engine.escape();
+  EXPECT_EQ(f.engine.displayText(), "#103456");
+}
+
+TEST_F(MaskEngineWrite, EnteringTakesRestoreText) {
+  f.engine.setDisplayText("#ABCDEF");
+  TypeAt(1, U"1")(f);
+  f.engine.enter(false);
+  TypeAt(2, U"2")(f);
+  f.engine.escape();
+  EXPECT_EQ(f.engine.displayText(), "#1BCDEF");
+}
+
+class MaskEngineValidate : public ::testing::Test {
+ protected:
+  Field f{kWebMask, kWeb};
+  int reclaims = 0;
+  std::function<void()> reclaim = [this] { ++reclaims; };
+};
+
+TEST_F(MaskEngineValidate, BlankAfterEditBeepsReclaimsAndThrows) {
+  CursorOn(5, [](Field& g) { g.engine.deleteForward(); })(f);
+  CursorOn(3, [](Field& g) { g.engine.backspace(); })(f);
+  f.engine.moveEnd();
+  try {
+    f.engine.validate(reclaim);
+    FAIL() << "no EDBEditError";
+  } catch (const EDBEditError& error) {
+    EXPECT_STREQ(error.what(), "Invalid input value.  Use escape key to abandon changes");
+  }
+  EXPECT_EQ(f.beeps, 1);
+  EXPECT_EQ(reclaims, 1);
+  EXPECT_EQ(f.engine.selectionStart(), 2);  // the first of the two blanks
+  EXPECT_EQ(f.engine.selectionLength(), 1);
+  EXPECT_EQ(f.engine.displayText(), "#1 34 6");
+  EXPECT_EQ(f.engine.restoreText(), kWeb);
+  // Still edited: the next attempt to leave fails again, and Escape still works.
+  EXPECT_THROW(f.engine.validate(reclaim), EDBEditError);
+  f.engine.escape();
+  EXPECT_EQ(f.engine.displayText(), kWeb);
+}
+
+TEST_F(MaskEngineValidate, BlanksWrittenByProgramPass) {
+  f.engine.setText("#12");
+  ASSERT_EQ(f.engine.displayText(), "#    12");
+  EXPECT_NO_THROW(f.engine.validate(reclaim));
+  EXPECT_EQ(f.beeps, 0);
+  EXPECT_EQ(reclaims, 0);
+}
+
+TEST_F(MaskEngineValidate, CompleteEditPasses) {
+  TypeAt(2, U"ab")(f);
+  EXPECT_NO_THROW(f.engine.validate(reclaim));
+  EXPECT_EQ(f.beeps, 0);
+  EXPECT_EQ(f.engine.selectionStart(), 4);
+}
+
+TEST(MaskEngineMask, LayoutOfBothMasks) {
+  MaskEngine web(kWebMask);
+  MaskEngine hex(kHexMask);
+  EXPECT_EQ(web.endPosition(), 7);
+  EXPECT_EQ(hex.endPosition(), 8);
+  EXPECT_EQ(web.displayText(), "#      ");
+  EXPECT_EQ(hex.displayText(), "0x      ");
+  EXPECT_TRUE(hex.isLiteral(1));
+  EXPECT_TRUE(hex.isEditable(2));
+  EXPECT_EQ(hex.nextEditableAtOrAfter(0), 2);
+  EXPECT_EQ(hex.previousEditableBefore(2), 2);
+  EXPECT_EQ(web.blankChar(), ' ');
+}
+
+TEST(MaskEngineMask, TextWrittenBeforeMaskIsFitted) {
+  MaskEngine engine;
+  engine.setText("0x00000000");
+  engine.setEditMask(kHexMask);
+  EXPECT_EQ(engine.displayText(), "0x000000");
+}
+
+}  // namespace
+}  // namespace tintora

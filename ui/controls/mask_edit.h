@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include "ui/controls/mask_engine.h"
+
+class QContextMenuEvent;
+class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace tintora {
+
+// A masked single-line field: a literal prefix the user cannot change and fixed positions that
+// are typed over. All behaviour lives in MaskEngine; this widget turns key, mouse, clipboard and
+// focus events into engine operations and shows the engine's text and cursor. Qt's own input
+// mask is never used, its rules differ.
+//
+// Leaving the field, or pressing Enter, with a required position still blank after an edit
+// throws EDBEditError out of the event handler, with the focus kept in the field; the
+// application's notify() catches it.
+class MaskEdit : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(QString editMask READ editMask WRITE setEditMask)
+
+ public:
+  explicit MaskEdit(QWidget* parent = nullptr);
+
+  void setEditMask(const QString& mask);
+  QString editMask() const;
+
+  // These hide QLineEdit's functions of the same names on purpose: every program write goes
+  // through the engine, which compares first and keeps the mask's shape.
+  QString text() const;
+  void setText(const QString& text);
+  QString displayText() const;
+  void setDisplayText(const QString& text);
+
+  int caretPosition() const;
+  void setCaretPosition(int position);
+
+ signals:
+  // After every change of the display text, emitted directly from inside the operation.
+  void changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool handleKey(const QKeyEvent& event);
+  bool handleClipboardKey(const QKeyEvent& event);
+  bool handleCursorKey(const QKeyEvent& event);
+  void typeText(const QString& text);
+  void validate(bool leftByMouse);
+  void reclaimFocus();
+  void swallowRestOfClick();
+  void syncView();
+
+  MaskEngine m_engine;
+  // Set between entering the field and leaving it for another control of the window; a focus
+  // return from a menu, a dialog or another program is no new entry.
+  bool m_entered = false;
+  bool m_reclaimingFocus = false;
+  bool m_dragging = false;
+  bool m_swallowingClick = false;
+};
+
+}  // namespace tintora
