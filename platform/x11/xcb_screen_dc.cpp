@@ -18,11 +18,14 @@ struct FreeDeleter {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
-// Wraps a reply, releasing the error too: every failure ends the same way, in a failed read.
-template <typename T>
-Reply<T> Take(T* reply, xcb_generic_error_t* error) {
+// Waits for a reply and drops the error: every failure ends the same way, in a failed read.
+template <typename Cookie, typename T>
+Reply<T> Await(T* (*reply_function)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+               xcb_connection_t* connection, Cookie cookie) {
+  xcb_generic_error_t* error = nullptr;
+  Reply<T> reply(reply_function(connection, cookie, &error));
   std::free(error);
-  return Reply<T>(reply);
+  return reply;
 }
 
 xcb_screen_t* ScreenNumber(const xcb_setup_t* setup, int number) {
@@ -136,9 +139,8 @@ bool XcbScreenDC::Usable() const {
 
 std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
   if (!Usable()) return std::nullopt;
-  xcb_generic_error_t* error = nullptr;
-  const auto cookie = xcb_query_pointer(m_connection, m_root);
-  const auto reply = Take(xcb_query_pointer_reply(m_connection, cookie, &error), error);
+  const auto reply =
+      Await(xcb_query_pointer_reply, m_connection, xcb_query_pointer(m_connection, m_root));
   if (!reply || reply->same_screen == 0) return std::nullopt;
   return ScreenPoint{reply->root_x, reply->root_y};
 }
@@ -153,11 +155,9 @@ std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
   xcb_xinerama_query_screens_cookie_t monitors_cookie{};
   if (check_monitors) monitors_cookie = xcb_xinerama_query_screens(m_connection);
 
-  xcb_generic_error_t* error = nullptr;
-  const auto image = Take(xcb_get_image_reply(m_connection, image_cookie, &error), error);
+  const auto image = Await(xcb_get_image_reply, m_connection, image_cookie);
   if (check_monitors) {
-    const auto monitors =
-        Take(xcb_xinerama_query_screens_reply(m_connection, monitors_cookie, &error), error);
+    const auto monitors = Await(xcb_xinerama_query_screens_reply, m_connection, monitors_cookie);
     // A gap between monitors is still inside the root, and GetImage reads it without complaint.
     if (monitors && !OnAnyMonitor(*monitors, x, y)) return kReadFailed;
   }
@@ -184,9 +184,8 @@ bool XcbScreenDC::MonitorsAvailable() {
 std::optional<std::uint32_t> XcbScreenDC::ColourOfPixelValue(std::uint32_t value) {
   if (m_true_colour) return ColourWordFromMasks(m_format, value);
   // Indexed and DirectColor visuals keep the colour in the colormap; the server looks it up.
-  xcb_generic_error_t* error = nullptr;
-  const auto cookie = xcb_query_colors(m_connection, m_colormap, 1, &value);
-  const auto reply = Take(xcb_query_colors_reply(m_connection, cookie, &error), error);
+  const auto reply = Await(xcb_query_colors_reply, m_connection,
+                           xcb_query_colors(m_connection, m_colormap, 1, &value));
   if (!reply || xcb_query_colors_colors_length(reply.get()) < 1) return std::nullopt;
   const xcb_rgb_t& rgb = *xcb_query_colors_colors(reply.get());
   return ColourWordFrom16Bit(rgb.red, rgb.green, rgb.blue);

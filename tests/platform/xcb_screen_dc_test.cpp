@@ -224,23 +224,45 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   }
 }
 
-// Every position off the root fails, black included: a failed read must not pass for a colour.
-// 65546 and -65526 wrap to 10 in a 16-bit request field, where the pixel is readable.
-TEST(XcbScreenDCTest, FailsOffTheRoot) {
-  auto server = StartXvfb({"-screen", "0", "640x480x24"});
+struct ServerCase {
+  std::string name;
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const ServerCase& server_case, std::ostream* os) { *os << server_case.name; }
+
+class OffTheRootTest : public ::testing::TestWithParam<ServerCase> {};
+
+// Every position off the root fails, while black inside it reads as black: a failed read must
+// not pass for a colour. 65546 and -65526 wrap to 10 in a 16-bit request field, where the pixel
+// is readable. Without RandR the server has no Xinerama either, so only the server's refusal of
+// the request can tell that a position is off the root.
+TEST_P(OffTheRootTest, FailsOffTheRoot) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.insert(arguments.end(), {"-screen", "0", "640x480x24"});
+  auto server = StartXvfb(arguments);
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
+  ASSERT_TRUE(painter.ok());
   auto dc = XcbScreenDC::Connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
-  ASSERT_EQ(dc->GetPixel(10, 10), 0x000000u);
+  for (const ScreenPoint corner :
+       {ScreenPoint{0, 0}, ScreenPoint{639, 0}, ScreenPoint{0, 479}, ScreenPoint{639, 479}}) {
+    EXPECT_EQ(dc->GetPixel(corner.x, corner.y), 0x000000u) << corner.x << "," << corner.y;
+  }
   const std::vector<ScreenPoint> outside = {{-1, 0},      {0, -1},      {640, 0},    {0, 480},
                                             {640, 480},   {65546, 10},  {10, 65546}, {-65526, 10},
                                             {INT_MAX, 0}, {INT_MIN, 0}, {0, INT_MAX}};
   for (const ScreenPoint point : outside) {
     EXPECT_EQ(dc->GetPixel(point.x, point.y), ScreenDC::kReadFailed) << point.x << "," << point.y;
   }
-  EXPECT_EQ(dc->GetPixel(639, 479), 0x000000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, OffTheRootTest,
+                         ::testing::Values(ServerCase{"WithXinerama", {}},
+                                           ServerCase{"WithoutRandRAndXinerama",
+                                                      {"-extension", "RANDR"}}),
+                         [](const auto& info) { return info.param.name; });
 
 // Xvfb's Xinerama stacks its screens at the origin, so this is a two-monitor root whose monitors
 // overlap: a read must still come from the combined root, on either head.
