@@ -14,8 +14,10 @@ namespace tintora {
 
 // Reads the root window of one X screen: the pointer with QueryPointer, a pixel with a 1x1
 // GetImage, both in device pixels of the root, so that no scale factor and no monitor layout
-// comes between a position and its pixel. One round trip per read; nothing is cached but the
-// screen's fixed setup, so a read always shows what the screen shows now.
+// comes between a position and its pixel. One round trip per read (two for a pixel of an indexed
+// screen); nothing is cached but the screen's fixed setup, so a read shows what the screen shows
+// now. For the thread that owns it; a borrowed connection may be read by other threads as well,
+// which XCB allows.
 class XcbScreenDC final : public ScreenDC {
  public:
   // Opens a connection of its own to display_name ($DISPLAY when null) and reads that display's
