@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ struct EditCase {
   std::string copied = "";
   Steps handler = nullptr;  // the change handler; none shows the field's own behaviour
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class MaskEngineEdit : public ::testing::TestWithParam<EditCase> {};
 
@@ -710,6 +713,8 @@ struct CursorCase {
   int selLength;
 };
 
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
 class MaskEngineCursor : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(MaskEngineCursor, MovesWithoutChangingText) {
@@ -758,6 +763,8 @@ const std::vector<CursorCase> kCursorCases = {
     {"ShiftLeftFromEnd", kWebMask, kWeb, Keys(7, &E::extendLeft, &E::extendLeft), 5, 2},
     {"ShiftRightStopsAtLastCharacter", kWebMask, kWeb, Keys(6, &E::extendRight, &E::extendRight), 6,
      1},
+    {"ShiftLeftAfterStopAtLastCharacter", kWebMask, kWeb, Keys(6, &E::extendRight, &E::extendLeft),
+     5, 2},
     {"ShiftHomeThroughCursor", kWebMask, kWeb, Keys(3, &E::extendHome), 0, 4},
     {"ShiftEndFromCursor", kWebMask, kWeb, Keys(3, &E::extendEnd), 3, 4},
     {"ShiftEndThenShiftLeft", kWebMask, kWeb, Keys(3, &E::extendEnd, &E::extendLeft), 3, 3},
@@ -815,6 +822,8 @@ struct FitCase {
   std::string text;
   std::string display;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.mask << " <- " << c.text; }
 
 class MaskEngineFit : public ::testing::TestWithParam<FitCase> {};
 
