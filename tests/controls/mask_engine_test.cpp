@@ -90,18 +90,51 @@ Steps PasteAt(int position, std::u32string clip) {
   });
 }
 
-// Positions 2 and 3 of the web field selected, as Shift+Right from position 2 leaves them.
-Steps OnTwoAndThree(void (MaskEngine::*operation)()) {
-  return CursorOn(2, [operation](Field& f) {
-    f.engine.extendRight();
-    (f.engine.*operation)();
-  });
+using E = MaskEngine;
+using Operation = void (MaskEngine::*)();
+
+// The cursor put on `position`, then the operations in order.
+template <typename... Ops>
+Steps Keys(int position, Ops... operations) {
+  return CursorOn(position, [=](Field& f) { ((f.engine.*operations)(), ...); });
 }
+
+// Positions 2 and 3 of the web field selected, as Shift+Right from position 2 leaves them.
+template <typename Op>
+Steps OnTwoAndThree(Op operation) {
+  return Keys(2, &E::extendRight, operation);
+}
+
+Steps Then(Steps first, Operation operation) {
+  return [=](Field& f) {
+    first(f);
+    (f.engine.*operation)();
+  };
+}
+
+Steps WholeText(const Steps& then) {
+  return [=](Field& f) {
+    f.engine.enter(true);
+    then(f);
+  };
+}
+
+Steps Type(std::u32string keys) {
+  return [=](Field& f) { Type(f, keys); };
+}
+
+Steps Paste(std::u32string clip) {
+  return [=](Field& f) {
+    f.clipboard = clip;
+    f.engine.paste();
+  };
+}
+
+const std::string kWeb = "#123456";
+const std::string kHex = "0x563412";
 
 struct EditCase {
   std::string name;
-  std::string mask;
-  std::string start;
   Steps steps;
   std::string display;
   int selStart;
@@ -110,6 +143,8 @@ struct EditCase {
   int beeps;
   bool modified;
   std::string copied = "";
+  std::string mask = kWebMask;
+  std::string start = kWeb;
   Steps handler = nullptr;  // the change handler; none shows the field's own behaviour
 };
 
@@ -133,407 +168,66 @@ TEST_P(MaskEngineEdit, EndsWithTextCursorAndNotifications) {
 
 std::string CaseName(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
 
-const std::string kWeb = "#123456";
-
-// The field's own behaviour, with a change handler that does nothing.
+// clang-format off
+// Columns: steps; then display text, selection start and length, carets seen by the change
+// notifications, beeps, edit mark.
 const std::vector<EditCase> kOwnBehaviour = {
-    {"TypeLetterUpperCasedCursorToNext",
-     kWebMask,
-     kWeb,
-     TypeAt(3, U"a"),
-     "#12A456",
-     4,
-     1,
-     {4},
-     0,
-     true},
-    {"TypeOnLastPositionGoesToEnd", kWebMask, kWeb, TypeAt(6, U"7"), "#123457", 7, 0, {7}, 0, true},
-    {"TypeAtEndEntersNothingSilently",
-     kWebMask,
-     kWeb,
-     TypeAt(6, U"789"),
-     "#123457",
-     7,
-     0,
-     {7},
-     0,
-     true},
-    {"TypeMinusBeeps", kWebMask, kWeb, TypeAt(3, U"-"), kWeb, 3, 1, {}, 1, false},
-    {"TypeBlankBeeps", kWebMask, kWeb, TypeAt(3, U" "), kWeb, 3, 1, {}, 1, false},
-    {"TypeControlCharactersBeep", kWebMask, kWeb, TypeAt(3, U"\x01\x1a"), kWeb, 3, 1, {}, 2, false},
-    {"TypeOnLiteralKeepsLiteral", kWebMask, kWeb, TypeAt(0, U"5"), kWeb, 1, 1, {1}, 0, true},
-    {"TypeRefusedCharOnLiteralIsLostSilently",
-     kWebMask,
-     kWeb,
-     TypeAt(0, U"-"),
-     kWeb,
-     1,
-     1,
-     {1},
-     0,
-     true},
+    {"TypeLetterUpperCasedCursorToNext", TypeAt(3, U"a"), "#12A456", 4, 1, {4}, 0, true},
+    {"TypeOnLastPositionGoesToEnd", TypeAt(6, U"7"), "#123457", 7, 0, {7}, 0, true},
+    {"TypeAtEndEntersNothingSilently", TypeAt(6, U"789"), "#123457", 7, 0, {7}, 0, true},
+    {"TypeMinusBeeps", TypeAt(3, U"-"), kWeb, 3, 1, {}, 1, false},
+    {"TypeBlankBeeps", TypeAt(3, U" "), kWeb, 3, 1, {}, 1, false},
+    {"TypeControlCharactersBeep", TypeAt(3, U"\x01\x1a"), kWeb, 3, 1, {}, 2, false},
+    {"TypeOnLiteralKeepsLiteral", TypeAt(0, U"5"), kWeb, 1, 1, {1}, 0, true},
+    {"TypeRefusedCharOnLiteralIsLostSilently", TypeAt(0, U"-"), kWeb, 1, 1, {1}, 0, true},
     {"TypeWithPlainCaretPutsCursorFirst",
-     kWebMask,
-     kWeb,
-     [](Field& f) {
-       f.engine.setCaretPosition(3);
-       Type(f, U"b");
-     },
-     "#12B456",
-     4,
-     1,
-     {4},
-     0,
-     true},
-    {"BackspaceBlanksPrevious",
-     kWebMask,
-     kWeb,
-     CursorOn(3, [](Field& f) { f.engine.backspace(); }),
-     "#1 3456",
-     2,
-     1,
-     {3},
-     0,
-     true},
-    {"BackspaceOnFirstEditableDoesNothing",
-     kWebMask,
-     kWeb,
-     CursorOn(1, [](Field& f) { f.engine.backspace(); }),
-     kWeb,
-     1,
-     1,
-     {},
-     0,
-     false},
-    {"BackspaceOnLiteralBlanksFirstEditable",
-     kWebMask,
-     kWeb,
-     CursorOn(0, [](Field& f) { f.engine.backspace(); }),
-     "# 23456",
-     1,
-     1,
-     {2},
-     0,
-     true},
-    {"BackspaceAtEndBlanksLast",
-     kWebMask,
-     kWeb,
-     CursorOn(7, [](Field& f) { f.engine.backspace(); }),
-     "#12345 ",
-     6,
-     1,
-     {7},
-     0,
-     true},
-    {"DeleteBlanksUnderCursor",
-     kWebMask,
-     kWeb,
-     CursorOn(3, [](Field& f) { f.engine.deleteForward(); }),
-     "#12 456",
-     3,
-     1,
-     {4},
-     0,
-     true},
-    {"DeleteOnLiteralDoesNothing",
-     kWebMask,
-     kWeb,
-     CursorOn(0, [](Field& f) { f.engine.deleteForward(); }),
-     kWeb,
-     0,
-     1,
-     {},
-     0,
-     false},
-    {"DeleteAtEndDoesNothing",
-     kWebMask,
-     kWeb,
-     CursorOn(7, [](Field& f) { f.engine.deleteForward(); }),
-     kWeb,
-     7,
-     0,
-     {},
-     0,
-     false},
-    {"DeleteSelectionOneNotification",
-     kWebMask,
-     kWeb,
-     OnTwoAndThree(&MaskEngine::deleteForward),
-     "#1  456",
-     2,
-     1,
-     {4},
-     0,
-     true},
-    {"BackspaceSelectionActsAsDelete",
-     kWebMask,
-     kWeb,
-     OnTwoAndThree(&MaskEngine::backspace),
-     "#1  456",
-     2,
-     1,
-     {4},
-     0,
-     true},
-    {"DeleteSelectionKeepsLiteral",
-     kWebMask,
-     kWeb,
-     CursorOn(0,
-              [](Field& f) {
-                f.engine.extendRight();
-                f.engine.extendRight();
-                f.engine.deleteForward();
-              }),
-     "#  3456",
-     1,
-     1,
-     {3},
-     0,
-     true},
-    {"WholeTextSelectedThenTypeBlanksFirst",
-     kWebMask,
-     kWeb,
-     [](Field& f) {
-       f.engine.enter(true);
-       Type(f, U"9");
-     },
-     "#9     ",
-     2,
-     1,
-     {7, 2},
-     0,
-     true},
+     [](Field& f) { f.engine.setCaretPosition(3); Type(f, U"b"); },
+     "#12B456", 4, 1, {4}, 0, true},
+    {"BackspaceBlanksPrevious", Keys(3, &E::backspace), "#1 3456", 2, 1, {3}, 0, true},
+    {"BackspaceOnFirstEditableDoesNothing", Keys(1, &E::backspace), kWeb, 1, 1, {}, 0, false},
+    {"BackspaceOnLiteralBlanksFirstEditable", Keys(0, &E::backspace),
+     "# 23456", 1, 1, {2}, 0, true},
+    {"BackspaceAtEndBlanksLast", Keys(7, &E::backspace), "#12345 ", 6, 1, {7}, 0, true},
+    {"DeleteBlanksUnderCursor", Keys(3, &E::deleteForward), "#12 456", 3, 1, {4}, 0, true},
+    {"DeleteOnLiteralDoesNothing", Keys(0, &E::deleteForward), kWeb, 0, 1, {}, 0, false},
+    {"DeleteAtEndDoesNothing", Keys(7, &E::deleteForward), kWeb, 7, 0, {}, 0, false},
+    {"DeleteSelectionOneNotification", OnTwoAndThree(&E::deleteForward),
+     "#1  456", 2, 1, {4}, 0, true},
+    {"BackspaceSelectionActsAsDelete", OnTwoAndThree(&E::backspace),
+     "#1  456", 2, 1, {4}, 0, true},
+    {"DeleteSelectionKeepsLiteral", Keys(0, &E::extendRight, &E::extendRight, &E::deleteForward),
+     "#  3456", 1, 1, {3}, 0, true},
+    {"WholeTextSelectedThenTypeBlanksFirst", WholeText(Type(U"9")),
+     "#9     ", 2, 1, {7, 2}, 0, true},
     {"SelectionThenTypeDeletesFirst",
-     kWebMask,
-     kWeb,
-     CursorOn(2,
-              [](Field& f) {
-                f.engine.extendRight();
-                Type(f, U"f");
-              }),
-     "#1F 456",
-     3,
-     1,
-     {4, 3},
-     0,
-     true},
+     CursorOn(2, [](Field& f) { f.engine.extendRight(); Type(f, U"f"); }),
+     "#1F 456", 3, 1, {4, 3}, 0, true},
     {"SelectionThenRefusedCharStillDeletes",
-     kWebMask,
-     kWeb,
-     CursorOn(2,
-              [](Field& f) {
-                f.engine.extendRight();
-                Type(f, U"-");
-              }),
-     "#1  456",
-     2,
-     1,
-     {4},
-     1,
-     true},
-    {"PasteOnFirstEditable",
-     kWebMask,
-     kWeb,
-     PasteAt(1, U"ff8040"),
-     "#FF8040",
-     7,
-     0,
-     {0, 0},
-     0,
-     false},
-    {"PasteWithHashOnFirstEditable",
-     kWebMask,
-     kWeb,
-     PasteAt(1, U"#FF8040"),
-     "# FF804",
-     7,
-     0,
-     {0, 0},
-     0,
-     false},
-    {"PasteWithHashOnLiteral",
-     kWebMask,
-     kWeb,
-     PasteAt(0, U"#FF8040"),
-     "#FF8040",
-     7,
-     0,
-     {0},
-     0,
-     false},
-    {"PasteWithoutHashOnLiteral",
-     kWebMask,
-     kWeb,
-     PasteAt(0, U"FF8040"),
-     "#FF8040",
-     7,
-     0,
-     {0},
-     0,
-     false},
-    {"PasteShortKeepsRest", kWebMask, kWeb, PasteAt(1, U"FF"), "#FF3456", 3, 1, {0, 0}, 0, false},
-    {"PasteShortOverWholeText",
-     kWebMask,
-     kWeb,
-     [](Field& f) {
-       f.engine.selectAll();
-       f.clipboard = U"FF";
-       f.engine.paste();
-     },
-     "#FF    ",
-     3,
-     1,
-     {0, 0},
-     0,
-     false},
-    {"PasteEmptyLeavesSelectionBlanked",
-     kWebMask,
-     kWeb,
-     PasteAt(3, U""),
-     "#12 456",
-     3,
-     1,
-     {0},
-     0,
-     false},
-    {"PasteDropsWhatPassesTheEnd",
-     kWebMask,
-     kWeb,
-     PasteAt(5, U"abc"),
-     "#1234AB",
-     7,
-     0,
-     {0, 0},
-     0,
-     false},
-    {"PasteRefusedCharLeavesBlank",
-     kWebMask,
-     kWeb,
-     PasteAt(1, U"1-2"),
-     "#1 2456",
-     4,
-     1,
-     {0, 0},
-     0,
-     false},
-    {"CutCopiesThenDeletes",
-     kWebMask,
-     kWeb,
-     OnTwoAndThree(&MaskEngine::cut),
-     "#1  456",
-     2,
-     1,
-     {4},
-     0,
-     true,
-     "23"},
-    {"CopyLeavesText",
-     kWebMask,
-     kWeb,
-     CursorOn(2,
-              [](Field& f) {
-                f.engine.extendRight();
-                f.engine.copy();
-              }),
-     kWeb,
-     2,
-     2,
-     {},
-     0,
-     false,
-     "23"},
-    {"CutOnLiteralOnlyCopies",
-     kWebMask,
-     kWeb,
-     CursorOn(0, [](Field& f) { f.engine.cut(); }),
-     kWeb,
-     0,
-     1,
-     {},
-     0,
-     false,
-     "#"},
-    {"EscapeRestoresText",
-     kWebMask,
-     kWeb,
-     [](Field& f) {
-       TypeAt(1, U"98")(f);
-       f.engine.escape();
-     },
-     kWeb,
-     1,
-     1,
-     {2, 3, 0},
-     0,
-     false},
-    {"EscapeWithoutEditsDoesNothing",
-     kWebMask,
-     kWeb,
-     CursorOn(3, [](Field& f) { f.engine.escape(); }),
-     kWeb,
-     3,
-     1,
-     {},
-     0,
-     false},
-    {"EscapeAfterRetypingSameDigit",
-     kWebMask,
-     kWeb,
-     [](Field& f) {
-       TypeAt(1, U"1")(f);
-       f.engine.escape();
-     },
-     kWeb,
-     2,
-     1,
-     {2},
-     0,
-     false},
-    {"EscapeAfterPasteHasNothingToUndo",
-     kWebMask,
-     kWeb,
-     [](Field& f) {
-       PasteAt(1, U"ff")(f);
-       f.engine.escape();
-     },
-     "#FF3456",
-     3,
-     1,
-     {0, 0},
-     0,
-     false},
-    {"HexTypeOnFirstEditable",
-     kHexMask,
-     "0x563412",
-     TypeAt(2, U"a"),
-     "0xA63412",
-     3,
-     1,
-     {3},
-     0,
-     true},
-    {"HexBackspaceOnLiteralBlanksFirstEditable",
-     kHexMask,
-     "0x563412",
-     CursorOn(1, [](Field& f) { f.engine.backspace(); }),
-     "0x 63412",
-     2,
-     1,
-     {3},
-     0,
-     true},
-    {"HexTypeOnFirstLiteral",
-     kHexMask,
-     "0x563412",
-     TypeAt(0, U"7"),
-     "0x563412",
-     2,
-     1,
-     {1},
-     0,
-     true},
+     CursorOn(2, [](Field& f) { f.engine.extendRight(); Type(f, U"-"); }),
+     "#1  456", 2, 1, {4}, 1, true},
+    {"PasteOnFirstEditable", PasteAt(1, U"ff8040"), "#FF8040", 7, 0, {0, 0}, 0, false},
+    {"PasteWithHashOnFirstEditable", PasteAt(1, U"#FF8040"), "# FF804", 7, 0, {0, 0}, 0, false},
+    {"PasteWithHashOnLiteral", PasteAt(0, U"#FF8040"), "#FF8040", 7, 0, {0}, 0, false},
+    {"PasteWithoutHashOnLiteral", PasteAt(0, U"FF8040"), "#FF8040", 7, 0, {0}, 0, false},
+    {"PasteShortKeepsRest", PasteAt(1, U"FF"), "#FF3456", 3, 1, {0, 0}, 0, false},
+    {"PasteShortOverWholeText", WholeText(Paste(U"FF")), "#FF    ", 3, 1, {0, 0}, 0, false},
+    {"PasteEmptyLeavesSelectionBlanked", PasteAt(3, U""), "#12 456", 3, 1, {0}, 0, false},
+    {"PasteDropsWhatPassesTheEnd", PasteAt(5, U"abc"), "#1234AB", 7, 0, {0, 0}, 0, false},
+    {"PasteRefusedCharLeavesBlank", PasteAt(1, U"1-2"), "#1 2456", 4, 1, {0, 0}, 0, false},
+    {"CutCopiesThenDeletes", OnTwoAndThree(&E::cut), "#1  456", 2, 1, {4}, 0, true, "23"},
+    {"CopyLeavesText", OnTwoAndThree(&E::copy), kWeb, 2, 2, {}, 0, false, "23"},
+    {"CutOnLiteralOnlyCopies", Keys(0, &E::cut), kWeb, 0, 1, {}, 0, false, "#"},
+    {"EscapeRestoresText", Then(TypeAt(1, U"98"), &E::escape), kWeb, 1, 1, {2, 3, 0}, 0, false},
+    {"EscapeWithoutEditsDoesNothing", Keys(3, &E::escape), kWeb, 3, 1, {}, 0, false},
+    {"EscapeAfterRetypingSameDigit", Then(TypeAt(1, U"1"), &E::escape), kWeb, 2, 1, {2}, 0, false},
+    {"EscapeAfterPasteHasNothingToUndo", Then(PasteAt(1, U"ff"), &E::escape),
+     "#FF3456", 3, 1, {0, 0}, 0, false},
+    {"HexTypeOnFirstEditable", TypeAt(2, U"a"), "0xA63412", 3, 1, {3}, 0, true, "", kHexMask, kHex},
+    {"HexBackspaceOnLiteralBlanksFirstEditable", Keys(1, &E::backspace),
+     "0x 63412", 2, 1, {3}, 0, true, "", kHexMask, kHex},
+    {"HexTypeOnFirstLiteral", TypeAt(0, U"7"), kHex, 2, 1, {1}, 0, true, "", kHexMask, kHex},
 };
-
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(OwnBehaviour, MaskEngineEdit, ::testing::ValuesIn(kOwnBehaviour),
                          CaseName);
 
@@ -542,175 +236,50 @@ std::vector<EditCase> WithHandler(const Steps& handler, std::vector<EditCase> ca
   return cases;
 }
 
+// clang-format off
 // A handler that rewrites the text nests a second notification inside its own write (caret 0
 // there), and the operation goes on from the caret the outer handler left last.
-const std::vector<EditCase> kRewritingHandler = WithHandler(
-    Canonicalize,
-    {
-        {"TypeDigitAccepted", kWebMask, kWeb, TypeAt(3, U"a"), "#12A456", 4, 1, {4}, 0, true},
-        {"TypeNonHexRevertsCursorStays",
-         kWebMask,
-         kWeb,
-         TypeAt(3, U"g"),
-         kWeb,
-         3,
-         1,
-         {4, 0},
-         0,
-         false},
-        {"TypeOnLiteral", kWebMask, kWeb, TypeAt(0, U"5"), kWeb, 1, 1, {1}, 0, true},
-        {"TypeOnLastPosition", kWebMask, kWeb, TypeAt(6, U"f"), "#12345F", 7, 0, {7}, 0, true},
-        {"BackspaceBlankReadsAsZero",
-         kWebMask,
-         kWeb,
-         CursorOn(3, [](Field& f) { f.engine.backspace(); }),
-         "#103456",
-         2,
-         1,
-         {3, 0},
-         0,
-         false},
-        {"DeleteBlankReadsAsZero",
-         kWebMask,
-         kWeb,
-         CursorOn(3, [](Field& f) { f.engine.deleteForward(); }),
-         "#120456",
-         3,
-         1,
-         {4, 0},
-         0,
-         false},
-        {"DeleteSelectionReverts",
-         kWebMask,
-         kWeb,
-         OnTwoAndThree(&MaskEngine::deleteForward),
-         kWeb,
-         2,
-         1,
-         {4, 0},
-         0,
-         false},
-        {"WholeTextSelectedThenType",
-         kWebMask,
-         kWeb,
-         [](Field& f) {
-           f.engine.enter(true);
-           Type(f, U"9");
-         },
-         "#923456",
-         2,
-         1,
-         {7, 0, 2},
-         0,
-         true},
-        {"PasteWithHashOnFirstEditable",
-         kWebMask,
-         kWeb,
-         PasteAt(1, U"#FF8040"),
-         "#0FF804",
-         7,
-         0,
-         {0, 0, 0, 0},
-         0,
-         false},
-        {"PasteShortOverWholeTextReverts",
-         kWebMask,
-         kWeb,
-         [](Field& f) {
-           f.engine.selectAll();
-           f.clipboard = U"FF";
-           f.engine.paste();
-         },
-         kWeb,
-         3,
-         1,
-         {0, 0, 0, 0},
-         0,
-         false},
-        {"EscapeAfterTyping",
-         kWebMask,
-         kWeb,
-         [](Field& f) {
-           TypeAt(1, U"98")(f);
-           f.engine.escape();
-         },
-         kWeb,
-         1,
-         1,
-         {2, 3, 0},
-         0,
-         false},
-        {"ProgramWriteRewritten",
-         kWebMask,
-         kWeb,
-         CursorOn(4, [](Field& f) { f.engine.setDisplayText("#12 456"); }),
-         "#120456",
-         1,
-         1,
-         {0, 0},
-         0,
-         false},
-    });
-INSTANTIATE_TEST_SUITE_P(RewritingHandler, MaskEngineEdit, ::testing::ValuesIn(kRewritingHandler),
-                         CaseName);
+const std::vector<EditCase> kRewritingHandler = WithHandler(Canonicalize, {
+    {"TypeDigitAccepted", TypeAt(3, U"a"), "#12A456", 4, 1, {4}, 0, true},
+    {"TypeNonHexRevertsCursorStays", TypeAt(3, U"g"), kWeb, 3, 1, {4, 0}, 0, false},
+    {"TypeOnLiteral", TypeAt(0, U"5"), kWeb, 1, 1, {1}, 0, true},
+    {"TypeOnLastPosition", TypeAt(6, U"f"), "#12345F", 7, 0, {7}, 0, true},
+    {"BackspaceBlankReadsAsZero", Keys(3, &E::backspace), "#103456", 2, 1, {3, 0}, 0, false},
+    {"DeleteBlankReadsAsZero", Keys(3, &E::deleteForward), "#120456", 3, 1, {4, 0}, 0, false},
+    {"DeleteSelectionReverts", OnTwoAndThree(&E::deleteForward), kWeb, 2, 1, {4, 0}, 0, false},
+    {"WholeTextSelectedThenType", WholeText(Type(U"9")), "#923456", 2, 1, {7, 0, 2}, 0, true},
+    {"PasteWithHashOnFirstEditable", PasteAt(1, U"#FF8040"),
+     "#0FF804", 7, 0, {0, 0, 0, 0}, 0, false},
+    {"PasteShortOverWholeTextReverts", WholeText(Paste(U"FF")), kWeb, 3, 1, {0, 0, 0, 0}, 0, false},
+    {"EscapeAfterTyping", Then(TypeAt(1, U"98"), &E::escape), kWeb, 1, 1, {2, 3, 0}, 0, false},
+    {"ProgramWriteRewritten", CursorOn(4, [](Field& f) { f.engine.setDisplayText("#12 456"); }),
+     "#120456", 1, 1, {0, 0}, 0, false},
+});
 
 // A handler that only moves the caret to 0: each operation's own rule for the final cursor.
-const std::vector<EditCase> kCaretToZeroHandler = WithHandler(
-    CaretToZero,
-    {
-        {"TypeGoesToFirstEditable", kWebMask, kWeb, TypeAt(3, U"a"), "#12A456", 1, 1, {4}, 0, true},
-        {"BackspaceGoesToStart",
-         kWebMask,
-         kWeb,
-         CursorOn(3, [](Field& f) { f.engine.backspace(); }),
-         "#1 3456",
-         0,
-         1,
-         {3},
-         0,
-         true},
-        {"DeleteGoesToStart",
-         kWebMask,
-         kWeb,
-         CursorOn(3, [](Field& f) { f.engine.deleteForward(); }),
-         "#12 456",
-         0,
-         1,
-         {4},
-         0,
-         true},
-        {"DeleteSelectionIgnoresCaret",
-         kWebMask,
-         kWeb,
-         OnTwoAndThree(&MaskEngine::deleteForward),
-         "#1  456",
-         2,
-         1,
-         {4},
-         0,
-         true},
-        {"PasteIgnoresCaret", kWebMask, kWeb, PasteAt(1, U"FF"), "#FF3456", 3, 1, {0, 0}, 0, false},
-        {"ProgramWriteSkipsLiteral",
-         kHexMask,
-         "0x563412",
-         CursorOn(5, [](Field& f) { f.engine.setDisplayText("0xABCDEF"); }),
-         "0xABCDEF",
-         2,
-         1,
-         {0},
-         0,
-         false},
-    });
+const std::vector<EditCase> kCaretToZeroHandler = WithHandler(CaretToZero, {
+    {"TypeGoesToFirstEditable", TypeAt(3, U"a"), "#12A456", 1, 1, {4}, 0, true},
+    {"BackspaceGoesToStart", Keys(3, &E::backspace), "#1 3456", 0, 1, {3}, 0, true},
+    {"DeleteGoesToStart", Keys(3, &E::deleteForward), "#12 456", 0, 1, {4}, 0, true},
+    {"DeleteSelectionIgnoresCaret", OnTwoAndThree(&E::deleteForward),
+     "#1  456", 2, 1, {4}, 0, true},
+    {"PasteIgnoresCaret", PasteAt(1, U"FF"), "#FF3456", 3, 1, {0, 0}, 0, false},
+    {"ProgramWriteSkipsLiteral", CursorOn(5, [](Field& f) { f.engine.setDisplayText("0xABCDEF"); }),
+     "0xABCDEF", 2, 1, {0}, 0, false, "", kHexMask, kHex},
+});
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(RewritingHandler, MaskEngineEdit, ::testing::ValuesIn(kRewritingHandler),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(CaretToZeroHandler, MaskEngineEdit,
                          ::testing::ValuesIn(kCaretToZeroHandler), CaseName);
 
 struct CursorCase {
   std::string name;
-  std::string mask;
-  std::string start;
   Steps steps;
   int selStart;
   int selLength;
+  std::string mask = kWebMask;
+  std::string start = kWeb;
 };
 
 void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
@@ -731,90 +300,63 @@ TEST_P(MaskEngineCursor, MovesWithoutChangingText) {
 
 std::string CursorName(const ::testing::TestParamInfo<CursorCase>& info) { return info.param.name; }
 
-template <typename... Ops>
-Steps Keys(int cursor, Ops... operations) {
-  return CursorOn(cursor, [=](Field& f) { (((f.engine).*operations)(), ...); });
+Steps Call(const std::function<void(MaskEngine&)>& call) {
+  return [=](Field& f) { call(f.engine); };
 }
 
-using E = MaskEngine;
-
+// clang-format off
+// Columns: steps from the cursor on the given position; then selection start and length.
 const std::vector<CursorCase> kCursorCases = {
-    {"LeftToPreviousEditable", kWebMask, kWeb, Keys(3, &E::moveLeft), 2, 1},
-    {"LeftStaysOnFirstEditable", kWebMask, kWeb, Keys(1, &E::moveLeft), 1, 1},
-    {"LeftFromLiteralToFirstEditable", kWebMask, kWeb, Keys(0, &E::moveLeft), 1, 1},
-    {"LeftFromEndToLastEditable", kWebMask, kWeb, Keys(7, &E::moveLeft), 6, 1},
-    {"RightToNextEditable", kWebMask, kWeb, Keys(3, &E::moveRight), 4, 1},
-    {"RightFromLastEditableToEnd", kWebMask, kWeb, Keys(6, &E::moveRight), 7, 0},
-    {"RightAtEndStays", kWebMask, kWeb, Keys(7, &E::moveRight), 7, 0},
-    {"RightFromLiteral", kWebMask, kWeb, Keys(0, &E::moveRight), 1, 1},
-    {"RightSkipsLiterals", kHexMask, "0x563412", Keys(0, &E::moveRight), 2, 1},
-    {"RightWithPlainCaretPutsCursorThere", kWebMask, kWeb,
-     [](Field& f) {
-       f.engine.setCaretPosition(4);
-       f.engine.moveRight();
-     },
-     4, 1},
-    {"HomeToFirstLiteral", kWebMask, kWeb, Keys(4, &E::moveHome), 0, 1},
-    {"EndToEndPosition", kWebMask, kWeb, Keys(4, &E::moveEnd), 7, 0},
-    {"ShiftRightExtends", kWebMask, kWeb, Keys(3, &E::extendRight, &E::extendRight), 3, 3},
-    {"ShiftLeftExtendsLeft", kWebMask, kWeb, Keys(3, &E::extendLeft), 2, 2},
-    {"ShiftLeftShrinksRightExtension", kWebMask, kWeb,
-     Keys(3, &E::extendRight, &E::extendRight, &E::extendLeft), 3, 2},
-    {"ShiftLeftFromEnd", kWebMask, kWeb, Keys(7, &E::extendLeft, &E::extendLeft), 5, 2},
-    {"ShiftRightStopsAtLastCharacter", kWebMask, kWeb, Keys(6, &E::extendRight, &E::extendRight), 6,
-     1},
-    {"ShiftLeftAfterStopAtLastCharacter", kWebMask, kWeb, Keys(6, &E::extendRight, &E::extendLeft),
-     5, 2},
-    {"ShiftHomeThroughCursor", kWebMask, kWeb, Keys(3, &E::extendHome), 0, 4},
-    {"ShiftEndFromCursor", kWebMask, kWeb, Keys(3, &E::extendEnd), 3, 4},
-    {"ShiftEndThenShiftLeft", kWebMask, kWeb, Keys(3, &E::extendEnd, &E::extendLeft), 3, 3},
-    {"LeftAfterShiftRightToMark", kWebMask, kWeb, Keys(3, &E::extendRight, &E::moveLeft), 4, 1},
-    {"LeftAfterShiftLeftToMark", kWebMask, kWeb, Keys(3, &E::extendLeft, &E::moveLeft), 2, 1},
-    {"LeftAfterShiftEndOneBeforeMark", kWebMask, kWeb, Keys(3, &E::extendEnd, &E::moveLeft), 6, 1},
-    {"RightAfterShiftHomeToMark", kWebMask, kWeb, Keys(3, &E::extendHome, &E::moveRight), 0, 1},
-    {"LeftAfterSelectAllKeepsMark", kWebMask, kWeb, Keys(3, &E::selectAll, &E::moveLeft), 3, 1},
-    {"CtrlRightOverWord", kWebMask, kWeb, Keys(1, &E::wordRight), 7, 0},
-    {"CtrlRightSkipsBlanks", kWebMask, "#12 456", Keys(1, &E::wordRight), 4, 1},
-    {"CtrlLeftByWords", kWebMask, kWeb, Keys(7, &E::wordLeft), 1, 1},
-    {"CtrlLeftOverPrefix", kWebMask, kWeb, Keys(7, &E::wordLeft, &E::wordLeft), 0, 1},
-    {"SetCaretClampsHigh", kWebMask, kWeb, [](Field& f) { f.engine.setCaretPosition(99); }, 7, 0},
-    {"SetCaretClampsLow", kWebMask, kWeb, [](Field& f) { f.engine.setCaretPosition(-3); }, 0, 0},
-    {"SetCaretDropsSelection", kWebMask, kWeb, [](Field& f) { f.engine.setCaretPosition(4); }, 4,
-     0},
-    {"ClickPutsCursor", kWebMask, kWeb, [](Field& f) { f.engine.mousePress(4, false); }, 4, 1},
-    {"ClickPastTextToEnd", kWebMask, kWeb, [](Field& f) { f.engine.mousePress(9, false); }, 7, 0},
-    {"DragRightSelects", kWebMask, kWeb,
-     [](Field& f) {
-       f.engine.mousePress(2, false);
-       f.engine.mouseDrag(5);
-     },
+    {"LeftToPreviousEditable", Keys(3, &E::moveLeft), 2, 1},
+    {"LeftStaysOnFirstEditable", Keys(1, &E::moveLeft), 1, 1},
+    {"LeftFromLiteralToFirstEditable", Keys(0, &E::moveLeft), 1, 1},
+    {"LeftFromEndToLastEditable", Keys(7, &E::moveLeft), 6, 1},
+    {"RightToNextEditable", Keys(3, &E::moveRight), 4, 1},
+    {"RightFromLastEditableToEnd", Keys(6, &E::moveRight), 7, 0},
+    {"RightAtEndStays", Keys(7, &E::moveRight), 7, 0},
+    {"RightFromLiteral", Keys(0, &E::moveRight), 1, 1},
+    {"RightSkipsLiterals", Keys(0, &E::moveRight), 2, 1, kHexMask, kHex},
+    {"RightWithPlainCaretPutsCursorThere",
+     Call([](MaskEngine& e) { e.setCaretPosition(4); e.moveRight(); }), 4, 1},
+    {"HomeToFirstLiteral", Keys(4, &E::moveHome), 0, 1},
+    {"EndToEndPosition", Keys(4, &E::moveEnd), 7, 0},
+    {"ShiftRightExtends", Keys(3, &E::extendRight, &E::extendRight), 3, 3},
+    {"ShiftLeftExtendsLeft", Keys(3, &E::extendLeft), 2, 2},
+    {"ShiftLeftShrinksRightExtension", Keys(3, &E::extendRight, &E::extendRight, &E::extendLeft),
+     3, 2},
+    {"ShiftLeftFromEnd", Keys(7, &E::extendLeft, &E::extendLeft), 5, 2},
+    {"ShiftRightStopsAtLastCharacter", Keys(6, &E::extendRight, &E::extendRight), 6, 1},
+    {"ShiftLeftAfterStopAtLastCharacter", Keys(6, &E::extendRight, &E::extendLeft), 5, 2},
+    {"ShiftHomeThroughCursor", Keys(3, &E::extendHome), 0, 4},
+    {"ShiftEndFromCursor", Keys(3, &E::extendEnd), 3, 4},
+    {"ShiftEndThenShiftLeft", Keys(3, &E::extendEnd, &E::extendLeft), 3, 3},
+    {"LeftAfterShiftRightToMark", Keys(3, &E::extendRight, &E::moveLeft), 4, 1},
+    {"LeftAfterShiftLeftToMark", Keys(3, &E::extendLeft, &E::moveLeft), 2, 1},
+    {"LeftAfterShiftEndOneBeforeMark", Keys(3, &E::extendEnd, &E::moveLeft), 6, 1},
+    {"RightAfterShiftHomeToMark", Keys(3, &E::extendHome, &E::moveRight), 0, 1},
+    {"LeftAfterSelectAllKeepsMark", Keys(3, &E::selectAll, &E::moveLeft), 3, 1},
+    {"CtrlRightOverWord", Keys(1, &E::wordRight), 7, 0},
+    {"CtrlRightSkipsBlanks", Keys(1, &E::wordRight), 4, 1, kWebMask, "#12 456"},
+    {"CtrlLeftByWords", Keys(7, &E::wordLeft), 1, 1},
+    {"CtrlLeftOverPrefix", Keys(7, &E::wordLeft, &E::wordLeft), 0, 1},
+    {"SetCaretClampsHigh", Call([](MaskEngine& e) { e.setCaretPosition(99); }), 7, 0},
+    {"SetCaretClampsLow", Call([](MaskEngine& e) { e.setCaretPosition(-3); }), 0, 0},
+    {"SetCaretDropsSelection", Call([](MaskEngine& e) { e.setCaretPosition(4); }), 4, 0},
+    {"ClickPutsCursor", Call([](MaskEngine& e) { e.mousePress(4, false); }), 4, 1},
+    {"ClickPastTextToEnd", Call([](MaskEngine& e) { e.mousePress(9, false); }), 7, 0},
+    {"DragRightSelects", Call([](MaskEngine& e) { e.mousePress(2, false); e.mouseDrag(5); }), 2, 3},
+    {"LeftAfterDragRightToLastSelected",
+     Call([](MaskEngine& e) { e.mousePress(2, false); e.mouseDrag(5); e.moveLeft(); }), 4, 1},
+    {"LeftAfterDragLeftToCharBeforeClick",
+     Call([](MaskEngine& e) { e.mousePress(5, false); e.mouseDrag(2); e.moveLeft(); }), 4, 1},
+    {"DragBackToOriginIsCursor",
+     Call([](MaskEngine& e) { e.mousePress(2, false); e.mouseDrag(5); e.mouseDrag(2); }), 2, 1},
+    {"ShiftClickExtendsFromCursor", CursorOn(2, Call([](MaskEngine& e) { e.mousePress(5, true); })),
      2, 3},
-    {"LeftAfterDragRightToLastSelected", kWebMask, kWeb,
-     [](Field& f) {
-       f.engine.mousePress(2, false);
-       f.engine.mouseDrag(5);
-       f.engine.moveLeft();
-     },
-     4, 1},
-    {"LeftAfterDragLeftToCharBeforeClick", kWebMask, kWeb,
-     [](Field& f) {
-       f.engine.mousePress(5, false);
-       f.engine.mouseDrag(2);
-       f.engine.moveLeft();
-     },
-     4, 1},
-    {"DragBackToOriginIsCursor", kWebMask, kWeb,
-     [](Field& f) {
-       f.engine.mousePress(2, false);
-       f.engine.mouseDrag(5);
-       f.engine.mouseDrag(2);
-     },
-     2, 1},
-    {"ShiftClickExtendsFromCursor", kWebMask, kWeb,
-     CursorOn(2, [](Field& f) { f.engine.mousePress(5, true); }), 2, 3},
-    {"DoubleClickSelectsDigits", kWebMask, kWeb, [](Field& f) { f.engine.selectWordAt(3); }, 1, 6},
-    {"DoubleClickOnPrefix", kWebMask, kWeb, [](Field& f) { f.engine.selectWordAt(0); }, 0, 1},
+    {"DoubleClickSelectsDigits", Call([](MaskEngine& e) { e.selectWordAt(3); }), 1, 6},
+    {"DoubleClickOnPrefix", Call([](MaskEngine& e) { e.selectWordAt(0); }), 0, 1},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Keys, MaskEngineCursor, ::testing::ValuesIn(kCursorCases), CursorName);
 
 struct FitCase {
@@ -835,18 +377,22 @@ TEST_P(MaskEngineFit, WritingTextFitsToMask) {
   EXPECT_EQ(engine.text(), c.display);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MaskEngineFit,
-    ::testing::Values(
-        FitCase{kHexMask, "0x00ABCDEF", "0xABCDEF"}, FitCase{kHexMask, "0x00000000", "0x000000"},
-        FitCase{kHexMask, "0x1234", "0x  1234"}, FitCase{kHexMask, "0xabcdef", "0xABCDEF"},
-        FitCase{kHexMask, "", "0x      "}, FitCase{kWebMask, "#000000", "#000000"},
-        FitCase{kWebMask, "#1234567", "#234567"},
-        // A missing literal is taken as standing after all the text.
-        FitCase{kWebMask, "123456", "#      "},
-        // Without "!" a section is cut and filled at its right.
-        FitCase{"\\#>AAAA;1; ", "#12345", "#1234"}, FitCase{"\\#>AAAA;1; ", "#12", "#12  "},
-        FitCase{"\\#>AAAA;1;_", "#12", "#12__"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, MaskEngineFit, ::testing::Values(
+    FitCase{kHexMask, "0x00ABCDEF", "0xABCDEF"},
+    FitCase{kHexMask, "0x00000000", "0x000000"},
+    FitCase{kHexMask, "0x1234", "0x  1234"},
+    FitCase{kHexMask, "0xabcdef", "0xABCDEF"},
+    FitCase{kHexMask, "", "0x      "},
+    FitCase{kWebMask, "#000000", "#000000"},
+    FitCase{kWebMask, "#1234567", "#234567"},
+    // A missing literal is taken as standing after all the text.
+    FitCase{kWebMask, "123456", "#      "},
+    // Without "!" a section is cut and filled at its right.
+    FitCase{"\\#>AAAA;1; ", "#12345", "#1234"},
+    FitCase{"\\#>AAAA;1; ", "#12", "#12  "},
+    FitCase{"\\#>AAAA;1;_", "#12", "#12__"}));
+// clang-format on
 
 class MaskEngineWrite : public ::testing::Test {
  protected:
@@ -891,7 +437,7 @@ TEST_F(MaskEngineWrite, ProgramTextKeepsMaskShape) {
 
 TEST_F(MaskEngineWrite, RestoreTextFollowsNestedRewrite) {
   f.handler = Canonicalize;
-  CursorOn(3, [](Field& g) { g.engine.backspace(); })(f);
+  Keys(3, &E::backspace)(f);
   EXPECT_EQ(f.engine.restoreText(), "#103456");
   f.engine.escape();
   EXPECT_EQ(f.engine.displayText(), "#103456");
@@ -914,8 +460,8 @@ class MaskEngineValidate : public ::testing::Test {
 };
 
 TEST_F(MaskEngineValidate, BlankAfterEditBeepsReclaimsAndThrows) {
-  CursorOn(5, [](Field& g) { g.engine.deleteForward(); })(f);
-  CursorOn(3, [](Field& g) { g.engine.backspace(); })(f);
+  Keys(5, &E::deleteForward)(f);
+  Keys(3, &E::backspace)(f);
   f.engine.moveEnd();
   try {
     f.engine.validate(reclaim);
