@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -166,6 +167,18 @@ TEST_F(MaskEditTest, LineEditShortcutsDoNotBypassTheMask) {
   key(Qt::Key_Up);
   expectShown("#12345F", 6, 1);
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MaskEditTest, ComposedTextIsTypedOverPositions) {
+  enterWithTab();
+  key(Qt::Key_Home);
+  key(Qt::Key_Right);
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("e-f"));
+  QApplication::sendEvent(field, &composed);
+  // "-" is refused in between; the length never changes.
+  expectShown("#EF3456", 3, 1);
+  EXPECT_EQ(changes, 2);
 }
 
 TEST_F(MaskEditTest, ShiftArrowsHomeAndEnd) {

@@ -85,10 +85,12 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MaskEdit::handleKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const int key = event.key();
-  if (handleClipboardKey(event) || handleCursorKey(event)) return true;
-  switch (key) {
+  return handleClipboardKey(event) || handleCursorKey(event) || handleEditKey(event) ||
+         handleTypingKey(event);
+}
+
+bool MaskEdit::handleEditKey(const QKeyEvent& event) {
+  switch (event.key()) {
     case Qt::Key_Backspace:
       m_engine.backspace();
       return true;
@@ -104,22 +106,25 @@ bool MaskEdit::handleKey(const QKeyEvent& event) {
       if (!m_engine.isModified()) return false;
       m_engine.escape();
       return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
     default:
-      break;
+      return false;
   }
-  if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) && !(modifiers & Qt::ControlModifier)) {
-    return false;  // menu accelerators and desktop shortcuts
-  }
-  if (modifiers & Qt::ControlModifier) {
+}
+
+bool MaskEdit::handleTypingKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
+  const int key = event.key();
+  if (ctrl && !alt) {
     // Ctrl with a letter types its control character, which every position refuses.
     if (key < Qt::Key_A || key > Qt::Key_Z) return false;
     m_engine.typeChar(static_cast<char32_t>(key - Qt::Key_A + 1));
     return true;
   }
-  if (event.text().isEmpty()) return false;
+  // Alt alone belongs to menu accelerators; Ctrl+Alt is how some platforms report AltGr, whose
+  // character counts. Tab, Escape and other keys with control text are no typing.
+  if ((alt && !ctrl) || event.text().isEmpty() || !event.text().front().isPrint()) return false;
   typeText(event.text());
   return true;
 }

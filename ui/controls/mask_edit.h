@@ -61,6 +61,8 @@ class MaskEdit : public QLineEdit {
   bool handleKey(const QKeyEvent& event);
   bool handleClipboardKey(const QKeyEvent& event);
   bool handleCursorKey(const QKeyEvent& event);
+  bool handleEditKey(const QKeyEvent& event);
+  bool handleTypingKey(const QKeyEvent& event);
   void typeText(const QString& text);
   void validate(bool leftByMouse);
   void reclaimFocus();
