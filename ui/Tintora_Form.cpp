@@ -1,6 +1,8 @@
 #include "ui/Tintora_Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 #include "ui/application.h"
 #include "ui/controls/edit_error.h"
@@ -37,6 +39,12 @@ void TFormTintora::ConnectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->editIntColor, &PlainEdit::keyPressed, this, &TFormTintora::editIntColorKeyPress,
           Qt::DirectConnection);
+  connect(m_ui->meditRGBColor, &MaskEdit::changed, this, &TFormTintora::meditRGBColorChange,
+          Qt::DirectConnection);
+  connect(m_ui->meditHexColor, &MaskEdit::changed, this, &TFormTintora::meditHexColorChange,
+          Qt::DirectConnection);
+  connect(m_ui->btnColorPicker, &PickerButton::mouseDown, this,
+          &TFormTintora::btnColorPickerMouseDown, Qt::DirectConnection);
 }
 
 void TFormTintora::FormCreate() {
@@ -48,11 +56,68 @@ void TFormTintora::FormCreate() {
   m_picking = false;
 }
 
-void TFormTintora::FormClose() { m_screenDC.reset(); }
+void TFormTintora::FormClose() {
+  // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
+  EndPicking();
+  m_screenDC.reset();
+}
 
 void TFormTintora::closeEvent(QCloseEvent* event) {
   FormClose();
   QWidget::closeEvent(event);
+}
+
+void TFormTintora::mouseMoveEvent(QMouseEvent* event) {
+  FormMouseMove();
+  QWidget::mouseMoveEvent(event);
+}
+
+void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
+  const Qt::MouseButton button = event->button();
+  if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) {
+    FormMouseUp();
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void TFormTintora::changeEvent(QEvent* event) {
+  // Only the focus passing to another, non-modal window of this program deactivates the form;
+  // other programs, dialogs and the error box do not.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this && !active->isModal()) FormDeactivate();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TFormTintora::btnColorPickerMouseDown() {
+  if (m_picking) return;
+  // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
+  grabMouse(Qt::CrossCursor);
+  m_picking = true;
+  // The button lost its own grab and never sees the release: it must not stay drawn pressed.
+  m_ui->btnColorPicker->setDown(false);
+}
+
+void TFormTintora::FormMouseMove() {
+  if (!m_picking) return;
+  if (QWidget::mouseGrabber() != this) {
+    // The grab went away without a release: the pick is over rather than left half alive.
+    m_picking = false;
+    return;
+  }
+  const auto pointer = m_screenDC->CursorPos();
+  SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
+}
+
+void TFormTintora::FormMouseUp() { EndPicking(); }
+
+void TFormTintora::FormDeactivate() { EndPicking(); }
+
+void TFormTintora::EndPicking() {
+  if (!m_picking) return;
+  if (QWidget::mouseGrabber() == this) releaseMouse();
+  m_picking = false;
 }
 
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
@@ -74,6 +139,32 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
     // The label grows to the right with its text.
     m_ui->LalColor->resize(m_ui->LalColor->sizeHint().width(), m_ui->LalColor->height());
   }
+}
+
+void TFormTintora::meditRGBColorChange() { MaskedColorChange(m_ui->meditRGBColor, kWebNotation); }
+
+void TFormTintora::meditHexColorChange() { MaskedColorChange(m_ui->meditHexColor, kHexNotation); }
+
+void TFormTintora::MaskedColorChange(MaskEdit* field, const MaskedNotation& notation) {
+  if (!field->hasFocus()) return;
+  const int caret = field->caretPosition();
+  const auto value = notation.Parse(field->displayText().toStdString());
+  if (!value) {
+    field->setDisplayText(
+        QString::fromStdString(notation.TextOfColor(static_cast<ColorWord>(m_currentColor))));
+    field->setCaretPosition(caret - 1);
+    return;
+  }
+  const auto parsed = static_cast<std::uint32_t>(*value);
+  const ColorWord color = notation.toColor(parsed);
+  // The field's own canonical text first; a nested run of this handler may already store the
+  // colour and synchronise, and then this run finds nothing left to do.
+  field->setDisplayText(QString::fromStdString(notation.Text(parsed)));
+  if (static_cast<ColorWord>(m_currentColor) != color) {
+    m_currentColor = static_cast<std::int32_t>(color);
+    SycnColorEdits(color);
+  }
+  field->setCaretPosition(caret);
 }
 
 void TFormTintora::editIntColorKeyPress(char& key) {

@@ -8,6 +8,10 @@
 #include "model/color_model.h"
 #include "platform/screen_dc.h"
 
+namespace tintora {
+class MaskEdit;
+}
+
 namespace Ui {
 class TFormTintora;
 }
@@ -27,17 +31,31 @@ class TFormTintora : public QWidget {
   // Makes rgb (top byte dropped) the current colour and shows it in every control.
   void SycnColorEdits(std::uint32_t rgb);
 
+  bool Picking() const { return m_picking; }
+
   void editIntColorChange();
   void editIntColorKeyPress(char& key);
+  void meditRGBColorChange();
+  void meditHexColorChange();
+  void btnColorPickerMouseDown();
+  void FormMouseMove();
+  void FormMouseUp();
+  void FormDeactivate();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
   void ApplicationException(QObject* sender, const std::exception& error);
   void ConnectHandlers();
+  // The web and hex fields' shared change handler; the notation tells them apart.
+  void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
+  void EndPicking();
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::ScreenDCOpener m_openScreen;

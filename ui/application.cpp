@@ -11,6 +11,8 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       m_title(TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
       m_errorBox(ShowStandardErrorBox) {
+  // Every pointer movement during a pick reads the pixel under it: no merging of motion events.
+  setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
   // The title bar and the taskbar entry show the program's icon; the files load when first drawn.
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/tintora-16.png"), QSize(16, 16));

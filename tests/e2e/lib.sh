@@ -31,7 +31,7 @@ trap cleanup EXIT
 start_x() {
   local screen=("$@")
   [[ ${#screen[@]} -gt 0 ]] || screen=(-screen 0 1280x1024x24)
-  Xvfb -displayfd 3 -nolisten tcp "${screen[@]}" 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -nolisten tcp -noreset "${screen[@]}" 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [[ -s "$E2E_TMP/display" ]] && break
@@ -48,7 +48,7 @@ start_tintora() {
   APP_PID=$!
   WINDOW=""
   for _ in $(seq 200); do
-    WINDOW=$(xdotool search --onlyvisible --class tintora 2>/dev/null | head -n1 || true)
+    WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" --class tintora 2>/dev/null | head -n1 || true)
     [[ -n "$WINDOW" ]] && break
     kill -0 "$APP_PID" 2>/dev/null || fail "tintora exited early: $(cat "$E2E_TMP/tintora.log")"
     sleep 0.05
@@ -82,6 +82,8 @@ close_window() {
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.05
   done
+  kill -0 "$APP_PID" 2>/dev/null &&
+    fail "tintora did not end when its window was closed: $(tail -n 20 "$E2E_TMP/tintora.log")"
   wait "$APP_PID" || EXIT_CODE=$?
   APP_PID=""
 }

@@ -2,7 +2,7 @@
 # with exit code 0. Then the same at twice the density.
 source "$(dirname "$0")/lib.sh"
 
-start_x
+start_x -screen 0 2560x1600x24  # room for the window at twice the density
 start_tintora
 check_eq "caption" "Some Tintora  [by Quorrin]" "$(xdotool getwindowname "$WINDOW")"
 check_eq "client area" "451 480 363 186" "$(client_area)"

@@ -18,7 +18,7 @@ namespace tintora::test {
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_form = std::make_unique<TFormTintora>([] { return OpenDisplayDC(); });
+    m_form = std::make_unique<TFormTintora>(m_openScreen);
     m_form->show();
     m_form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -47,6 +47,7 @@ class FormFixture : public ::testing::Test {
     EXPECT_EQ(label().toStdString(), LabelText(DecimalText(color)));
   }
 
+  ScreenDCOpener m_openScreen = OpenDisplayDC;
   std::unique_ptr<TFormTintora> m_form;
 };
 

@@ -159,19 +159,28 @@ class ChangeCounter : public QObject {
   int paints = 0;
 };
 
+// Delivers every pending repaint.
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  QTest::qWait(20);
+}
+
 TEST_F(SyncTest, TheColourAlreadyShownChangesAndRepaintsNothing) {
   m_form->SycnColorEdits(0x3366CC);
-  QTest::qWait(50);  // let the first call's repaints land
+  Settle();
   ChangeCounter counter(*m_form);
   m_form->SycnColorEdits(0x3366CC);
   m_form->SycnColorEdits(0xFF3366CC);
-  QTest::qWait(50);
+  Settle();
   EXPECT_EQ(counter.changes, 0);
   EXPECT_EQ(counter.paints, 0);
 
   // The counter does see a real change.
   m_form->SycnColorEdits(0x3366CD);
-  QTest::qWait(50);
+  Settle();
   EXPECT_EQ(counter.changes, 3);
   EXPECT_GT(counter.paints, 0);
 }

@@ -1,0 +1,32 @@
+#include "ui/controls/picker_button.h"
+
+#include <QMouseEvent>
+
+namespace tintora {
+
+PickerButton::PickerButton(QWidget* parent) : QPushButton(parent) {
+  // Focus follows a left press only, and only through mousePressEvent below.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void PickerButton::mousePressEvent(QMouseEvent* event) {
+  const Qt::MouseButton button = event->button();
+  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
+    QPushButton::mousePressEvent(event);
+    return;
+  }
+  if (button == Qt::LeftButton) {
+    setFocus(Qt::MouseFocusReason);
+    // A field that refuses to be left keeps the focus, and the press is dropped.
+    if (!hasFocus()) return;
+  }
+  QPushButton::mousePressEvent(event);
+  emit mouseDown(button);
+}
+
+void PickerButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double-click is a press like any other.
+  mousePressEvent(event);
+}
+
+}  // namespace tintora

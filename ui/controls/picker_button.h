@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace tintora {
+
+// A push button that reports every press of the left, right or middle mouse button after its
+// own handling of it. A left press first takes the keyboard focus and is dropped when the focus
+// cannot move here; right and middle presses leave the focus where it is.
+class PickerButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit PickerButton(QWidget* parent = nullptr);
+
+ signals:
+  void mouseDown(Qt::MouseButton button);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace tintora
