@@ -28,8 +28,9 @@ class TFormTintora : public QWidget {
 
   std::int32_t CurrentColor() const { return m_currentColor; }
 
-  // Makes rgb (top byte dropped) the current colour and shows it in every control.
-  void SycnColorEdits(std::uint32_t rgb);
+  // Makes rgb (top byte dropped) the current colour and shows it in every control. Virtual so
+  // that tests can see how often the handlers call it.
+  virtual void SycnColorEdits(std::uint32_t rgb);
 
   bool Picking() const { return m_picking; }
 

@@ -54,6 +54,8 @@ start_tintora() {
     sleep 0.05
   done
   [[ -n "$WINDOW" ]] || fail "no tintora window appeared"
+  # There is no window manager: give the new window the keyboard focus as one would.
+  xdotool windowfocus --sync "$WINDOW"
   # Let the first paint land before anything reads pixels.
   sleep 0.3
 }
@@ -102,9 +104,10 @@ keys() {
   sleep 0.15
 }
 
-# copy_focused_text: the focused field's whole text, through Ctrl+A, Ctrl+C and the clipboard.
+# copy_focused_text: the focused field's whole text, selected with Home and Shift+End (which
+# works in the masked fields too), through Ctrl+C and the clipboard.
 copy_focused_text() {
-  keys ctrl+a ctrl+c
+  keys Home shift+End ctrl+c
   xclip -o -selection clipboard
 }
 

@@ -14,11 +14,22 @@
 
 namespace tintora::test {
 
+// The window, counting the calls of its update routine.
+class CountingForm : public TFormTintora {
+ public:
+  using TFormTintora::TFormTintora;
+  void SycnColorEdits(std::uint32_t rgb) override {
+    ++syncs;
+    TFormTintora::SycnColorEdits(rgb);
+  }
+  int syncs = 0;
+};
+
 // A shown, active main window and its controls, found by name as the layout names them.
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_form = std::make_unique<TFormTintora>(m_openScreen);
+    m_form = std::make_unique<CountingForm>(m_openScreen);
     m_form->show();
     m_form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -48,7 +59,7 @@ class FormFixture : public ::testing::Test {
   }
 
   ScreenDCOpener m_openScreen = OpenDisplayDC;
-  std::unique_ptr<TFormTintora> m_form;
+  std::unique_ptr<CountingForm> m_form;
 };
 
 }  // namespace tintora::test
