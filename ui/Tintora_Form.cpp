@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "ui/application.h"
@@ -13,6 +14,10 @@ using namespace tintora;
 namespace {
 // Where the window's outer top-left corner stands on the screen.
 constexpr QPoint kWindowPosition{451, 480};
+
+// Labels size themselves to their text, growing to the right, whatever font stands in for the
+// layout's.
+void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
 }  // namespace
 
 TFormTintora::TFormTintora(ScreenDCOpener openScreen, QWidget* parent)
@@ -25,6 +30,9 @@ TFormTintora::TFormTintora(ScreenDCOpener openScreen, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
   move(kWindowPosition);
+  for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
+    FitToText(caption);
+  }
   ConnectHandlers();
   FormCreate();
 }
@@ -136,8 +144,7 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   const QString label = QString::fromStdString(LabelText(m_ui->editIntColor->text().toStdString()));
   if (m_ui->LalColor->text() != label) {
     m_ui->LalColor->setText(label);
-    // The label grows to the right with its text.
-    m_ui->LalColor->resize(m_ui->LalColor->sizeHint().width(), m_ui->LalColor->height());
+    FitToText(m_ui->LalColor);
   }
 }
 

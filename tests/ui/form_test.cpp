@@ -43,11 +43,10 @@ struct Placement {
 
 TEST_F(WindowTest, PlacesEveryControlAsLaidOut) {
   const Placement placements[] = {
-      {"LblIntColor", {28, 56, 47, 13}},   {"lblHexColor", {28, 88, 52, 13}},
-      {"lblRGBColor", {28, 24, 53, 13}},   {"PanelTools", {-1, 142, 383, 51}},
-      {"ColorBox", {25, 152, 169, 22}},    {"meditRGBColor", {106, 22, 79, 22}},
-      {"ShowColorPan", {234, 16, 95, 95}}, {"meditHexColor", {106, 81, 79, 22}},
-      {"editIntColor", {106, 54, 79, 22}}, {"btnColorPicker", {249, 150, 65, 25}},
+      {"PanelTools", {-1, 142, 383, 51}},     {"ColorBox", {25, 152, 169, 22}},
+      {"meditRGBColor", {106, 22, 79, 22}},   {"ShowColorPan", {234, 16, 95, 95}},
+      {"meditHexColor", {106, 81, 79, 22}},   {"editIntColor", {106, 54, 79, 22}},
+      {"btnColorPicker", {249, 150, 65, 25}},
   };
   for (const Placement& p : placements) {
     QWidget* widget = control<QWidget>(p.name);
@@ -55,7 +54,20 @@ TEST_F(WindowTest, PlacesEveryControlAsLaidOut) {
     EXPECT_EQ(widget->geometry(), p.geometry) << p.name;
     EXPECT_EQ(widget->parentWidget(), m_form.get()) << p.name;
   }
-  EXPECT_EQ(control<QWidget>("LalColor")->pos(), QPoint(236, 119));
+  // The labels stand where laid out and are as wide as their text in the font at hand.
+  const Placement labels[] = {{"LblIntColor", {28, 56, 47, 13}},
+                              {"lblHexColor", {28, 88, 52, 13}},
+                              {"lblRGBColor", {28, 24, 53, 13}},
+                              {"LalColor", {236, 119, 3, 13}}};
+  for (const Placement& p : labels) {
+    auto* label = control<QLabel>(p.name);
+    EXPECT_EQ(label->pos(), p.geometry.topLeft()) << p.name;
+    EXPECT_EQ(label->height(), p.geometry.height()) << p.name;
+    if (!label->text().isEmpty()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << p.name;
+    }
+    EXPECT_EQ(label->parentWidget(), m_form.get()) << p.name;
+  }
   EXPECT_EQ(control<QLabel>("LblIntColor")->text(), "Int Value:");
   EXPECT_EQ(control<QLabel>("lblHexColor")->text(), "Hex Value:");
   EXPECT_EQ(control<QLabel>("lblRGBColor")->text(), "RGB Value:");
