@@ -1,6 +1,7 @@
 // Start-up cost of a program under X: the time from exec to its first window being mapped, and
 // its resident memory a moment later. Runs each program N times, alternating, and prints medians.
-//   startup_probe [-n RUNS] PROGRAM [PROGRAM...]      (needs DISPLAY)
+//   startup_probe [-n RUNS] COMMAND [COMMAND...]      (needs DISPLAY)
+// A COMMAND is a program with its arguments in one word, split at blanks: "empty_window --text".
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,11 +53,29 @@ bool WaitForMap(xcb_connection_t* connection, Clock::time_point deadline) {
   return false;
 }
 
-Sample Run(xcb_connection_t* connection, const std::string& program) {
+std::vector<std::string> Split(const std::string& command) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : command + ' ') {
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+Sample Run(xcb_connection_t* connection, const std::string& command) {
+  std::vector<std::string> words = Split(command);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   const auto start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   Sample sample;
