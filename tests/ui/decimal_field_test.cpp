@@ -5,24 +5,11 @@
 #include <vector>
 
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/key_steps.h"
 
 namespace tintora::test {
 namespace {
 
-using Step = std::function<void(PlainEdit*)>;
-
-Step Type(const char* keys) {
-  return [keys](PlainEdit* field) { QTest::keyClicks(field, QString::fromLatin1(keys)); };
-}
-Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return [key, modifiers](PlainEdit* field) { QTest::keyClick(field, key, modifiers); };
-}
-Step Paste(const char* text) {
-  return [text](PlainEdit* field) {
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-  };
-}
 const Step kSelectAll = Press(Qt::Key_A, Qt::ControlModifier);
 constexpr int kEnd = 99;
 

@@ -4,28 +4,15 @@
 #include <vector>
 
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/key_steps.h"
 
 namespace tintora::test {
 namespace {
 
-using Step = std::function<void(MaskEdit*)>;
-
-Step Type(const char* keys) {
-  return [keys](MaskEdit* field) { QTest::keyClicks(field, QString::fromLatin1(keys)); };
-}
-Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return [key, modifiers](MaskEdit* field) { QTest::keyClick(field, key, modifiers); };
-}
 // Widens the one-character cursor to the next character too.
-const Step kWiden = [](MaskEdit* field) {
+const Step kWiden = [](QWidget* field) {
   QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
 };
-Step Paste(const char* text) {
-  return [text](MaskEdit* field) {
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-  };
-}
 
 // Where the one-character cursor stands; the end position when nothing is selected there;
 // -1 for any other selection or caret.
