@@ -65,3 +65,15 @@ void ShowStandardErrorBox(const QString& text, const QString& title) {
 }
 
 }  // namespace tintora
+
+#if defined(__SANITIZE_ADDRESS__)
+// Qt is built without frame pointers: only the slow unwinder gives whole allocation stacks.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
+// Leaks inside the platform's libraries that no code of ours can free: the session bus
+// connection, and accessibility interfaces left behind when an exception unwinds through Qt.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:QAccessibleObject::QAccessibleObject\n";
+}
+#endif
