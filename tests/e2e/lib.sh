@@ -1,6 +1,6 @@
 # Shared helpers of the end-to-end tests: an Xvfb of their own, the real program, its window,
-# the screen's pixels and the clipboard. Sourced by each test with the program and x11_client
-# as its arguments.
+# the screen's pixels and the clipboard. Sourced by each test with the program, x11_client and
+# colour_target as its arguments.
 set -euo pipefail
 
 TINTORA=$1
@@ -94,7 +94,9 @@ close_window() {
 click_client() {
   local x y _w _h
   read -r x y _w _h < <(client_area)
-  xdotool mousemove --sync $((x + $1)) $((y + $2)) click "${3:-1}"
+  # No --sync: it waits for the pointer to leave where it was, for seconds when it is there
+  # already; the server moves it before the click anyway, both coming over one connection.
+  xdotool mousemove $((x + $1)) $((y + $2)) click "${3:-1}"
   sleep 0.1
 }
 
@@ -123,3 +125,54 @@ SWATCH="281 63"
 DECIMAL_FIELD="145 65"
 HEX_FIELD="145 92"
 WEB_FIELD="145 33"
+
+# --- Screen picking: another program's window to pick from, and drags from the Picker button.
+
+# The third argument, when a test gets it: the colour_target program.
+COLOUR_TARGET=${3:-}
+TARGET_LOG="$E2E_TMP/target.log"
+# The Picker button's centre, in client coordinates.
+PICKER="281 162"
+
+# wait_until COMMAND...: succeeds as soon as COMMAND does; fails if it has not within 5 s.
+wait_until() {
+  local deadline=$(($(date +%s%N) + 5000000000))
+  until "$@"; do
+    (($(date +%s%N) < deadline)) || return 1
+    sleep 0.03
+  done
+}
+
+# start_target X Y STRIPE_WIDTH HEIGHT #RRGGBB...: another program's window at (X, Y) on the
+# root, vertical stripes of those colours left to right; it logs the clicks it receives.
+start_target() {
+  "$COLOUR_TARGET" "$@" >"$TARGET_LOG" 2>&1 &
+  wait_until grep -qx ready "$TARGET_LOG" || fail "no colour target: $(cat "$TARGET_LOG")"
+}
+
+# target_clicks: every button press and release the target has received, one a line.
+target_clicks() { grep -E '^(press|release) ' "$TARGET_LOG" || true; }
+
+# swatch_is #RRGGBB: whether the swatch shows that now.
+swatch_is() { [[ "$(client_pixel $SWATCH)" == "$1" ]]; }
+
+# drag_pick BUTTON X Y [#RRGGBB]: presses BUTTON on the Picker button, moves the pointer to (X, Y)
+# on the root and, once the swatch shows the colour given (or else what the screen showed there),
+# releases the button there.
+drag_pick() {
+  local button=$1 x=$2 y=$3 wanted=${4:-} left top _w _h picker_x picker_y
+  [[ -n "$wanted" ]] || wanted=$(pixel "$x" "$y")
+  read -r left top _w _h < <(client_area)
+  read -r picker_x picker_y <<<"$PICKER"
+  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown "$button" \
+    mousemove "$x" "$y"
+  # A pick that never comes shows in the checks that follow, with what the program shows.
+  wait_until swatch_is "$wanted" || true
+  xdotool mouseup "$button"
+}
+
+# decimal_text: the decimal field's text, after a click into it.
+decimal_text() {
+  click_client $DECIMAL_FIELD
+  copy_focused_text
+}
