@@ -9,6 +9,14 @@
 
 #include "bench/bench_support.h"
 
+#ifdef TINTORA_BENCH_WINDOW
+// The window installs its error handler on the program's own application object.
+#include "ui/application.h"
+using BenchApplication = tintora::Application;
+#else
+using BenchApplication = QApplication;
+#endif
+
 namespace tintora::bench {
 namespace {
 
@@ -38,7 +46,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   std::unique_ptr<QApplication> app;
-  if (tintora::bench::HaveDisplay()) app = std::make_unique<QApplication>(argc, argv);
+  if (tintora::bench::HaveDisplay()) app = std::make_unique<BenchApplication>(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
