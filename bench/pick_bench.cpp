@@ -1,8 +1,12 @@
 // One pick as the program makes it, on the real window: the pointer read, the pixel read and
 // SycnColorEdits with the colour it already shows, the picker's common case while the pointer
 // rests. Beside it, in the same run, the two requests a pick needs with nothing around them, on a
-// connection of their own and on Qt's, and Qt's own route to the same pixel.
-//   QT_QPA_PLATFORM=xcb pick_bench     (under an X server, e.g. Xvfb)
+// connection of their own and on Qt's, and Qt's own route to the same pixel. The window reads
+// through a connection of its own, so the first bare figure is the one to hold it against.
+// Under Xvfb on a small machine one run drifts by tens of percent; interleaved repetitions
+// compare the four under the same conditions:
+//   QT_QPA_PLATFORM=xcb pick_bench --benchmark_repetitions=20 --benchmark_min_time=0.1
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>

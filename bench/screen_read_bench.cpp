@@ -1,10 +1,11 @@
 // What one pick's screen reads cost, by three routes: our reader (on its own connection and on
-// Qt's), the bare XCB requests it makes, and Qt's grabWindow. Plus the price of a connection of
-// one's own, which is what start-up would pay for not borrowing Qt's.
+// Qt's), the bare XCB requests it makes, and Qt's grabWindow. Plus the price of opening it, on a
+// connection of its own and on Qt's: what start-up pays for the faster reads.
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -17,6 +18,10 @@
 
 namespace tintora::bench {
 namespace {
+
+xcb_connection_t* QtConnection() {
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
 
 void ReadPick(benchmark::State& state, ScreenDC& dc) {
   for (auto _ : state) {
@@ -35,7 +40,7 @@ BENCHMARK(BM_XcbScreenDC_OwnConnection);
 
 void BM_XcbScreenDC_QtConnection(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
-  const auto dc = OpenDisplayDC();
+  const auto dc = XcbScreenDC::Borrow(QtConnection());
   ReadPick(state, *dc);
 }
 BENCHMARK(BM_XcbScreenDC_QtConnection);
@@ -90,15 +95,25 @@ void BM_XcbScreenDC_Connect(benchmark::State& state) {
 }
 BENCHMARK(BM_XcbScreenDC_Connect);
 
-// Opening the display the program's way, on Qt's connection: what start-up pays instead.
-void BM_OpenDisplayDC_QtConnection(benchmark::State& state) {
+// Opening the display the program's way: a connection of its own to Qt's display.
+void BM_OpenDisplayDC(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
   for (auto _ : state) {
     auto dc = OpenDisplayDC();
     benchmark::DoNotOptimize(dc.get());
   }
 }
-BENCHMARK(BM_OpenDisplayDC_QtConnection);
+BENCHMARK(BM_OpenDisplayDC);
+
+// Reading through Qt's connection instead, the fallback: nearly free to open.
+void BM_XcbScreenDC_Borrow(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  for (auto _ : state) {
+    auto dc = XcbScreenDC::Borrow(QtConnection());
+    benchmark::DoNotOptimize(dc.get());
+  }
+}
+BENCHMARK(BM_XcbScreenDC_Borrow);
 
 }  // namespace
 }  // namespace tintora::bench

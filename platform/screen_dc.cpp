@@ -3,6 +3,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 
+#include "platform/x11/display_name.h"
 #include "platform/x11/xcb_screen_dc.h"
 
 namespace tintora {
@@ -17,10 +18,16 @@ class UnreadableScreenDC final : public ScreenDC {
 
 std::unique_ptr<ScreenDC> OpenX11DC() {
 #if QT_CONFIG(xcb)
-  // Qt's own connection: no second connection to set up at start-up, and a read is ordered
-  // after everything Qt has already sent, the window's latest painting included.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 != nullptr) return XcbScreenDC::Borrow(x11->connection());
+  if (x11 == nullptr) return nullptr;
+  // A connection of its own to the display Qt opened: on Qt's, every reply first wakes Qt's
+  // event reader thread, which costs a pick about a quarter of its time. Qt's connection is the
+  // fallback when the name is unknown or a second connection is refused.
+  const std::string name = DisplayName(x11->display());
+  if (!name.empty()) {
+    if (auto dc = XcbScreenDC::Connect(name.c_str())) return dc;
+  }
+  return XcbScreenDC::Borrow(x11->connection());
 #endif
   return nullptr;
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/screen_dc.h"
 #include "tests/platform/xvfb_server.h"
@@ -111,8 +112,8 @@ TEST_F(OpenDisplayDCOnXcb, TheCursorPositionIsInDevicePixels) {
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), m_window.ColourWord(2));
 }
 
-// The read goes through Qt's connection after what Qt sent before it, so a repaint that has
-// been flushed is what the next read sees, with no synchronisation in between.
+// A repaint that Qt has flushed is what the next read sees, with no synchronisation in between,
+// although the read goes through a connection of its own.
 TEST_F(OpenDisplayDCOnXcb, ReadsTheWindowsLatestPainting) {
   const auto dc = OpenDisplayDC();
   ASSERT_NE(dc, nullptr);
@@ -147,18 +148,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s --platform=xcb|offscreen [gtest options]\n", argv[0]);
     return 2;
   }
+  // On xcb, Qt is told its display with -display while DISPLAY names a decoy server: a read that
+  // went to $DISPLAY instead of Qt's display would see the decoy's empty screen.
   std::unique_ptr<tintora::test::XvfbServer> server;
+  std::unique_ptr<tintora::test::XvfbServer> decoy;
+  std::vector<char*> args(argv, argv + argc);
+  std::string display_option = "-display";
   if (platform == "xcb") {
     std::string error;
     server = tintora::test::XvfbServer::Start({"-screen", "0", "640x480x24"}, &error);
-    if (!server) {
+    if (server) decoy = tintora::test::XvfbServer::Start({"-screen", "0", "640x480x24"}, &error);
+    if (!server || !decoy) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
-    setenv("DISPLAY", server->display().c_str(), 1);
+    setenv("DISPLAY", decoy->display().c_str(), 1);
     setenv("QT_SCALE_FACTOR", "2", 1);
+    args.push_back(display_option.data());
+    args.push_back(const_cast<char*>(server->display().c_str()));
   }
   setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-  QGuiApplication app(argc, argv);
+  int app_argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  QGuiApplication app(app_argc, args.data());
   return RUN_ALL_TESTS();
 }
