@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/bare_xcb.h"
 #include "bench/bench_support.h"
 #include "ui/Tintora_Form.h"
 
@@ -31,12 +32,6 @@ namespace {
 // Off the window, so that the pixel there never changes with what the window paints.
 constexpr int kPointerX = 20;
 constexpr int kPointerY = 20;
-
-xcb_window_t RootOf(xcb_connection_t* connection, int screen_number) {
-  auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&it);
-  return it.data->root;
-}
 
 xcb_connection_t* QtConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -81,22 +76,6 @@ void BM_Pick_TFormTintora(benchmark::State& state) {
   form.FormMouseUp();
 }
 BENCHMARK(BM_Pick_TFormTintora);
-
-// What every pick needs from the server, with nothing around it: the pointer, then its pixel.
-void BareRead(benchmark::State& state, xcb_connection_t* connection, xcb_window_t root) {
-  for (auto _ : state) {
-    auto* pointer =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
-    auto* image = xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, pointer ? pointer->root_x : 0,
-                      pointer ? pointer->root_y : 0, 1, 1, ~0u),
-        nullptr);
-    benchmark::DoNotOptimize(image != nullptr ? *xcb_get_image_data(image) : 0);
-    std::free(image);
-    std::free(pointer);
-  }
-}
 
 void BM_BareXcb_OwnConnection(benchmark::State& state) {
   if (!RequireDisplay(state)) return;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "bench/bare_xcb.h"
 #include "bench/bench_support.h"
 #include "platform/screen_dc.h"
 #include "platform/x11/xcb_screen_dc.h"
@@ -54,21 +55,7 @@ void BM_BareXcb_QueryPointerAndGetImage(benchmark::State& state) {
     xcb_disconnect(connection);
     return state.SkipWithError("cannot connect to the X server");
   }
-  auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&it);
-  const xcb_window_t root = it.data->root;
-  for (auto _ : state) {
-    auto* pointer =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
-    auto* image = xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, pointer ? pointer->root_x : 0,
-                      pointer ? pointer->root_y : 0, 1, 1, ~0u),
-        nullptr);
-    benchmark::DoNotOptimize(image != nullptr ? *xcb_get_image_data(image) : 0);
-    std::free(image);
-    std::free(pointer);
-  }
+  BareRead(state, connection, RootOf(connection, screen_number));
   xcb_disconnect(connection);
 }
 BENCHMARK(BM_BareXcb_QueryPointerAndGetImage);

@@ -171,6 +171,14 @@ drag_pick() {
   xdotool mouseup "$button"
 }
 
+# drag_pick_over_swatch: a left drag that ends on the swatch, which is on the screen as well.
+drag_pick_over_swatch() {
+  local left top _w _h swatch_x swatch_y
+  read -r left top _w _h < <(client_area)
+  read -r swatch_x swatch_y <<<"$SWATCH"
+  drag_pick 1 $((left + swatch_x)) $((top + swatch_y))
+}
+
 # decimal_text: the decimal field's text, after a click into it.
 decimal_text() {
   click_client $DECIMAL_FIELD

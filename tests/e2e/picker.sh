@@ -14,9 +14,7 @@ check_eq "swatch after a left drag onto #123456" "#123456" "$(client_pixel $SWAT
 check_eq "decimal after a left drag onto #123456" "5649426" "$(decimal_text)"
 
 # The swatch is on the screen as well, and reads back as the colour it shows.
-read -r left top _w _h < <(client_area)
-read -r swatch_x swatch_y <<<"$SWATCH"
-drag_pick 1 $((left + swatch_x)) $((top + swatch_y))
+drag_pick_over_swatch
 check_eq "decimal after a pick over the swatch" "5649426" "$(decimal_text)"
 
 # Right and middle drags pick as well, and the decimal field keeps the focus through them: the

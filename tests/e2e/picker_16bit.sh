@@ -17,9 +17,7 @@ for row in "110 255" "150 65280" "190 16711680" "230 557700" "270 5387536"; do
 done
 
 # The swatch shows #103552 as the same 5-6-5 pixel, which reads back as the same colour.
-read -r left top _w _h < <(client_area)
-read -r swatch_x swatch_y <<<"$SWATCH"
-drag_pick 1 $((left + swatch_x)) $((top + swatch_y))
+drag_pick_over_swatch
 check_eq "decimal after a pick over the swatch" "5387536" "$(decimal_text)"
 check_eq "clicks the target received" "" "$(target_clicks)"
 

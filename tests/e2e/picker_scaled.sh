@@ -20,9 +20,7 @@ for row in "100 #FF0000 255" "101 #00FF00 65280" "102 #0000FF 16711680" "103 #12
   check_eq "decimal after a pick at $x,110" "$decimal" "$(decimal_text)"
 done
 
-read -r left top _w _h < <(client_area)
-read -r swatch_x swatch_y <<<"$SWATCH"
-drag_pick 1 $((left + swatch_x)) $((top + swatch_y))
+drag_pick_over_swatch
 check_eq "decimal after a pick over the swatch" "5649426" "$(decimal_text)"
 check_eq "clicks the target received" "" "$(target_clicks)"
 
