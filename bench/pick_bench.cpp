@@ -3,10 +3,12 @@
 // rests. Beside it, in the same run, the two requests a pick needs with nothing around them, on a
 // connection of their own and on Qt's, and Qt's own route to the same pixel. The window reads
 // through a connection of its own, so the first bare figure is the one to hold it against.
-// Under Xvfb on a small machine one run drifts by tens of percent; interleaved repetitions
-// compare the four under the same conditions:
-//   QT_QPA_PLATFORM=xcb pick_bench --benchmark_repetitions=20 --benchmark_min_time=0.1
-//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// Under Xvfb on a small machine one run drifts by tens of percent: keep the server and the
+// benchmark on a core each, and interleave repetitions so that all four share the conditions:
+//   taskset -pc 1 "$(pgrep Xvfb)"
+//   QT_QPA_PLATFORM=xcb taskset -c 0 pick_bench --benchmark_repetitions=20
+//       --benchmark_min_time=0.1 --benchmark_enable_random_interleaving=true
+//       --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
