@@ -2,7 +2,7 @@
 // SycnColorEdits with the colour it already shows, the picker's common case while the pointer
 // rests. Beside it, in the same run, the two requests a pick needs with nothing around them, on a
 // connection of their own and on Qt's, and Qt's own route to the same pixel. The window reads
-// through a connection of its own, so the first bare figure is the one to hold it against.
+// through a connection of its own, so the bare figure on one is the one to hold it against.
 // Under Xvfb on a small machine one run drifts by tens of percent: keep the server and the
 // benchmark on a core each, and interleave repetitions so that all four share the conditions:
 //   taskset -pc 1 "$(pgrep Xvfb)"
