@@ -62,8 +62,6 @@ class MaskEngine {
   int selectionLength() const { return m_selLength; }
   // The caret, or the first selected character while text is selected.
   int caretPosition() const { return m_selStart; }
-  // Where Left or Right go back to after a selection of several characters.
-  int caretMark() const { return m_mark; }
   std::string selectedText() const;
 
   // Program interface.
@@ -146,6 +144,7 @@ class MaskEngine {
   // Shift with the cursor keys spans the characters from m_anchor through m_active.
   int m_anchor = 0;
   int m_active = 0;
+  // Where Left or Right go back to after a selection of several characters.
   int m_mark = 0;
   int m_dragOrigin = 0;
 };
