@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/controls/edit_error.h"
+#include "ui/controls/picker_button.h"
 #include "ui_Tintora_Form.h"
 
 using namespace tintora;
@@ -81,10 +82,7 @@ void TFormTintora::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
-  const Qt::MouseButton button = event->button();
-  if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) {
-    FormMouseUp();
-  }
+  if (IsPickButton(event->button())) FormMouseUp();
   QWidget::mouseReleaseEvent(event);
 }
 

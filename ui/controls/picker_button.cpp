@@ -11,7 +11,7 @@ PickerButton::PickerButton(QWidget* parent) : QPushButton(parent) {
 
 void PickerButton::mousePressEvent(QMouseEvent* event) {
   const Qt::MouseButton button = event->button();
-  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
+  if (!IsPickButton(button)) {
     QPushButton::mousePressEvent(event);
     return;
   }

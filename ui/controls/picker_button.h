@@ -4,6 +4,11 @@
 
 namespace tintora {
 
+// The buttons that start a pick with their press and end it with their release.
+constexpr bool IsPickButton(Qt::MouseButton button) {
+  return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
 // A push button that reports every press of the left, right or middle mouse button after its
 // own handling of it. A left press first takes the keyboard focus and is dropped when the focus
 // cannot move here; right and middle presses leave the focus where it is.
