@@ -252,16 +252,16 @@ void MaskEngine::deleteForward() {
     putCursor(m_selStart - 1);
     return;
   }
-  blankRange(start, stop);
+  blankRange(m_display, start, stop);
   m_modified = true;
   select(stop, 0);
   notify();
   putCursor(nextEditableAtOrAfter(start));
 }
 
-void MaskEngine::blankRange(int start, int stop) {
+void MaskEngine::blankRange(std::string& text, int start, int stop) const {
   for (int i = start; i < stop; ++i) {
-    if (isEditable(i)) m_display[i] = m_blank;
+    if (isEditable(i)) text[i] = m_blank;
   }
 }
 
@@ -282,9 +282,7 @@ void MaskEngine::pasteText(std::u32string_view clip) {
   const int start = m_selStart;
   const int end = endPosition();
   std::string computed = m_display;
-  for (int i = start; i < start + m_selLength; ++i) {
-    if (isEditable(i)) computed[i] = m_blank;
-  }
+  blankRange(computed, start, start + m_selLength);
   setDisplayText(computed);
   // Laid over the computed text even if the handler has rewritten the field meanwhile.
   std::string laid = computed;
@@ -397,7 +395,7 @@ void MaskEngine::selectWordAt(int offset) {
   const int k = std::clamp(offset, 0, end - 1);
   int lo = k;
   int hi = k + 1;
-  if (charClass(k) != 2) {
+  if (charClass(k) != CharClass::kSign) {
     while (lo > 0 && charClass(lo - 1) == charClass(k)) --lo;
     while (hi < end && charClass(hi) == charClass(k)) ++hi;
   }
@@ -433,29 +431,29 @@ int MaskEngine::clampOffset(int offset) const { return std::clamp(offset, 0, end
 
 // Words for Ctrl with the arrows and for a double click: runs of letters and digits; every
 // other character except the blank is a word of its own.
-int MaskEngine::charClass(int position) const {
+MaskEngine::CharClass MaskEngine::charClass(int position) const {
   const char c = m_display[position];
-  if (c == ' ' || c == m_blank) return 0;
-  return IsLetterOrDigit(static_cast<unsigned char>(c)) ? 1 : 2;
+  if (c == ' ' || c == m_blank) return CharClass::kBlank;
+  return IsLetterOrDigit(static_cast<unsigned char>(c)) ? CharClass::kWord : CharClass::kSign;
 }
 
 int MaskEngine::wordStartAfter(int offset) const {
   const int end = endPosition();
   int i = clampOffset(offset);
-  if (i < end && charClass(i) == 1) {
-    while (i < end && charClass(i) == 1) ++i;
-  } else if (i < end && charClass(i) == 2) {
+  if (i < end && charClass(i) == CharClass::kWord) {
+    while (i < end && charClass(i) == CharClass::kWord) ++i;
+  } else if (i < end && charClass(i) == CharClass::kSign) {
     ++i;
   }
-  while (i < end && charClass(i) == 0) ++i;
+  while (i < end && charClass(i) == CharClass::kBlank) ++i;
   return i;
 }
 
 int MaskEngine::wordStartBefore(int offset) const {
   int i = clampOffset(offset);
-  while (i > 0 && charClass(i - 1) == 0) --i;
-  if (i > 0 && charClass(i - 1) == 1) {
-    while (i > 0 && charClass(i - 1) == 1) --i;
+  while (i > 0 && charClass(i - 1) == CharClass::kBlank) --i;
+  if (i > 0 && charClass(i - 1) == CharClass::kWord) {
+    while (i > 0 && charClass(i - 1) == CharClass::kWord) --i;
   } else if (i > 0) {
     --i;
   }

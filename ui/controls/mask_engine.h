@@ -121,13 +121,14 @@ class MaskEngine {
   std::string fitSection(std::string_view section, int positions) const;
   void select(int start, int length);
   void selectSpan(int anchor, int active);
-  void blankRange(int start, int end);
+  void blankRange(std::string& text, int start, int stop) const;
   void notify();
   void beep() const;
   int clampOffset(int offset) const;
   int wordStartBefore(int offset) const;
   int wordStartAfter(int offset) const;
-  int charClass(int position) const;
+  enum class CharClass { kBlank, kWord, kSign };
+  CharClass charClass(int position) const;
 
   Hooks m_hooks;
   std::string m_editMask;
