@@ -1,3 +1,6 @@
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "tests/support/fake_screen_dc.h"
@@ -87,6 +90,23 @@ TEST_F(PickerTest, RightAndMiddleDragsPickAndLeaveTheFocusWhereItWas) {
     EXPECT_FALSE(m_form->Picking());
     EXPECT_TRUE(webField()->hasFocus());
   }
+}
+
+// The screen shows the window as it paints itself, in window coordinates.
+TEST_F(PickerTest, APickOverTheSwatchKeepsTheColour) {
+  screen->SetPixelFunction([this](int x, int y) {
+    const QColor c = m_form->grab().toImage().pixelColor(x, y);
+    return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
+  });
+  // Red, green and blue differ, so that a byte order mixed up anywhere changes the colour.
+  m_form->SycnColorEdits(0x123456);
+  Press(Qt::LeftButton);
+  const QPoint centre = swatch()->mapTo(m_form.get(), swatch()->rect().center());
+  for (int i = 0; i < 3; ++i) {
+    Move({centre.x() + i, centre.y()});
+    ExpectShows(0x123456);
+  }
+  EXPECT_EQ(screen->pixel_reads().size(), 3u);
 }
 
 TEST_F(PickerTest, OtherButtonsNeitherStartNorEndAPick) {
