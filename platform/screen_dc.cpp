@@ -24,10 +24,11 @@ std::unique_ptr<ScreenDC> OpenX11DC() {
   // event reader thread, which costs a pick about a quarter of its time. Qt's connection is the
   // fallback when the name is unknown or a second connection is refused.
   const std::string name = DisplayName(x11->display());
-  if (!name.empty()) {
-    if (auto dc = XcbScreenDC::Connect(name.c_str())) return dc;
+  const char* display_name = name.empty() ? nullptr : name.c_str();
+  if (display_name != nullptr) {
+    if (auto dc = XcbScreenDC::Connect(display_name)) return dc;
   }
-  return XcbScreenDC::Borrow(x11->connection());
+  return XcbScreenDC::Borrow(x11->connection(), display_name);
 #endif
   return nullptr;
 }

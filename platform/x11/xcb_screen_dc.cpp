@@ -55,12 +55,12 @@ int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
   return 0;
 }
 
-// The $DISPLAY screen number, which is the screen Qt uses when no -display argument names another.
-int DefaultScreenNumber() {
+// The screen number in a display name ($DISPLAY when null): the screen Qt uses on that display.
+int DefaultScreenNumber(const char* display_name) {
   char* host = nullptr;
   int display = 0;
   int screen = 0;
-  const bool parsed = xcb_parse_display(nullptr, &host, &display, &screen) != 0;
+  const bool parsed = xcb_parse_display(display_name, &host, &display, &screen) != 0;
   std::free(host);
   return parsed ? screen : 0;
 }
@@ -97,9 +97,11 @@ std::unique_ptr<XcbScreenDC> XcbScreenDC::Connect(const char* display_name) {
   return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, true, screen_number));
 }
 
-std::unique_ptr<XcbScreenDC> XcbScreenDC::Borrow(xcb_connection_t* connection) {
+std::unique_ptr<XcbScreenDC> XcbScreenDC::Borrow(xcb_connection_t* connection,
+                                                 const char* display_name) {
   if (connection == nullptr) return nullptr;
-  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, false, DefaultScreenNumber()));
+  return std::unique_ptr<XcbScreenDC>(
+      new XcbScreenDC(connection, false, DefaultScreenNumber(display_name)));
 }
 
 XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screen_number)

@@ -25,8 +25,10 @@ class XcbScreenDC final : public ScreenDC {
   static std::unique_ptr<XcbScreenDC> Connect(const char* display_name = nullptr);
 
   // Reads through a connection owned by someone else (Qt's), which must outlive this object.
-  // The screen is the default screen of $DISPLAY, as Qt chooses it. Null when connection is.
-  static std::unique_ptr<XcbScreenDC> Borrow(xcb_connection_t* connection);
+  // The screen is the default screen of display_name ($DISPLAY when null), the one Qt chose when
+  // it connected to that name. Null when connection is.
+  static std::unique_ptr<XcbScreenDC> Borrow(xcb_connection_t* connection,
+                                             const char* display_name = nullptr);
 
   ~XcbScreenDC() override;
   XcbScreenDC(const XcbScreenDC&) = delete;

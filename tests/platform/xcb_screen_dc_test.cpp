@@ -331,6 +331,16 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   EXPECT_EQ(dc0->GetPixel(50, 60), 0x0000FFu);
   EXPECT_EQ(dc1->GetPixel(50, 60), 0xFF0000u);
   EXPECT_EQ(dc1->GetPixel(320, 60), ScreenDC::kReadFailed);
+
+  // Someone else's connection, borrowed with the name it was opened with, reads that screen.
+  const std::string second_name = server->display() + ".1";
+  xcb_connection_t* lender = xcb_connect(second_name.c_str(), nullptr);
+  auto borrowed = XcbScreenDC::Borrow(lender, second_name.c_str());
+  ASSERT_NE(borrowed, nullptr);
+  EXPECT_EQ(borrowed->CursorPos(), (ScreenPoint{50, 60}));
+  EXPECT_EQ(borrowed->GetPixel(50, 60), 0xFF0000u);
+  borrowed.reset();
+  xcb_disconnect(lender);
 }
 
 TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
