@@ -20,9 +20,9 @@ xcb_connection_t* QtConnection() {
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, int screen_number) {
+xcb_window_t RootOf(xcb_connection_t* connection, int screenNumber) {
   auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&it);
+  for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&it);
   return it.data->root;
 }
 
@@ -54,10 +54,10 @@ void BareRead(benchmark::State& state, xcb_connection_t* connection, xcb_window_
 
 void BM_BareXcb_OwnConnection(benchmark::State& state) {
   if (!RequireDisplay(state)) return;
-  int screen_number = 0;
-  xcb_connection_t* connection = xcb_connect(nullptr, &screen_number);
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
   if (xcb_connection_has_error(connection) == 0) {
-    BareRead(state, connection, RootOf(connection, screen_number));
+    BareRead(state, connection, RootOf(connection, screenNumber));
   } else {
     state.SkipWithError("cannot connect to the X server");
   }

@@ -11,7 +11,7 @@ namespace tintora::bench {
 // Qt's connection to the X server; null unless Qt runs on the xcb platform.
 xcb_connection_t* QtConnection();
 
-xcb_window_t RootOf(xcb_connection_t* connection, int screen_number);
+xcb_window_t RootOf(xcb_connection_t* connection, int screenNumber);
 
 // Puts the pointer off the benchmarks' windows, so that the pixel under it never changes with
 // what they paint, and waits until the server has done it.

@@ -24,7 +24,7 @@ void ReadPick(benchmark::State& state, ScreenDC& dc) {
 
 void BM_XcbScreenDC_OwnConnection(benchmark::State& state) {
   if (!RequireDisplay(state)) return;
-  const auto dc = XcbScreenDC::Connect();
+  const auto dc = XcbScreenDC::connect();
   if (!dc) return state.SkipWithError("cannot connect to the X server");
   ReadPick(state, *dc);
 }
@@ -32,7 +32,7 @@ BENCHMARK(BM_XcbScreenDC_OwnConnection);
 
 void BM_XcbScreenDC_QtConnection(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
-  const auto dc = XcbScreenDC::Borrow(QtConnection());
+  const auto dc = XcbScreenDC::borrow(QtConnection());
   ReadPick(state, *dc);
 }
 BENCHMARK(BM_XcbScreenDC_QtConnection);
@@ -41,7 +41,7 @@ BENCHMARK(BM_XcbScreenDC_QtConnection);
 void BM_XcbScreenDC_Connect(benchmark::State& state) {
   if (!RequireDisplay(state)) return;
   for (auto _ : state) {
-    auto dc = XcbScreenDC::Connect();
+    auto dc = XcbScreenDC::connect();
     if (!dc) return state.SkipWithError("cannot connect to the X server");
     benchmark::DoNotOptimize(dc.get());
   }
@@ -62,7 +62,7 @@ BENCHMARK(BM_OpenDisplayDC);
 void BM_XcbScreenDC_Borrow(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
   for (auto _ : state) {
-    auto dc = XcbScreenDC::Borrow(QtConnection());
+    auto dc = XcbScreenDC::borrow(QtConnection());
     benchmark::DoNotOptimize(dc.get());
   }
 }

@@ -21,10 +21,10 @@ constexpr QPoint kWindowPosition{451, 480};
 void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
 }  // namespace
 
-TFormTintora::TFormTintora(ScreenDCOpener openScreen, QWidget* parent)
+TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TFormTintora>()),
-      m_openScreen(std::move(openScreen)) {
+      m_dependencies(std::move(dependencies)) {
   m_ui->setupUi(this);
   // A fixed frame with a close box only: no minimise, no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,7 +61,7 @@ void TFormTintora::FormCreate() {
       [this](QObject* sender, const std::exception& error) {
         ApplicationException(sender, error);
       });
-  m_screenDC = m_openScreen();
+  m_screenDC = m_dependencies.openScreen();
   m_picking = false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/color_model.h"
 #include "platform/screen_dc.h"
+#include "ui/form_dependencies.h"
 
 namespace tintora {
 class MaskEdit;
@@ -22,8 +23,7 @@ class TFormTintora : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TFormTintora(tintora::ScreenDCOpener openScreen = tintora::OpenDisplayDC,
-                        QWidget* parent = nullptr);
+  explicit TFormTintora(tintora::FormDependencies dependencies = {}, QWidget* parent = nullptr);
   ~TFormTintora() override;
 
   std::int32_t CurrentColor() const { return m_currentColor; }
@@ -59,7 +59,7 @@ class TFormTintora : public QWidget {
   void EndPicking();
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
-  tintora::ScreenDCOpener m_openScreen;
+  tintora::FormDependencies m_dependencies;
   std::int32_t m_currentColor = 0;
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;

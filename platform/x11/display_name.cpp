@@ -4,7 +4,7 @@
 
 namespace tintora {
 
-std::string DisplayName(_XDisplay* display) {
+std::string displayName(_XDisplay* display) {
   const char* name = display != nullptr ? XDisplayString(display) : nullptr;
   return name != nullptr ? name : std::string();
 }

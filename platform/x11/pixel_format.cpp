@@ -22,25 +22,25 @@ std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
 
 std::optional<std::uint32_t> FirstPixelValue(const PixelFormat& format,
                                              std::span<const std::uint8_t> scanline) {
-  if (format.bits_per_pixel % 8 != 0 || format.bits_per_pixel < 8 || format.bits_per_pixel > 32) {
+  if (format.bitsPerPixel % 8 != 0 || format.bitsPerPixel < 8 || format.bitsPerPixel > 32) {
     return std::nullopt;
   }
-  const std::size_t bytes = static_cast<std::size_t>(format.bits_per_pixel / 8);
+  const std::size_t bytes = static_cast<std::size_t>(format.bitsPerPixel / 8);
   if (scanline.size() < bytes) return std::nullopt;
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < bytes; ++i) {
-    const std::size_t index = format.msb_first ? i : bytes - 1 - i;
+    const std::size_t index = format.msbFirst ? i : bytes - 1 - i;
     value = (value << 8) | scanline[index];
   }
   return value;
 }
 
-std::uint32_t ColourWordFromMasks(const PixelFormat& format, std::uint32_t pixel) {
-  return Channel(pixel, format.red_mask) | Channel(pixel, format.green_mask) << 8 |
-         Channel(pixel, format.blue_mask) << 16;
+std::uint32_t ColorWordFromMasks(const PixelFormat& format, std::uint32_t pixel) {
+  return Channel(pixel, format.redMask) | Channel(pixel, format.greenMask) << 8 |
+         Channel(pixel, format.blueMask) << 16;
 }
 
-std::uint32_t ColourWordFrom16Bit(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
+std::uint32_t ColorWordFrom16Bit(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
   return ScaleTo8Bits(red, 16) | ScaleTo8Bits(green, 16) << 8 | ScaleTo8Bits(blue, 16) << 16;
 }
 

@@ -9,11 +9,11 @@ namespace tintora {
 // Where a pixel of a ZPixmap image keeps its bits. No X types, so the decoding can be checked
 // for layouts that no test server offers (most-significant byte first, packed 24-bit).
 struct PixelFormat {
-  int bits_per_pixel = 32;
-  bool msb_first = false;
-  std::uint32_t red_mask = 0;
-  std::uint32_t green_mask = 0;
-  std::uint32_t blue_mask = 0;
+  int bitsPerPixel = 32;
+  bool msbFirst = false;
+  std::uint32_t redMask = 0;
+  std::uint32_t greenMask = 0;
+  std::uint32_t blueMask = 0;
 };
 
 // The raw value of the first pixel of a scanline; nothing when the data is too short or the pixel
@@ -23,9 +23,9 @@ std::optional<std::uint32_t> FirstPixelValue(const PixelFormat& format,
 
 // A TrueColor pixel value as the colour word 0x00BBGGRR, each channel scaled from its mask's
 // width to 8 bits, rounded to the nearest value.
-std::uint32_t ColourWordFromMasks(const PixelFormat& format, std::uint32_t pixel);
+std::uint32_t ColorWordFromMasks(const PixelFormat& format, std::uint32_t pixel);
 
 // An X colour (16 bits per channel, as a colormap gives it) as the colour word 0x00BBGGRR.
-std::uint32_t ColourWordFrom16Bit(std::uint16_t red, std::uint16_t green, std::uint16_t blue);
+std::uint32_t ColorWordFrom16Bit(std::uint16_t red, std::uint16_t green, std::uint16_t blue);
 
 }  // namespace tintora

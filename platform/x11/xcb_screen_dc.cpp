@@ -20,10 +20,10 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // Waits for a reply and drops the error: every failure ends the same way, in a failed read.
 template <typename Cookie, typename T>
-Reply<T> Await(T* (*reply_function)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+Reply<T> Await(T* (*replyFunction)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
                xcb_connection_t* connection, Cookie cookie) {
   xcb_generic_error_t* error = nullptr;
-  Reply<T> reply(reply_function(connection, cookie, &error));
+  Reply<T> reply(replyFunction(connection, cookie, &error));
   std::free(error);
   return reply;
 }
@@ -56,11 +56,11 @@ int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
 }
 
 // The screen number in a display name ($DISPLAY when null): the screen Qt uses on that display.
-int DefaultScreenNumber(const char* display_name) {
+int DefaultScreenNumber(const char* displayName) {
   char* host = nullptr;
   int display = 0;
   int screen = 0;
-  const bool parsed = xcb_parse_display(display_name, &host, &display, &screen) != 0;
+  const bool parsed = xcb_parse_display(displayName, &host, &display, &screen) != 0;
   std::free(host);
   return parsed ? screen : 0;
 }
@@ -87,27 +87,27 @@ bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y)
 
 }  // namespace
 
-std::unique_ptr<XcbScreenDC> XcbScreenDC::Connect(const char* display_name) {
-  int screen_number = 0;
-  xcb_connection_t* connection = xcb_connect(display_name, &screen_number);
+std::unique_ptr<XcbScreenDC> XcbScreenDC::connect(const char* displayName) {
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
   if (xcb_connection_has_error(connection) != 0) {
     xcb_disconnect(connection);
     return nullptr;
   }
-  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, true, screen_number));
+  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, true, screenNumber));
 }
 
-std::unique_ptr<XcbScreenDC> XcbScreenDC::Borrow(xcb_connection_t* connection,
-                                                 const char* display_name) {
+std::unique_ptr<XcbScreenDC> XcbScreenDC::borrow(xcb_connection_t* connection,
+                                                 const char* displayName) {
   if (connection == nullptr) return nullptr;
   return std::unique_ptr<XcbScreenDC>(
-      new XcbScreenDC(connection, false, DefaultScreenNumber(display_name)));
+      new XcbScreenDC(connection, false, DefaultScreenNumber(displayName)));
 }
 
-XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screen_number)
+XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screenNumber)
     : m_connection(connection), m_owned(owned) {
   if (xcb_connection_has_error(m_connection) != 0) return;
-  ReadScreenSetup(screen_number);
+  readScreenSetup(screenNumber);
   // Asks now without waiting, so that the first read finds the answer and start-up pays nothing.
   xcb_prefetch_extension_data(m_connection, &xcb_xinerama_id);
 }
@@ -116,9 +116,9 @@ XcbScreenDC::~XcbScreenDC() {
   if (m_owned) xcb_disconnect(m_connection);
 }
 
-void XcbScreenDC::ReadScreenSetup(int screen_number) {
+void XcbScreenDC::readScreenSetup(int screenNumber) {
   const xcb_setup_t* setup = xcb_get_setup(m_connection);
-  const xcb_screen_t* screen = ScreenNumber(setup, screen_number);
+  const xcb_screen_t* screen = ScreenNumber(setup, screenNumber);
   if (screen == nullptr) screen = ScreenNumber(setup, 0);
   if (screen == nullptr) return;
   const xcb_visualtype_t* visual = RootVisual(screen);
@@ -127,20 +127,20 @@ void XcbScreenDC::ReadScreenSetup(int screen_number) {
   m_root = screen->root;
   m_colormap = screen->default_colormap;
   m_depth = screen->root_depth;
-  m_true_colour = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
-  m_format.bits_per_pixel = BitsPerPixel(setup, m_depth);
-  m_format.msb_first = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
-  m_format.red_mask = visual->red_mask;
-  m_format.green_mask = visual->green_mask;
-  m_format.blue_mask = visual->blue_mask;
+  m_trueColor = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
+  m_format.bitsPerPixel = BitsPerPixel(setup, m_depth);
+  m_format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+  m_format.redMask = visual->red_mask;
+  m_format.greenMask = visual->green_mask;
+  m_format.blueMask = visual->blue_mask;
 }
 
-bool XcbScreenDC::Usable() const {
+bool XcbScreenDC::usable() const {
   return m_root != XCB_NONE && xcb_connection_has_error(m_connection) == 0;
 }
 
 std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
-  if (!Usable()) return std::nullopt;
+  if (!usable()) return std::nullopt;
   const auto reply =
       Await(xcb_query_pointer_reply, m_connection, xcb_query_pointer(m_connection, m_root));
   if (!reply || reply->same_screen == 0) return std::nullopt;
@@ -148,12 +148,12 @@ std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
 }
 
 std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
-  if (!Usable() || !FitsRequest(x, y)) return kReadFailed;
+  if (!usable() || !FitsRequest(x, y)) return kReadFailed;
   // Both requests leave before either reply is awaited: the monitor check costs no extra trip.
   const auto image_cookie =
       xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(x),
                     static_cast<std::int16_t>(y), 1, 1, std::numeric_limits<std::uint32_t>::max());
-  const bool check_monitors = MonitorsAvailable();
+  const bool check_monitors = monitorsAvailable();
   xcb_xinerama_query_screens_cookie_t monitors_cookie{};
   if (check_monitors) monitors_cookie = xcb_xinerama_query_screens(m_connection);
 
@@ -170,27 +170,27 @@ std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
       static_cast<std::size_t>(xcb_get_image_data_length(image.get())));
   const auto value = FirstPixelValue(m_format, data);
   if (!value) return kReadFailed;
-  return ColourOfPixelValue(*value).value_or(kReadFailed);
+  return colorOfPixelValue(*value).value_or(kReadFailed);
 }
 
-bool XcbScreenDC::MonitorsAvailable() {
-  if (m_monitor_query == MonitorQuery::kUnknown) {
+bool XcbScreenDC::monitorsAvailable() {
+  if (m_monitorQuery == MonitorQuery::kUnknown) {
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(m_connection, &xcb_xinerama_id);
-    m_monitor_query = extension != nullptr && extension->present != 0 ? MonitorQuery::kAvailable
-                                                                      : MonitorQuery::kUnavailable;
+    m_monitorQuery = extension != nullptr && extension->present != 0 ? MonitorQuery::kAvailable
+                                                                     : MonitorQuery::kUnavailable;
   }
-  return m_monitor_query == MonitorQuery::kAvailable;
+  return m_monitorQuery == MonitorQuery::kAvailable;
 }
 
-std::optional<std::uint32_t> XcbScreenDC::ColourOfPixelValue(std::uint32_t value) {
-  if (m_true_colour) return ColourWordFromMasks(m_format, value);
+std::optional<std::uint32_t> XcbScreenDC::colorOfPixelValue(std::uint32_t value) {
+  if (m_trueColor) return ColorWordFromMasks(m_format, value);
   // Indexed and DirectColor visuals keep the colour in the colormap; the server looks it up.
   const auto reply = Await(xcb_query_colors_reply, m_connection,
                            xcb_query_colors(m_connection, m_colormap, 1, &value));
   if (!reply || xcb_query_colors_colors_length(reply.get()) < 1) return std::nullopt;
   const xcb_rgb_t& rgb = *xcb_query_colors_colors(reply.get());
-  return ColourWordFrom16Bit(rgb.red, rgb.green, rgb.blue);
+  return ColorWordFrom16Bit(rgb.red, rgb.green, rgb.blue);
 }
 
 }  // namespace tintora

@@ -20,15 +20,15 @@ namespace tintora {
 // which XCB allows.
 class XcbScreenDC final : public ScreenDC {
  public:
-  // Opens a connection of its own to display_name ($DISPLAY when null) and reads that display's
+  // Opens a connection of its own to displayName ($DISPLAY when null) and reads that display's
   // default screen. Null when the server cannot be reached.
-  static std::unique_ptr<XcbScreenDC> Connect(const char* display_name = nullptr);
+  static std::unique_ptr<XcbScreenDC> connect(const char* displayName = nullptr);
 
   // Reads through a connection owned by someone else (Qt's), which must outlive this object.
-  // The screen is the default screen of display_name ($DISPLAY when null), the one Qt chose when
+  // The screen is the default screen of displayName ($DISPLAY when null), the one Qt chose when
   // it connected to that name. Null when connection is.
-  static std::unique_ptr<XcbScreenDC> Borrow(xcb_connection_t* connection,
-                                             const char* display_name = nullptr);
+  static std::unique_ptr<XcbScreenDC> borrow(xcb_connection_t* connection,
+                                             const char* displayName = nullptr);
 
   ~XcbScreenDC() override;
   XcbScreenDC(const XcbScreenDC&) = delete;
@@ -44,21 +44,21 @@ class XcbScreenDC final : public ScreenDC {
  private:
   enum class MonitorQuery { kUnknown, kAvailable, kUnavailable };
 
-  XcbScreenDC(xcb_connection_t* connection, bool owned, int screen_number);
+  XcbScreenDC(xcb_connection_t* connection, bool owned, int screenNumber);
 
-  void ReadScreenSetup(int screen_number);
-  bool Usable() const;
-  bool MonitorsAvailable();
-  std::optional<std::uint32_t> ColourOfPixelValue(std::uint32_t value);
+  void readScreenSetup(int screenNumber);
+  bool usable() const;
+  bool monitorsAvailable();
+  std::optional<std::uint32_t> colorOfPixelValue(std::uint32_t value);
 
   xcb_connection_t* m_connection;
   bool m_owned;
   std::uint32_t m_root = 0;
   std::uint32_t m_colormap = 0;
   std::uint8_t m_depth = 0;
-  bool m_true_colour = false;
+  bool m_trueColor = false;
   PixelFormat m_format;
-  MonitorQuery m_monitor_query = MonitorQuery::kUnknown;
+  MonitorQuery m_monitorQuery = MonitorQuery::kUnknown;
 };
 
 }  // namespace tintora

@@ -8,15 +8,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -404,6 +407,110 @@ TEST_F(MaskEditTest, EqualWriteEmitsAndPaintsNothing) {
   EXPECT_EQ(changes, 1);
   expectShown("#ABCDEF", 1, 1);
 }
+
+// Each QLineEdit route that could edit the text behind the engine's back, taken after one typed
+// edit: it either leaves the engine's text as it was or goes through the engine.
+struct LineEditRoute {
+  const char* name;
+  std::function<void(MaskEdit&)> take;
+  QString expected;
+};
+
+void PrintTo(const LineEditRoute& route, std::ostream* os) { *os << route.name; }
+
+void SendComposition(MaskEdit& field, const QString& preedit, const QString& commit) {
+  QInputMethodEvent event(preedit, {});
+  event.setCommitString(commit);
+  QApplication::sendEvent(&field, &event);
+}
+
+void DismissNextMenu() {
+  QTimer::singleShot(0, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+}
+
+class MaskEditSealedRoute : public MaskEditTest,
+                            public ::testing::WithParamInterface<LineEditRoute> {};
+
+TEST_P(MaskEditSealedRoute, NeverEditsBehindTheEngine) {
+  enterWithTab();
+  key(Qt::Key_Home);
+  key(Qt::Key_Right);
+  QTest::keyClicks(field, "f");
+  ASSERT_EQ(field->displayText(), QStringLiteral("#F23456"));
+  const int changesBefore = changes;
+  GetParam().take(*field);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(field->displayText(), GetParam().expected);
+  EXPECT_EQ(field->QLineEdit::text(), GetParam().expected);
+  if (GetParam().expected == QStringLiteral("#F23456")) {
+    EXPECT_EQ(changes, changesBefore);
+  }
+}
+
+const QString kUnchanged = QStringLiteral("#F23456");
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, MaskEditSealedRoute,
+    ::testing::Values(
+        LineEditRoute{"Drop",
+                      [](MaskEdit& field) {
+                        QMimeData data;
+                        data.setText(QStringLiteral("999"));
+                        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                                        Qt::NoModifier);
+                        QApplication::sendEvent(&field, &drop);
+                      },
+                      kUnchanged},
+        LineEditRoute{"MiddleClick",
+                      [](MaskEdit& field) {
+                        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+                        if (QGuiApplication::clipboard()->supportsSelection()) {
+                          QGuiApplication::clipboard()->setText(QStringLiteral("999"),
+                                                                QClipboard::Selection);
+                        }
+                        QTest::mouseClick(&field, Qt::MiddleButton, {}, QPoint(5, 5));
+                      },
+                      kUnchanged},
+        LineEditRoute{"ContextMenuDismissed",
+                      [](MaskEdit& field) {
+                        DismissNextMenu();
+                        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                                field.mapToGlobal(QPoint(2, 2)));
+                        QApplication::sendEvent(&field, &event);
+                      },
+                      kUnchanged},
+        LineEditRoute{
+            "UndoKey",
+            [](MaskEdit& field) { QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier); },
+            kUnchanged},
+        LineEditRoute{"RedoKeys",
+                      [](MaskEdit& field) {
+                        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                        QTest::keyClick(&field, Qt::Key_Y, Qt::ControlModifier);
+                      },
+                      kUnchanged},
+        LineEditRoute{"Preedit",
+                      [](MaskEdit& field) { SendComposition(field, QStringLiteral("77"), {}); },
+                      kUnchanged},
+        LineEditRoute{"CommitTypesThroughTheEngine",
+                      [](MaskEdit& field) { SendComposition(field, {}, QStringLiteral("ab")); },
+                      QStringLiteral("#FAB456")},
+        LineEditRoute{"BaseUndo", [](MaskEdit& field) { static_cast<QLineEdit&>(field).undo(); },
+                      kUnchanged},
+        LineEditRoute{
+            "BaseInsert",
+            [](MaskEdit& field) { static_cast<QLineEdit&>(field).insert(QStringLiteral("99")); },
+            kUnchanged},
+        LineEditRoute{"BaseClear", [](MaskEdit& field) { static_cast<QLineEdit&>(field).clear(); },
+                      kUnchanged},
+        LineEditRoute{"BaseSetText",
+                      [](MaskEdit& field) {
+                        static_cast<QLineEdit&>(field).setText(QStringLiteral("#999999"));
+                      },
+                      kUnchanged}));
 
 }  // namespace
 }  // namespace tintora

@@ -157,11 +157,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s X Y STRIPE_WIDTH HEIGHT #RRGGBB...\n", argv[0]);
     return 2;
   }
-  int screen_number = 0;
-  xcb_connection_t* connection = xcb_connect(nullptr, &screen_number);
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
   if (xcb_connection_has_error(connection) != 0) return 1;
   auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&it);
+  for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&it);
   const xcb_visualtype_t* visual = RootVisual(it.data);
   // The stripes' pixel values come from the channel masks: a colormap screen has none.
   if (visual == nullptr || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR) {

@@ -14,8 +14,8 @@ namespace {
 constexpr PixelFormat kRgb888{32, false, 0xFF0000, 0x00FF00, 0x0000FF};
 
 struct FirstPixelCase {
-  int bits_per_pixel;
-  bool msb_first;
+  int bitsPerPixel;
+  bool msbFirst;
   std::vector<std::uint8_t> scanline;
   std::optional<std::uint32_t> value;
 };
@@ -37,9 +37,9 @@ TEST(PixelFormatTest, FirstPixelValueFollowsSizeAndByteOrder) {
       {40, false, {1, 2, 3, 4, 5, 6, 7, 8}, std::nullopt},
   };
   for (const auto& c : cases) {
-    const PixelFormat format{c.bits_per_pixel, c.msb_first, 0, 0, 0};
+    const PixelFormat format{c.bitsPerPixel, c.msbFirst, 0, 0, 0};
     EXPECT_EQ(FirstPixelValue(format, c.scanline), c.value)
-        << c.bits_per_pixel << " bits, msb_first " << c.msb_first;
+        << c.bitsPerPixel << " bits, msbFirst " << c.msbFirst;
   }
 }
 
@@ -71,19 +71,19 @@ TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
       {no_green, 0xFFFFFF, 0xFF00FF},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ColourWordFromMasks(c.format, c.pixel), c.colour)
-        << std::hex << "pixel 0x" << c.pixel << " masks 0x" << c.format.red_mask << "/0x"
-        << c.format.green_mask << "/0x" << c.format.blue_mask;
+    EXPECT_EQ(ColorWordFromMasks(c.format, c.pixel), c.colour)
+        << std::hex << "pixel 0x" << c.pixel << " masks 0x" << c.format.redMask << "/0x"
+        << c.format.greenMask << "/0x" << c.format.blueMask;
   }
 }
 
 TEST(PixelFormatTest, SixteenBitColoursRoundToTheNearestByte) {
-  EXPECT_EQ(ColourWordFrom16Bit(0xFFFF, 0x0000, 0x0000), 0x0000FFu);
-  EXPECT_EQ(ColourWordFrom16Bit(0x0000, 0xFFFF, 0x0000), 0x00FF00u);
-  EXPECT_EQ(ColourWordFrom16Bit(0x0000, 0x0000, 0xFFFF), 0xFF0000u);
-  EXPECT_EQ(ColourWordFrom16Bit(0x3333, 0x9999, 0xCCCC), 0xCC9933u);
+  EXPECT_EQ(ColorWordFrom16Bit(0xFFFF, 0x0000, 0x0000), 0x0000FFu);
+  EXPECT_EQ(ColorWordFrom16Bit(0x0000, 0xFFFF, 0x0000), 0x00FF00u);
+  EXPECT_EQ(ColorWordFrom16Bit(0x0000, 0x0000, 0xFFFF), 0xFF0000u);
+  EXPECT_EQ(ColorWordFrom16Bit(0x3333, 0x9999, 0xCCCC), 0xCC9933u);
   // 0x00FF is nearer 1 (0x0101) than 0, which taking the high byte would give; 0x0080 is nearer 0.
-  EXPECT_EQ(ColourWordFrom16Bit(0x00FF, 0x0080, 0x0081), 0x010001u);
+  EXPECT_EQ(ColorWordFrom16Bit(0x00FF, 0x0080, 0x0081), 0x010001u);
 }
 
 }  // namespace

@@ -19,49 +19,49 @@ TEST(OpenDisplayDCTest, WithoutAnApplicationEveryReadFails) {
 }
 
 TEST(FakeScreenTest, ReadsSetPixelsBeforeThePixelFunctionAndCountsEveryRead) {
-  auto screen = test::FakeScreen::Create();
-  screen->SetCursor(ScreenPoint{3, 4});
-  screen->SetPixel(3, 4, 0x000000);
-  auto dc = screen->Opener()();
+  auto screen = test::FakeScreen::create();
+  screen->setCursor(ScreenPoint{3, 4});
+  screen->setPixel(3, 4, 0x000000);
+  auto dc = screen->opener()();
 
   EXPECT_EQ(dc->GetPixel(3, 4), 0x000000u);
   EXPECT_EQ(dc->GetPixel(5, 6), ScreenDC::kReadFailed);
-  screen->SetPixelFunction([](int x, int y) { return static_cast<std::uint32_t>(x * 1000 + y); });
+  screen->setPixelFunction([](int x, int y) { return static_cast<std::uint32_t>(x * 1000 + y); });
   EXPECT_EQ(dc->GetPixel(5, 6), 5006u);
   EXPECT_EQ(dc->GetPixel(3, 4), 0x000000u);
   EXPECT_EQ(dc->CursorPos(), (ScreenPoint{3, 4}));
 
-  EXPECT_EQ(screen->cursor_reads(), 1);
-  EXPECT_EQ(screen->pixel_reads(), (std::vector<ScreenPoint>{{3, 4}, {5, 6}, {5, 6}, {3, 4}}));
-  screen->ClearReads();
-  EXPECT_EQ(screen->cursor_reads(), 0);
-  EXPECT_TRUE(screen->pixel_reads().empty());
+  EXPECT_EQ(screen->cursorReads(), 1);
+  EXPECT_EQ(screen->pixelReads(), (std::vector<ScreenPoint>{{3, 4}, {5, 6}, {5, 6}, {3, 4}}));
+  screen->clearReads();
+  EXPECT_EQ(screen->cursorReads(), 0);
+  EXPECT_TRUE(screen->pixelReads().empty());
 }
 
 TEST(FakeScreenTest, FailingReadsGiveNothingAndAllBitsSet) {
-  auto screen = test::FakeScreen::Create();
-  screen->SetCursor(ScreenPoint{1, 1});
-  screen->SetPixel(1, 1, 0x123456);
-  auto dc = screen->Open();
-  screen->SetReadsFail(true);
+  auto screen = test::FakeScreen::create();
+  screen->setCursor(ScreenPoint{1, 1});
+  screen->setPixel(1, 1, 0x123456);
+  auto dc = screen->open();
+  screen->setReadsFail(true);
   EXPECT_EQ(dc->CursorPos(), std::nullopt);
   EXPECT_EQ(dc->GetPixel(1, 1), ScreenDC::kReadFailed);
-  screen->SetReadsFail(false);
+  screen->setReadsFail(false);
   EXPECT_EQ(dc->GetPixel(1, 1), 0x123456u);
-  EXPECT_EQ(screen->pixel_reads().size(), 2u);
+  EXPECT_EQ(screen->pixelReads().size(), 2u);
 }
 
 TEST(FakeScreenTest, CountsOpensAndTheHandlesStillOpen) {
-  auto screen = test::FakeScreen::Create();
-  const ScreenDCOpener open = screen->Opener();
+  auto screen = test::FakeScreen::create();
+  const ScreenDCOpener open = screen->opener();
   auto first = open();
   EXPECT_EQ(screen->opened(), 1);
-  EXPECT_EQ(screen->open_handles(), 1);
+  EXPECT_EQ(screen->openHandles(), 1);
   first.reset();
-  EXPECT_EQ(screen->open_handles(), 0);
+  EXPECT_EQ(screen->openHandles(), 0);
   auto second = open();
   EXPECT_EQ(screen->opened(), 2);
-  EXPECT_EQ(screen->open_handles(), 1);
+  EXPECT_EQ(screen->openHandles(), 1);
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ std::unique_ptr<XvfbServer> StartXvfb(const std::vector<std::string>& arguments)
 // A second client that paints, the way another program's window shows on the screen.
 class Painter {
  public:
-  explicit Painter(const std::string& display, int screen_number = 0) {
+  explicit Painter(const std::string& display, int screenNumber = 0) {
     m_connection = xcb_connect(display.c_str(), nullptr);
     auto it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screen_number; ++i) xcb_screen_next(&it);
+    for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&it);
     m_screen = it.data;
     CreateWindow();
   }
@@ -114,7 +114,7 @@ struct PixelCase {
 struct DepthCase {
   std::string name;
   int depth;
-  std::uint32_t red_mask, green_mask, blue_mask;
+  std::uint32_t redMask, greenMask, blueMask;
   std::vector<PixelCase> pixels;
 };
 
@@ -134,15 +134,15 @@ TEST_P(TrueColourDepthTest, ReadsEveryStripeAsItsColourWord) {
   const xcb_visualtype_t* visual = painter.RootVisual();
   ASSERT_NE(visual, nullptr);
   ASSERT_EQ(visual->_class, XCB_VISUAL_CLASS_TRUE_COLOR);
-  ASSERT_EQ(visual->red_mask, c.red_mask);
-  ASSERT_EQ(visual->green_mask, c.green_mask);
-  ASSERT_EQ(visual->blue_mask, c.blue_mask);
+  ASSERT_EQ(visual->red_mask, c.redMask);
+  ASSERT_EQ(visual->green_mask, c.greenMask);
+  ASSERT_EQ(visual->blue_mask, c.blueMask);
   for (std::size_t i = 0; i < c.pixels.size(); ++i) {
     painter.Fill(c.pixels[i].pixel, static_cast<int>(i) * kStripe, 0, kStripe, painter.height());
   }
   ASSERT_TRUE(painter.ok());
 
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   for (std::size_t i = 0; i < c.pixels.size(); ++i) {
     const int left = static_cast<int>(i) * kStripe;
@@ -206,7 +206,7 @@ TEST(XcbScreenDCTest, ReadsAnIndexedScreenThroughItsColormap) {
   painter.Fill(pixel, 100, 100, 10, 10);
   ASSERT_TRUE(painter.ok());
 
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetPixel(105, 105), 0xCC9933u);
 }
@@ -215,7 +215,7 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   auto server = StartXvfb({"-screen", "0", "640x480x24"});
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
     painter.WarpPointer(point.x, point.y);
@@ -244,7 +244,7 @@ TEST_P(OffTheRootTest, FailsOffTheRoot) {
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
   ASSERT_TRUE(painter.ok());
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   for (const ScreenPoint corner :
        {ScreenPoint{0, 0}, ScreenPoint{639, 0}, ScreenPoint{0, 479}, ScreenPoint{639, 479}}) {
@@ -275,7 +275,7 @@ TEST(XcbScreenDCTest, ReadsAXineramaRootOfTwoScreens) {
   painter.WarpPointer(620, 470);
   ASSERT_TRUE(painter.ok());
 
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   const auto pos = dc->CursorPos();
   ASSERT_EQ(pos, (ScreenPoint{620, 470}));
@@ -296,7 +296,7 @@ TEST(XcbScreenDCTest, ReadsTheSecondMonitorAndFailsInTheGap) {
   painter.Fill(0x0000FF, 0, 0, 640, 480);
   painter.Fill(0x00FF00, 640, 0, 640, 480);
 
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   painter.WarpPointer(1000, 100);
   ASSERT_TRUE(painter.ok());
@@ -319,8 +319,8 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   Painter second(server->display(), 1);
   first.Fill(0xFF0000, 0, 0, 640, 480);
   second.Fill(0x0000FF, 0, 0, 320, 240);
-  auto dc0 = XcbScreenDC::Connect((server->display() + ".0").c_str());
-  auto dc1 = XcbScreenDC::Connect((server->display() + ".1").c_str());
+  auto dc0 = XcbScreenDC::connect((server->display() + ".0").c_str());
+  auto dc1 = XcbScreenDC::connect((server->display() + ".1").c_str());
   ASSERT_NE(dc0, nullptr);
   ASSERT_NE(dc1, nullptr);
 
@@ -335,7 +335,7 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   // Someone else's connection, borrowed with the name it was opened with, reads that screen.
   const std::string second_name = server->display() + ".1";
   xcb_connection_t* lender = xcb_connect(second_name.c_str(), nullptr);
-  auto borrowed = XcbScreenDC::Borrow(lender, second_name.c_str());
+  auto borrowed = XcbScreenDC::borrow(lender, second_name.c_str());
   ASSERT_NE(borrowed, nullptr);
   EXPECT_EQ(borrowed->CursorPos(), (ScreenPoint{50, 60}));
   EXPECT_EQ(borrowed->GetPixel(50, 60), 0xFF0000u);
@@ -346,7 +346,7 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
 TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
   auto server = StartXvfb({"-screen", "0", "640x480x24"});
   ASSERT_NE(server, nullptr);
-  auto dc = XcbScreenDC::Connect(server->display().c_str());
+  auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   ASSERT_TRUE(dc->CursorPos().has_value());
   server->Stop();
@@ -359,8 +359,8 @@ TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
 // Display numbers that no server of this machine listens on: not one just stopped, which a test
 // running alongside may already have taken again.
 TEST(XcbScreenDCTest, ConnectGivesNullWithoutAServer) {
-  EXPECT_EQ(XcbScreenDC::Connect(":65000"), nullptr);
-  EXPECT_EQ(XcbScreenDC::Connect(":not-a-display"), nullptr);
+  EXPECT_EQ(XcbScreenDC::connect(":65000"), nullptr);
+  EXPECT_EQ(XcbScreenDC::connect(":not-a-display"), nullptr);
 }
 
 }  // namespace

@@ -19,81 +19,81 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
  public:
   using PixelFunction = std::function<std::uint32_t(int x, int y)>;
 
-  static std::shared_ptr<FakeScreen> Create() {
+  static std::shared_ptr<FakeScreen> create() {
     return std::shared_ptr<FakeScreen>(new FakeScreen);
   }
 
   // What the code under test calls to open the display.
-  ScreenDCOpener Opener() {
-    return [self = shared_from_this()] { return self->Open(); };
+  ScreenDCOpener opener() {
+    return [self = shared_from_this()] { return self->open(); };
   }
-  std::unique_ptr<ScreenDC> Open();
+  std::unique_ptr<ScreenDC> open();
 
   // The pointer; nothing stands for a position that cannot be read.
-  void SetCursor(std::optional<ScreenPoint> position) { m_cursor = position; }
+  void setCursor(std::optional<ScreenPoint> position) { m_cursor = position; }
 
   // One pixel, taking precedence over the pixel function.
-  void SetPixel(int x, int y, std::uint32_t colour) { m_pixels[{x, y}] = colour; }
+  void setPixel(int x, int y, std::uint32_t colour) { m_pixels[{x, y}] = colour; }
 
   // Every pixel not set one by one; without it such pixels read as kReadFailed, off every monitor.
-  void SetPixelFunction(PixelFunction function) { m_pixel_function = std::move(function); }
+  void setPixelFunction(PixelFunction function) { m_pixelFunction = std::move(function); }
 
   // While true, every read fails as on a display that cannot be read: GetPixel gives
   // kReadFailed and CursorPos nothing. Reads are still counted.
-  void SetReadsFail(bool fail) { m_reads_fail = fail; }
+  void setReadsFail(bool fail) { m_reads_fail = fail; }
 
   int opened() const { return m_opened; }
-  int open_handles() const { return m_open_handles; }
-  int cursor_reads() const { return m_cursor_reads; }
-  const std::vector<ScreenPoint>& pixel_reads() const { return m_pixel_reads; }
-  void ClearReads() {
-    m_cursor_reads = 0;
-    m_pixel_reads.clear();
+  int openHandles() const { return m_openHandles; }
+  int cursorReads() const { return m_cursorReads; }
+  const std::vector<ScreenPoint>& pixelReads() const { return m_pixelReads; }
+  void clearReads() {
+    m_cursorReads = 0;
+    m_pixelReads.clear();
   }
 
  private:
   class Handle;
   FakeScreen() = default;
 
-  std::optional<ScreenPoint> ReadCursor() {
-    ++m_cursor_reads;
+  std::optional<ScreenPoint> readCursor() {
+    ++m_cursorReads;
     if (m_reads_fail) return std::nullopt;
     return m_cursor;
   }
 
-  std::uint32_t ReadPixel(int x, int y) {
-    m_pixel_reads.push_back({x, y});
+  std::uint32_t readPixel(int x, int y) {
+    m_pixelReads.push_back({x, y});
     if (m_reads_fail) return ScreenDC::kReadFailed;
     if (const auto it = m_pixels.find({x, y}); it != m_pixels.end()) return it->second;
-    return m_pixel_function ? m_pixel_function(x, y) : ScreenDC::kReadFailed;
+    return m_pixelFunction ? m_pixelFunction(x, y) : ScreenDC::kReadFailed;
   }
 
   std::optional<ScreenPoint> m_cursor;
   std::map<std::pair<int, int>, std::uint32_t> m_pixels;
-  PixelFunction m_pixel_function;
+  PixelFunction m_pixelFunction;
   bool m_reads_fail = false;
   int m_opened = 0;
-  int m_open_handles = 0;
-  int m_cursor_reads = 0;
-  std::vector<ScreenPoint> m_pixel_reads;
+  int m_openHandles = 0;
+  int m_cursorReads = 0;
+  std::vector<ScreenPoint> m_pixelReads;
 };
 
 class FakeScreen::Handle final : public ScreenDC {
  public:
   explicit Handle(std::shared_ptr<FakeScreen> screen) : m_screen(std::move(screen)) {
     ++m_screen->m_opened;
-    ++m_screen->m_open_handles;
+    ++m_screen->m_openHandles;
   }
-  ~Handle() override { --m_screen->m_open_handles; }
+  ~Handle() override { --m_screen->m_openHandles; }
 
-  std::optional<ScreenPoint> CursorPos() override { return m_screen->ReadCursor(); }
-  std::uint32_t GetPixel(int x, int y) override { return m_screen->ReadPixel(x, y); }
+  std::optional<ScreenPoint> CursorPos() override { return m_screen->readCursor(); }
+  std::uint32_t GetPixel(int x, int y) override { return m_screen->readPixel(x, y); }
 
  private:
   std::shared_ptr<FakeScreen> m_screen;
 };
 
-inline std::unique_ptr<ScreenDC> FakeScreen::Open() {
+inline std::unique_ptr<ScreenDC> FakeScreen::open() {
   return std::make_unique<Handle>(shared_from_this());
 }
 

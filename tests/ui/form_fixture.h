@@ -29,7 +29,7 @@ class CountingForm : public TFormTintora {
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_form = std::make_unique<CountingForm>(m_openScreen);
+    m_form = std::make_unique<CountingForm>(m_dependencies);
     m_form->show();
     m_form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -58,7 +58,7 @@ class FormFixture : public ::testing::Test {
     EXPECT_EQ(label().toStdString(), LabelText(DecimalText(color)));
   }
 
-  ScreenDCOpener m_openScreen = OpenDisplayDC;
+  FormDependencies m_dependencies;
   std::unique_ptr<CountingForm> m_form;
 };
 

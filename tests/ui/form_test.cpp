@@ -121,10 +121,12 @@ TEST_F(WindowTest, TabSkipsTheSwatchAndCyclesThroughTheFiveControls) {
 
 TEST_F(WindowTest, FormCreateLeavesTheTitleToTheProgramEntry) {
   QString titleDuringCreate;
-  TFormTintora form([&titleDuringCreate] {
+  FormDependencies dependencies;
+  dependencies.openScreen = [&titleDuringCreate] {
     titleDuringCreate = Application::instance()->title();
     return OpenDisplayDC();
-  });
+  };
+  TFormTintora form(dependencies);
   EXPECT_EQ(titleDuringCreate, TitleFromExecutable(QApplication::arguments().value(0)));
 }
 

@@ -12,19 +12,19 @@ namespace {
 class PickerTest : public FormFixture {
  protected:
   void SetUp() override {
-    screen = FakeScreen::Create();
-    m_openScreen = screen->Opener();
+    screen = FakeScreen::create();
+    m_dependencies.openScreen = screen->opener();
     FormFixture::SetUp();
-    screen->SetPixel(10, 20, 0x0000FF);
-    screen->SetPixel(11, 20, 0xABCDEF);
-    screen->SetCursor(ScreenPoint{10, 20});
+    screen->setPixel(10, 20, 0x0000FF);
+    screen->setPixel(11, 20, 0xABCDEF);
+    screen->setCursor(ScreenPoint{10, 20});
   }
 
   QPushButton* picker() const { return control<QPushButton>("btnColorPicker"); }
   void Press(Qt::MouseButton button) { QTest::mousePress(picker(), button, {}, QPoint(5, 5)); }
   // A movement report; where the pointer is comes from the screen, not from the event.
   void Move(ScreenPoint to) {
-    screen->SetCursor(to);
+    screen->setCursor(to);
     QTest::mouseMove(m_form.get(), QPoint(to.x % 300, to.y % 150));
   }
   void Release(Qt::MouseButton button) {
@@ -40,20 +40,20 @@ TEST_F(PickerTest, ALeftDragPicksEveryMoveAndTheReleaseEndsIt) {
   EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
   EXPECT_TRUE(picker()->hasFocus());
   EXPECT_FALSE(picker()->isDown());
-  EXPECT_TRUE(screen->pixel_reads().empty());
+  EXPECT_TRUE(screen->pixelReads().empty());
 
   Move({10, 20});
   ExpectShows(0x0000FF);
   Move({11, 20});
   ExpectShows(0xABCDEF);
   Move({11, 20});  // the same pixel again is read again
-  EXPECT_EQ(screen->pixel_reads().size(), 3u);
+  EXPECT_EQ(screen->pixelReads().size(), 3u);
 
   Release(Qt::LeftButton);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   Move({10, 20});
-  EXPECT_EQ(screen->pixel_reads().size(), 3u);
+  EXPECT_EQ(screen->pixelReads().size(), 3u);
   ExpectShows(0xABCDEF);
   EXPECT_TRUE(picker()->hasFocus());
 }
@@ -62,7 +62,7 @@ TEST_F(PickerTest, PressAndReleaseWithoutMovingReadNothing) {
   m_form->SycnColorEdits(0x123456);
   Press(Qt::LeftButton);
   Release(Qt::LeftButton);
-  EXPECT_TRUE(screen->pixel_reads().empty());
+  EXPECT_TRUE(screen->pixelReads().empty());
   ExpectShows(0x123456);
 }
 
@@ -71,7 +71,7 @@ TEST_F(PickerTest, AnUnreadablePixelPicksWhite) {
   Move({5000, 5000});  // off every monitor
   ExpectShows(0xFFFFFF);
   m_form->SycnColorEdits(0);
-  screen->SetReadsFail(true);
+  screen->setReadsFail(true);
   Move({10, 20});
   ExpectShows(0xFFFFFF);
 }
@@ -94,7 +94,7 @@ TEST_F(PickerTest, RightAndMiddleDragsPickAndLeaveTheFocusWhereItWas) {
 
 // The screen shows the window as it paints itself, in window coordinates.
 TEST_F(PickerTest, APickOverTheSwatchKeepsTheColour) {
-  screen->SetPixelFunction([this](int x, int y) {
+  screen->setPixelFunction([this](int x, int y) {
     const QColor c = m_form->grab().toImage().pixelColor(x, y);
     return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
   });
@@ -106,7 +106,7 @@ TEST_F(PickerTest, APickOverTheSwatchKeepsTheColour) {
     Move({centre.x() + i, centre.y()});
     ExpectShows(0x123456);
   }
-  EXPECT_EQ(screen->pixel_reads().size(), 3u);
+  EXPECT_EQ(screen->pixelReads().size(), 3u);
 }
 
 TEST_F(PickerTest, OtherButtonsNeitherStartNorEndAPick) {
@@ -144,21 +144,21 @@ TEST_F(PickerTest, AGrabLostWithoutAReleaseEndsThePick) {
   m_form->releaseMouse();  // as the error filter does before it reports
   Move({10, 20});
   EXPECT_FALSE(m_form->Picking());
-  EXPECT_TRUE(screen->pixel_reads().empty());
+  EXPECT_TRUE(screen->pixelReads().empty());
   ExpectShows(0x123456);
 }
 
 TEST_F(PickerTest, ClosingTheWindowEndsThePickAndReleasesTheScreen) {
-  EXPECT_EQ(screen->open_handles(), 1);
+  EXPECT_EQ(screen->openHandles(), 1);
   Press(Qt::LeftButton);
   m_form->close();
-  EXPECT_EQ(screen->open_handles(), 0);
+  EXPECT_EQ(screen->openHandles(), 0);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(m_form.get(), &move);
-  EXPECT_TRUE(screen->pixel_reads().empty());
+  EXPECT_TRUE(screen->pixelReads().empty());
 }
 
 }  // namespace

@@ -24,6 +24,4 @@ class ColorSwatch : public QWidget {
   ColorWord m_color = 0;
 };
 
-QColor ToQColor(ColorWord color);
-
 }  // namespace tintora

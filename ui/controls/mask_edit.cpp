@@ -34,6 +34,9 @@ bool IsMouseEvent(const QEvent& event) {
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   // A drop would edit the raw text behind the engine's back.
   setAcceptDrops(false);
+  // The last seal: whatever still edits QLineEdit's text directly (undo(), insert(), clear() or
+  // setText() called through a QLineEdit*) is put back to the engine's text at once.
+  connect(this, &QLineEdit::textChanged, this, &MaskEdit::syncView);
   m_engine.setHooks({
       .changed =
           [this] {

@@ -18,6 +18,15 @@ namespace tintora {
 // focus events into engine operations and shows the engine's text and cursor. Qt's own input
 // mask is never used, its rules differ.
 //
+// The field never edits its own text: every route of QLineEdit that would is sealed.
+// - keys: every key press is handled here; undo/redo and other editing shortcuts type refused
+//   control characters, so QLineEdit's key bindings never run;
+// - input methods: a commit is typed through the engine, a preedit is not shown;
+// - mouse: drops are refused, the middle button does not paste, the context menu is this
+//   widget's own, its actions run engine operations;
+// - functions: text(), setText(), displayText() hide QLineEdit's; what is still called through a
+//   QLineEdit* (undo, redo, insert, clear, setText, ...) is reverted to the engine's text at once.
+//
 // Leaving the field, or pressing Enter, with a required position still blank after an edit
 // throws EDBEditError out of the event handler, with the focus kept in the field; the
 // application's notify() catches it.
