@@ -21,17 +21,17 @@ std::int64_t DivideRounded(std::int64_t numerator, std::int64_t denominator) {
 }
 
 int Hue(int r, int g, int b, int max, int delta) {
-  // The hue in sixths of the turn is sector + (rising - falling) / delta, taken over the
+  // The hue in sixthsTimesDelta of the turn is sector + (rising - falling) / delta, taken over the
   // dominant channel; kept as a fraction over delta so that only the final step rounds.
-  int sixths;
+  int sixthsTimesDelta;
   if (max == r) {
-    sixths = g - b;
+    sixthsTimesDelta = g - b;
   } else if (max == g) {
-    sixths = 2 * delta + (b - r);
+    sixthsTimesDelta = 2 * delta + (b - r);
   } else {
-    sixths = 4 * delta + (r - g);
+    sixthsTimesDelta = 4 * delta + (r - g);
   }
-  std::int64_t steps = static_cast<std::int64_t>(kHueSector) * sixths;
+  std::int64_t steps = static_cast<std::int64_t>(kHueSector) * sixthsTimesDelta;
   if (steps < 0) steps += static_cast<std::int64_t>(kHueTurn) * delta;
   return WrapHue(static_cast<int>(DivideRounded(steps, delta)));
 }
