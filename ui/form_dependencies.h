@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/screen_dc.h"
+#include "ui/color_dialog/color_dialog.h"
 
 namespace tintora {
 
 // What the window gets from outside rather than making itself: the screen it reads and the modal
-// windows it runs. Tests replace each one and script its answers, so nothing blocks on a modal loop.
+// windows it runs. Tests replace each one and script its answers, so nothing blocks on a modal
+// loop.
 struct FormDependencies {
   ScreenDCOpener openScreen = OpenDisplayDC;
+  // Runs the colour dialog window modally; the strip's dialog and the list's custom entry use it.
+  ColorDialogRunner runColorDialog = RunColorDialogWindow;
 };
 
 }  // namespace tintora
