@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/color_values.h"
+
 #include <functional>
 #include <ostream>
 #include <string>
 
 namespace tintora {
 
-std::ostream& operator<<(std::ostream& out, const HueSatLum& hsl) {
-  return out << "{hue " << hsl.hue << ", sat " << hsl.sat << ", lum " << hsl.lum << '}';
-}
-
 namespace {
 
-constexpr ColorWord Rgb(int r, int g, int b) {
-  return static_cast<ColorWord>(r) | static_cast<ColorWord>(g) << 8 |
-         static_cast<ColorWord>(b) << 16;
-}
+using test::Rgb;
 
 using Edit = std::function<void(ColorDialogState&)>;
 

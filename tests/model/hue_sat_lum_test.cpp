@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/color_values.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
 namespace tintora {
 
-std::ostream& operator<<(std::ostream& out, const HueSatLum& hsl) {
-  return out << "{hue " << hsl.hue << ", sat " << hsl.sat << ", lum " << hsl.lum << '}';
-}
-
 namespace {
 
-constexpr ColorWord Rgb(int r, int g, int b) {
-  return static_cast<ColorWord>(r) | static_cast<ColorWord>(g) << 8 |
-         static_cast<ColorWord>(b) << 16;
-}
+using test::Rgb;
 
 int ChannelDistance(ColorWord a, ColorWord b) {
   int distance = 0;
