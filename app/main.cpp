@@ -1,7 +1,9 @@
+#include "app/startup.h"
 #include "ui/Tintora_Form.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> exitCode = tintora::PrepareStart(argc, argv)) return *exitCode;
   tintora::Application application(argc, argv);
   TFormTintora form;
   application.setTitle(QStringLiteral("Tintora"));

@@ -9,12 +9,14 @@
 #include "ui/controls/edit_error.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
+#include "ui/keep_on_screen.h"
 #include "ui_Tintora_Form.h"
 
 using namespace tintora;
 
 namespace {
-// Where the window's outer top-left corner stands on the screen.
+// Where the window's outer top-left corner stands on the screen, unless that puts part of the
+// window off the screen.
 constexpr QPoint kWindowPosition{451, 480};
 
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
@@ -32,6 +34,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
   move(kWindowPosition);
+  new KeepOnScreen(this);
   for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
     FitToText(caption);
   }

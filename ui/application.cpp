@@ -7,16 +7,23 @@
 
 namespace tintora {
 
+namespace {
+// The sizes of the icon's images, as the icon theme holds them too.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+}  // namespace
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       m_title(TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
       m_errorBox(ShowStandardErrorBox) {
+  DescribeApplication();
   // Every pointer movement during a pick reads the pixel under it: no merging of motion events.
   setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
   // The title bar and the taskbar entry show the program's icon; the files load when first drawn.
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/tintora-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/icons/tintora-32.png"), QSize(32, 32));
+  for (const int size : kIconSizes) {
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  }
   setWindowIcon(icon);
 }
 
@@ -45,6 +52,13 @@ void Application::handleException(QObject* receiver, const std::exception& error
   } else {
     showException(error);
   }
+}
+
+void DescribeApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("tintora"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
+  // On Wayland the compositor matches the window to its desktop entry, and so its icon, by this.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tintora.Tintora"));
 }
 
 QString TitleFromExecutable(const QString& path) {

@@ -40,6 +40,10 @@ class Application : public QApplication {
   ErrorBox m_errorBox;
 };
 
+// The program's name, version and desktop entry, for the command line, the window system and
+// the desktop. Needs no application object: the command line is read before there is one.
+void DescribeApplication();
+
 // The title a program gets from its file name: no folder, nothing from the first full stop on,
 // every letter after the first in lower case.
 QString TitleFromExecutable(const QString& path);

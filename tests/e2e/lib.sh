@@ -42,9 +42,16 @@ start_x() {
   unset QT_QPA_PLATFORM
 }
 
-# start_tintora [ENV=VALUE...]: starts the program and sets WINDOW to its top-level window.
+# start_tintora [ENV=VALUE...] [-- ARGUMENT...]: starts the program with that environment (what
+# env takes) and those arguments, and sets WINDOW to its top-level window.
 start_tintora() {
-  env "$@" "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 &
+  local environment=()
+  while [[ $# -gt 0 && "$1" != "--" ]]; do
+    environment+=("$1")
+    shift
+  done
+  [[ $# -gt 0 ]] && shift
+  env "${environment[@]}" "$TINTORA" "$@" >"$E2E_TMP/tintora.log" 2>&1 &
   APP_PID=$!
   WINDOW=""
   for _ in $(seq 200); do

@@ -1,6 +1,8 @@
 // Small X11 client for the end-to-end tests: what xdotool cannot do.
 //   x11_client close WINDOW   asks the window to close, as its close box would (WM_DELETE_WINDOW)
 //   x11_client client WINDOW  prints the window's position on the root and its size: X Y W H
+//   x11_client frame WINDOW   the same for its outer frame: the window manager's frame around it,
+//                             border included, or the window itself where nothing frames it
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -47,18 +49,40 @@ int Client(xcb_connection_t* connection, xcb_window_t window) {
   return 0;
 }
 
+int Frame(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  // The frame is the window's ancestor that is a child of the root.
+  for (;;) {
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    if (!tree) return 1;
+    if (tree->parent == root) break;
+    window = tree->parent;
+  }
+  std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+      &std::free);
+  if (!geometry) return 1;
+  const int border = geometry->border_width;
+  std::printf("%d %d %d %d\n", geometry->x, geometry->y, geometry->width + 2 * border,
+              geometry->height + 2 * border);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s close|client WINDOW\n", argv[0]);
+    std::fprintf(stderr, "usage: %s close|client|frame WINDOW\n", argv[0]);
     return 2;
   }
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) return 1;
   const auto window = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
   const std::string command = argv[1];
-  const int result = command == "close" ? Close(connection, window) : Client(connection, window);
+  const int result = command == "close"   ? Close(connection, window)
+                     : command == "frame" ? Frame(connection, window)
+                                          : Client(connection, window);
   xcb_disconnect(connection);
   return result;
 }

@@ -1,0 +1,36 @@
+# The window stands exactly at its place where it fits the screen, and moves in just far enough
+# where it does not: at twice the density a 1280x1024 screen is 640x512, too small for the window
+# at 451,480. Then the same under a window manager, whose frame is part of the window.
+source "$(dirname "$0")/lib.sh"
+
+start_x -screen 0 1280x1024x24
+start_tintora
+check_eq "client area" "451 480 363 186" "$(client_area)"
+close_window
+start_tintora QT_SCALE_FACTOR=2
+check_eq "scaled client area, in the bottom-right corner" "554 652 726 372" "$(client_area)"
+close_window
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+frame() { "$X11_CLIENT" frame "$WINDOW"; }
+frame_at() { [[ "$(frame)" == "$1 "* ]]; }
+
+# The outer top-left corner, title bar included, stands at the place.
+start_tintora
+wait_until frame_at "451 480" || true
+check_eq "framed window's outer corner" "451 480" "$(frame | cut -d' ' -f1-2)"
+close_window
+
+# The frame's size comes in logical pixels, rounded: a gap of a device pixel or two may stay.
+frame_in_corner() {
+  local x y w h
+  read -r x y w h < <(frame)
+  ((x >= 0 && y >= 0 && 1280 - (x + w) >= 0 && 1280 - (x + w) <= 2 && 1024 - (y + h) >= 0 &&
+    1024 - (y + h) <= 2))
+}
+start_tintora QT_SCALE_FACTOR=2
+wait_until frame_in_corner || fail "scaled frame not wholly in the bottom-right corner: $(frame)"
+echo "ok: scaled frame in the bottom-right corner: $(frame)"
+close_window

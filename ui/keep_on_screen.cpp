@@ -1,0 +1,51 @@
+#include "ui/keep_on_screen.h"
+
+#include <QEvent>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+
+#include "model/placement.h"
+
+namespace tintora {
+
+KeepOnScreen::KeepOnScreen(QWidget* window) : QObject(window), m_window(window) {
+  window->installEventFilter(this);
+}
+
+bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_window) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      m_position = m_window->pos();
+      place();
+    } else if (event->type() == QEvent::Move && !m_framed &&
+               m_window->frameGeometry().size() != m_window->size()) {
+      m_framed = true;
+      place();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void KeepOnScreen::place() {
+  // The position asked for, not the one reported: while a window manager frames the window, Qt
+  // reports it for a moment at the frame's own origin.
+  const QRect frame(m_position, m_window->frameGeometry().size());
+  const QPoint position = PositionOnScreen(frame, *m_window->screen());
+  if (position == m_position) return;
+  m_position = position;
+  m_window->move(position);
+}
+
+QPoint PositionOnScreen(const QRect& frame, const QScreen& screen) {
+  QRegion desktop;
+  for (const QScreen* sibling : screen.virtualSiblings()) desktop += sibling->availableGeometry();
+  // A window across two monitors is whole on the desktop: nothing to mend.
+  if (QRegion(frame).subtracted(desktop).isEmpty()) return frame.topLeft();
+  const QRect area = screen.availableGeometry();
+  const Rect inside = ShiftInside({frame.x(), frame.y(), frame.width(), frame.height()},
+                                  {area.x(), area.y(), area.width(), area.height()});
+  return {inside.x, inside.y};
+}
+
+}  // namespace tintora
