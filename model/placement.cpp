@@ -17,4 +17,10 @@ Rect ShiftInside(const Rect& rect, const Rect& area) {
           ShiftInside(rect.y, rect.height, area.y, area.height), rect.width, rect.height};
 }
 
+Point DialogPosition(const Rect& monitor, int dialogWidth, int dialogHeight) {
+  // Integer division truncates toward zero, also for the negative room of an oversized dialog.
+  return {monitor.x + (monitor.width - dialogWidth) / 2,
+          monitor.y + (monitor.height - dialogHeight) / 3};
+}
+
 }  // namespace tintora

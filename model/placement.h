@@ -17,4 +17,15 @@ struct Rect {
 // bar on the screen.
 Rect ShiftInside(const Rect& rect, const Rect& area);
 
+struct Point {
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const Point&) const = default;
+};
+
+// The top-left corner that centres a dialog across the monitor and puts it a third of the free
+// height from the top. A dialog larger than the monitor overhangs it on both sides.
+Point DialogPosition(const Rect& monitor, int dialogWidth, int dialogHeight);
+
 }  // namespace tintora

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/dialog_placement.h"
+#include "model/placement.h"
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
 #include "ui/color_dialog/luminance_bar.h"
@@ -235,7 +235,7 @@ void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
 void ColorDialogWindow::place() {
   if (m_monitor.isNull()) return;
   const QSize frame = frameGeometry().size();
-  const ScreenPosition at =
+  const Point at =
       DialogPosition({m_monitor.left(), m_monitor.top(), m_monitor.width(), m_monitor.height()},
                      frame.width(), frame.height());
   move(at.x, at.y);
