@@ -1,9 +1,10 @@
 // A stand-in for the desktop portal's Screenshot interface, for tests on a private session bus:
 //   fake_portal [--version N] [--without-pick-color] [--answer WHAT] [--delay MS] [--hold]
-// WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error. Each PickColor is
-// answered after MS milliseconds (50 unless told), or, with --hold, only when the control method
-// Answer is called. Prints "ready" once it owns the
-// portal's name. Control interface io.github.tintora.FakePortal: PickColorCalls() -> u, Answer().
+// WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error; given more than once, the
+// requests get the answers in turn and the last one repeats; without it, every request fails. Each
+// PickColor is answered after MS milliseconds (50 unless told), or, with --hold, only when the
+// control method Answer is called. Prints "ready" once it owns the portal's name. Control interface
+// io.github.tintora.FakePortal: PickColorCalls() -> u, Answer().
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -15,6 +16,7 @@
 #include <QDBusVirtualObject>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -29,7 +31,7 @@ const QString kControl = QStringLiteral("io.github.tintora.FakePortal");
 struct Script {
   uint version = 2;
   bool pickColor = true;
-  QString answer = QStringLiteral("colour:0,0,0");
+  QStringList answers;
   int delayMs = 50;
   bool hold = false;
 };
@@ -110,7 +112,10 @@ class FakePortal final : public QDBusVirtualObject {
   }
 
   void Respond(const QString& caller, const QString& path) {
-    const QString& answer = m_script.answer;
+    const QString answer =
+        m_script.answers.isEmpty()
+            ? QStringLiteral("error")
+            : m_script.answers[std::min<qsizetype>(m_answered++, m_script.answers.size() - 1)];
     uint response = 2;
     QVariantMap results;
     if (answer == QLatin1String("cancel")) {
@@ -134,6 +139,7 @@ class FakePortal final : public QDBusVirtualObject {
   Script m_script;
   QDBusConnection m_bus;
   uint m_calls = 0;
+  qsizetype m_answered = 0;
   std::vector<std::pair<QString, QString>> m_held;
 };
 
@@ -148,7 +154,7 @@ Script ParseScript(const QStringList& args) {
     } else if (arg == QLatin1String("--without-pick-color")) {
       script.pickColor = false;
     } else if (arg == QLatin1String("--answer")) {
-      script.answer = next;
+      script.answers.append(next);
       ++i;
     } else if (arg == QLatin1String("--delay")) {
       script.delayMs = next.toInt();
