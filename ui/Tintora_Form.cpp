@@ -8,6 +8,7 @@
 
 #include "ui/application.h"
 #include "ui/controls/edit_error.h"
+#include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
 #include "ui_Tintora_Form.h"
 
@@ -60,6 +61,8 @@ void TFormTintora::ConnectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->btnColorPicker, &PickerButton::mouseDown, this,
           &TFormTintora::btnColorPickerMouseDown, Qt::DirectConnection);
+  connect(m_ui->PanelTools, &Panel::doubleClicked, this, &TFormTintora::PanelToolsDblClick,
+          Qt::DirectConnection);
 }
 
 void TFormTintora::FormCreate() {
@@ -139,6 +142,13 @@ void TFormTintora::EndPicking() {
   if (!m_picking) return;
   if (QWidget::mouseGrabber() == this) releaseMouse();
   m_picking = false;
+}
+
+void TFormTintora::PanelToolsDblClick() {
+  m_colorDialog.Color = static_cast<std::uint32_t>(m_currentColor);
+  m_colorDialog.Options = cdFullOpen | cdAnyColor;
+  // Every OK counts, also one that keeps the colour.
+  if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
 }
 
 void TFormTintora::AskForPick() {

@@ -43,6 +43,10 @@ class TFormTintora : public QWidget {
   void FormMouseMove();
   void FormMouseUp();
   void FormDeactivate();
+  void PanelToolsDblClick();
+
+  // The window's colour dialog component, kept for the whole run.
+  const tintora::ColorDialog& colorDialog() const { return m_colorDialog; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,6 +70,7 @@ class TFormTintora : public QWidget {
   std::int32_t m_currentColor = 0;
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
+  tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screen_access.h"
+#include "ui/color_dialog/color_dialog.h"
 
 namespace tintora {
 
@@ -9,6 +10,8 @@ namespace tintora {
 // loop.
 struct FormDependencies {
   ScreenOpener openScreen = OpenScreen;
+  // Runs the colour dialog window modally; the strip's dialog and the list's custom entry use it.
+  ColorDialogRunner runColorDialog = RunColorDialogWindow;
 };
 
 }  // namespace tintora

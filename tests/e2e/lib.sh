@@ -186,3 +186,31 @@ decimal_text() {
   click_client $DECIMAL_FIELD
   copy_focused_text
 }
+
+# --- The colour dialog, opened by a double-click on the bottom strip.
+
+# The strip's part that neither the list nor the Picker button covers, in client coordinates.
+STRIP="215 165"
+
+# dialog_window: the program's colour dialog, when one is shown.
+dialog_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Color$' 2>/dev/null | head -n1; }
+dialog_shown() { [[ -n "$(dialog_window)" ]]; }
+dialog_gone() { [[ -z "$(dialog_window)" ]]; }
+
+# open_dialog: a double-click on the strip; sets DIALOG once the dialog is shown and focused.
+open_dialog() {
+  local x y _w _h sx sy
+  read -r x y _w _h < <(client_area)
+  read -r sx sy <<<"$STRIP"
+  xdotool mousemove $((x + sx)) $((y + sy)) click --repeat 2 --delay 80 1
+  wait_until dialog_shown || fail "no colour dialog after a double-click on the strip"
+  DIALOG=$(dialog_window)
+  xdotool windowfocus --sync "$DIALOG"
+  sleep 0.3
+}
+
+# no_dialog_after WHAT: no dialog shows up within half a second.
+no_dialog_after() {
+  sleep 0.5
+  dialog_gone || fail "a colour dialog opened after $1"
+}

@@ -1,0 +1,364 @@
+// The colour dialog window through real key and mouse events on the offscreen platform, and the
+// component that runs it. The runner here shows the window without a modal loop, lets the test
+// act as the user, and reads the answer back.
+#include "ui/color_dialog/color_dialog_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "ui/color_dialog/color_grid.h"
+#include "ui/color_dialog/hue_sat_field.h"
+#include "ui/color_dialog/luminance_bar.h"
+
+namespace tintora {
+namespace {
+
+using UserActions = std::function<void(ColorDialogWindow& window)>;
+
+template <typename T>
+T* Find(QWidget& window, const char* name) {
+  T* widget = window.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+void ClickCell(ColorDialogWindow& window, const char* grid, int index) {
+  auto* cells = Find<ColorGrid>(window, grid);
+  QTest::mouseClick(cells, Qt::LeftButton, {}, cells->cellRect(index).center());
+}
+
+void ClickButton(ColorDialogWindow& window, const char* name) {
+  QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
+}
+
+void ClickOk(ColorDialogWindow& window) { QTest::keyClick(&window, Qt::Key_Return); }
+
+// Replaces a spin box's text as a user would: select all, type, Enter is left out (it is OK).
+void TypeInto(QSpinBox* spin, const QString& text) {
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, text);
+}
+
+// A runner that shows the window, runs the user's actions on it and answers as the window did.
+ColorDialogRunner ScriptedRunner(UserActions actions, ColorDialogRequest* seen = nullptr) {
+  return [actions = std::move(actions), seen](const ColorDialogRequest& request) {
+    if (seen != nullptr) *seen = request;
+    ColorDialogWindow window(request);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    actions(window);
+    EXPECT_TRUE(window.isHidden()) << "the user's actions must close the dialog";
+    return window.QDialog::result() == QDialog::Accepted
+               ? std::optional<ColorDialogResult>(window.result())
+               : std::nullopt;
+  };
+}
+
+ColorDialogRequest Request(ColorWord color, ColorDialogOptions options) {
+  ColorDialogRequest request;
+  request.color = color;
+  request.customColors.fill(kEmptySlot);
+  request.options = options;
+  return request;
+}
+
+TEST(ColorDialogWindowTest, BasicColorsAreTheClassicPaletteRowByRow) {
+  ColorDialogWindow window(Request(0, {}));
+  const auto& cells = Find<ColorGrid>(window, "basicColors")->colors();
+  ASSERT_EQ(cells.size(), 48u);
+  EXPECT_EQ(WebText(cells[0]), "#FF8080");
+  EXPECT_EQ(WebText(cells[7]), "#FF80FF");
+  EXPECT_EQ(WebText(cells[8]), "#FF0000");
+  EXPECT_EQ(WebText(cells[28]), "#0000FF");
+  EXPECT_EQ(WebText(cells[40]), "#000000");
+  EXPECT_EQ(WebText(cells[47]), "#FFFFFF");
+}
+
+struct FormCase {
+  const char* name;
+  ColorDialogOptions options;
+  bool expanded;
+  bool defineEnabled;
+  bool help;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorDialogForm : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ColorDialogForm, OpensExpandedOrBasicByTheOptions) {
+  const FormCase& c = GetParam();
+  ColorDialogWindow window(Request(0x0080FF, c.options));
+  window.show();
+  EXPECT_EQ(window.isExpanded(), c.expanded);
+  EXPECT_EQ(Find<QPushButton>(window, "defineButton")->isEnabled(), c.defineEnabled);
+  auto* buttons = window.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  const bool hasHelp = buttons->button(QDialogButtonBox::Help) != nullptr;
+  EXPECT_EQ(hasHelp, c.help);
+  if (c.defineEnabled) {
+    ClickButton(window, "defineButton");
+    EXPECT_TRUE(window.isExpanded());
+    EXPECT_FALSE(Find<QPushButton>(window, "defineButton")->isEnabled());
+    // Expanding moves the focus into the editor.
+    EXPECT_EQ(window.focusWidget(), Find<QSpinBox>(window, "hue"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ColorDialogForm,
+    ::testing::Values(FormCase{"None", {}, false, true, false},
+                      FormCase{"FullOpenAnyColor", cdFullOpen | cdAnyColor, true, false, false},
+                      FormCase{"PreventFullOpen", cdPreventFullOpen, false, false, false},
+                      FormCase{"BothOpenFlags", cdFullOpen | cdPreventFullOpen, false, false,
+                               false},
+                      FormCase{"ShowHelpSolid", cdShowHelp | cdSolidColor, false, true, true}));
+
+TEST(ColorDialogWindowTest, OpensOnTheColourWithItsCellSelected) {
+  ColorDialogWindow onBasic(Request(WebValueToColor(0xFF8000), cdFullOpen));
+  EXPECT_EQ(Find<ColorGrid>(onBasic, "basicColors")->selectedIndex(), 25);
+  EXPECT_EQ(Find<ColorGrid>(onBasic, "customColors")->selectedIndex(), -1);
+  EXPECT_EQ(Find<QSpinBox>(onBasic, "red")->value(), 255);
+  EXPECT_EQ(Find<QSpinBox>(onBasic, "green")->value(), 128);
+  EXPECT_EQ(Find<QSpinBox>(onBasic, "blue")->value(), 0);
+
+  ColorDialogRequest request = Request(0x123456, {});
+  request.customColors[3] = 0x123456;
+  ColorDialogWindow onSlot(request);
+  EXPECT_EQ(Find<ColorGrid>(onSlot, "basicColors")->selectedIndex(), -1);
+  EXPECT_EQ(Find<ColorGrid>(onSlot, "customColors")->selectedIndex(), 3);
+
+  ColorDialogWindow onNeither(Request(0x010203, {}));
+  EXPECT_EQ(Find<ColorGrid>(onNeither, "basicColors")->selectedIndex(), -1);
+  EXPECT_EQ(Find<ColorGrid>(onNeither, "customColors")->selectedIndex(), -1);
+  EXPECT_EQ(onNeither.result().color, 0x010203u);
+}
+
+TEST(ColorDialogComponentTest, OkReturnsTheColourAndWritesAllSixteenLines) {
+  ColorDialog dialog;
+  dialog.Color = 0x010203;
+  dialog.Options = cdFullOpen | cdAnyColor;
+  ColorDialogRequest seen;
+  ASSERT_TRUE(dialog.Execute(ScriptedRunner(ClickOk, &seen)));
+  // The dialog returns the exact colour it opened on, although its editor's scale is coarser.
+  EXPECT_EQ(dialog.Color, 0x010203u);
+  ASSERT_EQ(dialog.CustomColors.size(), 16);
+  EXPECT_EQ(dialog.CustomColors.front(), "ColorA=FFFFFFFF");
+  EXPECT_EQ(dialog.CustomColors.back(), "ColorP=FFFFFFFF");
+  for (std::uint32_t slot : seen.customColors) EXPECT_EQ(slot, kEmptySlot);
+}
+
+TEST(ColorDialogComponentTest, ACellChosenThenOkGivesThatCell) {
+  ColorDialog dialog;
+  ASSERT_TRUE(dialog.Execute(ScriptedRunner([](ColorDialogWindow& window) {
+    ClickCell(window, "basicColors", 8);
+    ClickOk(window);
+  })));
+  EXPECT_EQ(WebText(dialog.Color), "#FF0000");
+}
+
+struct CancelCase {
+  const char* name;
+  UserActions cancel;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorDialogCancel : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(ColorDialogCancel, KeepsColorAndCustomColors) {
+  ColorDialog dialog;
+  dialog.Color = 0x00FF00;
+  dialog.Options = cdFullOpen;
+  dialog.CustomColors = {"ColorA=00ABCDEF"};
+  const bool confirmed = dialog.Execute(ScriptedRunner([](ColorDialogWindow& window) {
+    ClickCell(window, "basicColors", 3);
+    ClickCell(window, "customColors", 5);
+    ClickButton(window, "addButton");
+    GetParam().cancel(window);
+  }));
+  EXPECT_FALSE(confirmed);
+  EXPECT_EQ(dialog.Color, 0x00FF00u);
+  EXPECT_EQ(dialog.CustomColors, QStringList{"ColorA=00ABCDEF"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ColorDialogCancel,
+    ::testing::Values(CancelCase{"CancelButton",
+                                 [](ColorDialogWindow& window) {
+                                   auto* box = window.findChild<QDialogButtonBox*>();
+                                   ASSERT_NE(box, nullptr);
+                                   QTest::mouseClick(box->button(QDialogButtonBox::Cancel),
+                                                     Qt::LeftButton);
+                                 }},
+                      CancelCase{"Escape",
+                                 [](ColorDialogWindow& window) {
+                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                   EXPECT_TRUE(window.isHidden());
+                                 }},
+                      CancelCase{"CloseBox", [](ColorDialogWindow& window) { window.close(); }}));
+
+TEST(ColorDialogComponentTest, SlotsAddedBeforeOkComeBackAndBeforeCancelDoNot) {
+  ColorDialog dialog;
+  dialog.Options = cdFullOpen;
+  const auto addRedToSlot = [](int slot, bool confirm) {
+    return ScriptedRunner([slot, confirm](ColorDialogWindow& window) {
+      ClickCell(window, "basicColors", 8);  // #FF0000
+      ClickCell(window, "customColors", slot);
+      ClickCell(window, "basicColors", 8);
+      ClickButton(window, "addButton");
+      confirm ? ClickOk(window) : window.reject();
+    });
+  };
+  ASSERT_TRUE(dialog.Execute(addRedToSlot(2, true)));
+  EXPECT_EQ(dialog.CustomColors[2], "ColorC=0000FF");
+
+  ColorDialogRequest seen;
+  EXPECT_FALSE(dialog.Execute(ScriptedRunner(
+      [&](ColorDialogWindow& window) {
+        // What came back is shown again; a slot added now is dropped with the Cancel.
+        EXPECT_EQ(Find<ColorGrid>(window, "customColors")->colors()[2], 0x0000FFu);
+        ClickCell(window, "customColors", 9);
+        ClickButton(window, "addButton");
+        window.reject();
+      },
+      &seen)));
+  EXPECT_EQ(seen.customColors[2], 0x0000FFu);
+  EXPECT_EQ(dialog.CustomColors[9], "ColorJ=FFFFFFFF");
+}
+
+TEST(ColorDialogWindowTest, SpinBoxesTheFieldAndTheBarFollowEachOther) {
+  ColorDialogWindow window(Request(WebValueToColor(0x804040), cdFullOpen));
+  window.show();
+  auto* field = Find<HueSatField>(window, "hueSatField");
+  auto* bar = Find<LuminanceBar>(window, "luminanceBar");
+  QSpinBox* hue = Find<QSpinBox>(window, "hue");
+  QSpinBox* sat = Find<QSpinBox>(window, "sat");
+  QSpinBox* lum = Find<QSpinBox>(window, "lum");
+  QSpinBox* red = Find<QSpinBox>(window, "red");
+  QSpinBox* green = Find<QSpinBox>(window, "green");
+  QSpinBox* blue = Find<QSpinBox>(window, "blue");
+  auto expectSpinsShowTheColour = [&] {
+    const ColorWord color = window.result().color;
+    EXPECT_EQ(red->value(), static_cast<int>(color & 0xFF));
+    EXPECT_EQ(green->value(), static_cast<int>((color >> 8) & 0xFF));
+    EXPECT_EQ(blue->value(), static_cast<int>((color >> 16) & 0xFF));
+    EXPECT_EQ(field->hue(), hue->value());
+    EXPECT_EQ(field->sat(), sat->value());
+    EXPECT_EQ(bar->lum(), lum->value());
+  };
+  expectSpinsShowTheColour();
+
+  // A click in the field sets hue and saturation there and keeps the luminance.
+  const int lumBefore = lum->value();
+  const QPoint point(40, 30);
+  QTest::mouseClick(field, Qt::LeftButton, {}, point);
+  EXPECT_EQ(std::pair(hue->value(), sat->value()), field->hueSatAt(point));
+  EXPECT_EQ(lum->value(), lumBefore);
+  expectSpinsShowTheColour();
+
+  // A drag on the bar follows the pointer.
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(5, 20));
+  QTest::mouseMove(bar, QPoint(5, 150));
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(5, 150));
+  EXPECT_EQ(lum->value(), bar->lumAt(150));
+  expectSpinsShowTheColour();
+
+  // A typed channel changes that channel only.
+  const int greenBefore = green->value();
+  const int blueBefore = blue->value();
+  TypeInto(red, QStringLiteral("200"));
+  EXPECT_EQ(red->value(), 200);
+  EXPECT_EQ(green->value(), greenBefore);
+  EXPECT_EQ(blue->value(), blueBefore);
+  expectSpinsShowTheColour();
+
+  TypeInto(hue, QStringLiteral("100"));
+  EXPECT_EQ(field->hue(), 100);
+  expectSpinsShowTheColour();
+}
+
+TEST(ColorDialogWindowTest, ArrowKeysMoveWithinTheGrids) {
+  ColorDialogWindow window(Request(WebValueToColor(0xFF8080), {}));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* basic = Find<ColorGrid>(window, "basicColors");
+  ASSERT_EQ(QApplication::focusWidget(), basic);
+  QTest::keyClick(basic, Qt::Key_Right);
+  QTest::keyClick(basic, Qt::Key_Down);
+  EXPECT_EQ(basic->selectedIndex(), 9);
+  QTest::keyClick(basic, Qt::Key_Left);
+  QTest::keyClick(basic, Qt::Key_Left);
+  EXPECT_EQ(basic->selectedIndex(), 15);  // wraps within the row
+  EXPECT_EQ(WebText(window.result().color), "#FF00FF");
+}
+
+TEST(ColorDialogWindowTest, TabReachesEveryControlAndEveryControlHasAName) {
+  ColorDialogWindow window(Request(0, cdFullOpen));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QSet<QWidget*> reached;
+  for (int i = 0; i < 40; ++i) {
+    reached.insert(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus ||
+        qobject_cast<QLabel*>(widget) != nullptr || widget->focusProxy() != nullptr) {
+      continue;
+    }
+    if (widget->isEnabled()) {
+      EXPECT_TRUE(reached.contains(widget)) << widget->metaObject()->className();
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+  }
+}
+
+TEST(ColorDialogWindowTest, MnemonicsReachTheirControls) {
+  ColorDialogWindow window(Request(0, cdFullOpen));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const std::pair<Qt::Key, const char*> mnemonics[] = {
+      {Qt::Key_C, "customColors"}, {Qt::Key_E, "hue"},        {Qt::Key_S, "sat"},
+      {Qt::Key_L, "lum"},          {Qt::Key_R, "red"},        {Qt::Key_G, "green"},
+      {Qt::Key_U, "blue"},         {Qt::Key_B, "basicColors"}};
+  for (const auto& [key, name] : mnemonics) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    // A spin box's focus sits in its line edit.
+    if (focus->parentWidget() != nullptr && qobject_cast<QSpinBox*>(focus->parentWidget())) {
+      focus = focus->parentWidget();
+    }
+    EXPECT_EQ(focus->objectName().toStdString(), name);
+  }
+}
+
+TEST(ColorDialogWindowTest, PlacedCentredAcrossTheMonitorAndOneThirdDown) {
+  ColorDialogWindow window(Request(0, cdFullOpen));
+  const QRect monitor(1280, 0, 1024, 768);
+  window.placeOnMonitor(monitor);
+  const QSize size = window.frameGeometry().size();
+  EXPECT_EQ(window.pos(), QPoint(1280 + (1024 - size.width()) / 2, (768 - size.height()) / 3));
+}
+
+}  // namespace
+}  // namespace tintora

@@ -1,0 +1,103 @@
+// The strip's double-click and the colour dialog component as the window uses them. The dialog
+// window itself is scripted: each run records its request and gives the answer set beforehand.
+#include <QComboBox>
+#include <QPushButton>
+#include <optional>
+#include <vector>
+
+#include "tests/ui/form_fixture.h"
+#include "ui/color_dialog/color_dialog.h"
+
+namespace tintora::test {
+namespace {
+
+class ColorDialogFormTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    m_dependencies.runColorDialog = [this](const ColorDialogRequest& request) {
+      requests.push_back(request);
+      return answer;
+    };
+    FormFixture::SetUp();
+  }
+
+  QWidget* strip() const { return control<QWidget>("PanelTools"); }
+  // A point of the strip that neither the list nor the Picker button covers.
+  QPoint uncovered() const { return QPoint(215, 20); }
+  void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseDClick(widget, button, {}, at);
+  }
+
+  std::optional<ColorDialogResult> answer;
+  std::vector<ColorDialogRequest> requests;
+};
+
+ColorDialogResult Chosen(ColorWord color, CustomColorSlots slotColors = {}) {
+  if (slotColors == CustomColorSlots{}) slotColors.fill(kEmptySlot);
+  return {color, slotColors};
+}
+
+TEST_F(ColorDialogFormTest, DoubleClickOpensOnTheCurrentColourExpanded) {
+  m_form->SycnColorEdits(WebValueToColor(0xFF8000));
+  answer = Chosen(WebValueToColor(0xFF8000));
+  const int syncsBefore = m_form->syncs;
+  doubleClick(strip(), uncovered());
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].color, WebValueToColor(0xFF8000));
+  EXPECT_EQ(requests[0].options, cdFullOpen | cdAnyColor);
+  for (std::uint32_t slot : requests[0].customColors) EXPECT_EQ(slot, kEmptySlot);
+  // OK with the same colour writes it again.
+  EXPECT_EQ(m_form->syncs, syncsBefore + 1);
+  ExpectShows(WebValueToColor(0xFF8000));
+}
+
+TEST_F(ColorDialogFormTest, AChosenColourReachesEveryControlAndCancelChangesNothing) {
+  answer = Chosen(0x123456);
+  doubleClick(strip(), uncovered());
+  ExpectShows(0x123456);
+
+  answer = std::nullopt;
+  const int syncsBefore = m_form->syncs;
+  doubleClick(strip(), uncovered());
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].color, 0x123456u);
+  EXPECT_EQ(m_form->syncs, syncsBefore);
+  ExpectShows(0x123456);
+}
+
+TEST_F(ColorDialogFormTest, OnlyALeftDoubleClickOnTheUncoveredStripOpensIt) {
+  answer = Chosen(0x00FF00);
+  doubleClick(strip(), uncovered(), Qt::RightButton);
+  doubleClick(strip(), uncovered(), Qt::MiddleButton);
+  QTest::mouseClick(strip(), Qt::LeftButton, {}, uncovered());
+  doubleClick(control<QComboBox>("ColorBox"), QPoint(60, 10));
+  doubleClick(control<QPushButton>("btnColorPicker"), QPoint(10, 10));
+  QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(requests.empty());
+  EXPECT_EQ(m_form->syncs, 0);
+  EXPECT_EQ(m_form->CurrentColor(), 0);
+}
+
+TEST_F(ColorDialogFormTest, CustomColoursCarryOverOnlyFromConfirmedRuns) {
+  CustomColorSlots slotColors;
+  slotColors.fill(kEmptySlot);
+  slotColors[4] = 0x0000FF;
+  answer = Chosen(0x0000FF, slotColors);
+  doubleClick(strip(), uncovered());
+  EXPECT_EQ(m_form->colorDialog().CustomColors.value(4), "ColorE=0000FF");
+
+  answer = std::nullopt;
+  doubleClick(strip(), uncovered());
+  answer = Chosen(0x0000FF);
+  doubleClick(strip(), uncovered());
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[1].customColors[4], 0x0000FFu);
+  EXPECT_EQ(requests[2].customColors[4], 0x0000FFu);
+}
+
+TEST_F(ColorDialogFormTest, TheStripShowsItsHint) {
+  EXPECT_EQ(strip()->toolTip(), QStringLiteral("Double Click to open ColorDialog."));
+}
+
+}  // namespace
+}  // namespace tintora::test

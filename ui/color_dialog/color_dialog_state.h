@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+
+#include "model/color_model.h"
+#include "model/custom_colors.h"
+#include "model/hue_sat_lum.h"
+
+namespace tintora {
+
+// What the open colour dialog shows: the colour being chosen, as RGB and as hue/sat/lum, and the
+// 16 custom colour slots. No widget code, so that every edit can be checked on its own.
+//
+// The hue/sat/lum scale is coarser than RGB, so neither side is derived from the other more than
+// the user asks for: a colour that was set or whose channels were edited is kept exactly and its
+// hue/sat/lum follow it; an edit of hue, saturation or luminance keeps the other two as they were
+// and the colour follows them. A grey keeps the hue shown before, so dragging the saturation to 0
+// and back returns to the same hue.
+class ColorDialogState {
+ public:
+  // The dialog opening on `color` with the given slots. "Add to Custom Colors" first fills the
+  // first empty slot, so that reopening the dialog never overwrites a colour kept earlier; with
+  // every slot taken it starts at slot 0.
+  explicit ColorDialogState(ColorWord color = 0,
+                            const CustomColorSlots& slots = EmptyCustomColorSlots());
+
+  // A basic or custom cell chosen, or the initial colour. Only the low 24 bits are a colour.
+  void setColor(ColorWord color);
+
+  // One channel, 0..255 (clamped); the other two stay exactly as they are.
+  void setRed(int value);
+  void setGreen(int value);
+  void setBlue(int value);
+
+  // One or two components (clamped to their ranges: hue 0..239, sat and lum 0..240); the others
+  // stay as they are.
+  void setHue(int value);
+  void setSat(int value);
+  void setLum(int value);
+  void setHueSat(int hue, int sat);
+
+  ColorWord color() const { return m_color; }
+  HueSatLum hueSatLum() const { return m_hueSatLum; }
+  int red() const;
+  int green() const;
+  int blue() const;
+
+  const CustomColorSlots& customSlots() const { return m_slots; }
+  // The slot that "Add to Custom Colors" fills next.
+  std::size_t slotToFill() const { return m_slotToFill; }
+
+  // A click on custom cell `slot`: it becomes the slot to fill, and a slot that holds a colour
+  // also becomes the current colour. A click on an empty slot leaves the colour as it is, so the
+  // user can pick the slot first and then add the colour being edited. A slot past the last one
+  // is ignored.
+  void selectCustomSlot(std::size_t slot);
+
+  // Puts the current colour into the slot to fill and moves on to the next slot, from the last
+  // back to the first.
+  void addToCustomColors();
+
+ private:
+  void setChannel(int shift, int value);
+  void setHueSatLum(HueSatLum hueSatLum);
+
+  ColorWord m_color = 0;
+  HueSatLum m_hueSatLum;
+  CustomColorSlots m_slots;
+  std::size_t m_slotToFill = 0;
+};
+
+}  // namespace tintora

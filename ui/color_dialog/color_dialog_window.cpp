@@ -1,0 +1,295 @@
+#include "ui/color_dialog/color_dialog_window.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/dialog_placement.h"
+#include "ui/color_dialog/color_grid.h"
+#include "ui/color_dialog/hue_sat_field.h"
+#include "ui/color_dialog/luminance_bar.h"
+#include "ui/controls/swatch_painter.h"
+
+namespace tintora {
+
+// The colour being defined, left half as it will be used, right half as the nearest solid
+// colour; on a true-colour screen both are the same.
+class ColorPreview : public QWidget {
+ public:
+  explicit ColorPreview(QWidget* parent) : QWidget(parent) {
+    setFixedSize(60, 42);
+    setAccessibleName(tr("Color|Solid"));
+  }
+  void setColor(ColorWord color) {
+    if (color == m_color) return;
+    m_color = color;
+    setAccessibleDescription(QString::fromStdString(WebText(color)));
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintSwatch(painter, rect(), m_color, SwatchFrame::kBevel, palette());
+  }
+
+ private:
+  ColorWord m_color = 0xFFFFFFFF;
+};
+
+namespace {
+
+constexpr WebValue kBasicWebColors[48] = {
+    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,  //
+    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,  //
+    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,  //
+    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,  //
+    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,  //
+    0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
+};
+
+int IndexOf(const std::vector<std::uint32_t>& colors, std::uint32_t color) {
+  const auto it = std::find(colors.begin(), colors.end(), color);
+  return it == colors.end() ? -1 : static_cast<int>(it - colors.begin());
+}
+
+QLabel* CaptionFor(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+// The accessible name of a control from its caption: no mnemonic marker, no colon.
+QString PlainCaption(QString text) {
+  return text.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+}
+
+}  // namespace
+
+const std::vector<std::uint32_t>& BasicColors() {
+  static const std::vector<std::uint32_t> colors = [] {
+    std::vector<std::uint32_t> words;
+    for (WebValue web : kBasicWebColors) words.push_back(WebValueToColor(web));
+    return words;
+  }();
+  return colors;
+}
+
+ColorDialogWindow::ColorDialogWindow(const ColorDialogRequest& request, QWidget* parent)
+    : QDialog(parent), m_state(request.color & kMaxColor, request.customColors) {
+  setWindowTitle(tr("Color"));
+  setObjectName(QStringLiteral("ColorDialogWindow"));
+  // A fixed frame with a close box; no resizing, no context help button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  const bool fullOpen = request.options.testFlag(cdFullOpen);
+  const bool preventFullOpen = request.options.testFlag(cdPreventFullOpen);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(
+      makeBasicPane(!fullOpen && !preventFullOpen, request.options.testFlag(cdShowHelp)));
+  m_editor = makeEditorPane();
+  layout->addWidget(m_editor, 0, Qt::AlignTop);
+  m_editor->setVisible(fullOpen && !preventFullOpen);
+
+  // Opens on the colour: its cell is selected when it is a basic colour or a slot.
+  const std::vector<std::uint32_t> slotColors(m_state.customSlots().begin(),
+                                              m_state.customSlots().end());
+  const int basic = IndexOf(BasicColors(), m_state.color());
+  const int custom = basic < 0 ? IndexOf(slotColors, m_state.color()) : -1;
+  m_basicGrid->setSelectedIndex(basic);
+  m_customGrid->setSelectedIndex(custom);
+  if (custom >= 0) m_state.selectCustomSlot(static_cast<std::size_t>(custom));
+  refresh();
+  (custom >= 0 ? m_customGrid : m_basicGrid)->setFocus();
+}
+
+ColorDialogWindow::~ColorDialogWindow() = default;
+
+QWidget* ColorDialogWindow::makeBasicPane(bool canExpand, bool showHelp) {
+  auto* pane = new QWidget(this);
+  auto* column = new QVBoxLayout(pane);
+  column->setContentsMargins(0, 0, 0, 0);
+
+  m_basicGrid = new ColorGrid(8, 6, pane);
+  m_basicGrid->setObjectName(QStringLiteral("basicColors"));
+  m_basicGrid->setColors(BasicColors());
+  m_customGrid = new ColorGrid(8, 2, pane);
+  m_customGrid->setObjectName(QStringLiteral("customColors"));
+  for (auto [grid, caption] : {std::pair{m_basicGrid, tr("&Basic colors:")},
+                               std::pair{m_customGrid, tr("&Custom colors:")}}) {
+    column->addWidget(CaptionFor(caption, grid, pane));
+    column->addWidget(grid);
+    grid->setAccessibleName(PlainCaption(caption));
+  }
+  connect(m_basicGrid, &ColorGrid::cellChosen, this, &ColorDialogWindow::chooseBasic);
+  connect(m_customGrid, &ColorGrid::cellChosen, this, &ColorDialogWindow::chooseCustom);
+  column->addStretch();
+
+  m_defineButton = new QPushButton(tr("&Define Custom Colors >>"), pane);
+  m_defineButton->setObjectName(QStringLiteral("defineButton"));
+  m_defineButton->setAutoDefault(false);
+  m_defineButton->setEnabled(canExpand);
+  connect(m_defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
+  column->addWidget(m_defineButton);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, pane);
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  if (showHelp) {
+    connect(buttons->addButton(QDialogButtonBox::Help), &QPushButton::clicked, this,
+            &ColorDialogWindow::showHelp);
+  }
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  column->addWidget(buttons);
+  return pane;
+}
+
+QWidget* ColorDialogWindow::makeEditorPane() {
+  auto* pane = new QWidget(this);
+  auto* grid = new QGridLayout(pane);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  m_field = new HueSatField(pane);
+  m_field->setObjectName(QStringLiteral("hueSatField"));
+  m_lumBar = new LuminanceBar(pane);
+  m_lumBar->setObjectName(QStringLiteral("luminanceBar"));
+  connect(m_field, &HueSatField::hueSatPicked, this, [this](int hue, int sat) {
+    m_state.setHueSat(hue, sat);
+    refresh();
+  });
+  connect(m_lumBar, &LuminanceBar::lumPicked, this, [this](int lum) {
+    m_state.setLum(lum);
+    refresh();
+  });
+  auto* top = new QHBoxLayout;
+  top->addWidget(m_field);
+  top->addWidget(m_lumBar);
+  grid->addLayout(top, 0, 0, 1, 5);
+
+  m_preview = new ColorPreview(pane);
+  grid->addWidget(m_preview, 1, 0, 3, 1, Qt::AlignTop);
+  grid->addWidget(new QLabel(tr("Color|Solid"), pane), 4, 0, Qt::AlignTop | Qt::AlignHCenter);
+
+  m_hue = addSpinBox(grid, 1, 1, tr("Hu&e:"), QStringLiteral("hue"), 239);
+  m_sat = addSpinBox(grid, 2, 1, tr("&Sat:"), QStringLiteral("sat"), 240);
+  m_lum = addSpinBox(grid, 3, 1, tr("&Lum:"), QStringLiteral("lum"), 240);
+  m_red = addSpinBox(grid, 1, 3, tr("&Red:"), QStringLiteral("red"), 255);
+  m_green = addSpinBox(grid, 2, 3, tr("&Green:"), QStringLiteral("green"), 255);
+  m_blue = addSpinBox(grid, 3, 3, tr("Bl&ue:"), QStringLiteral("blue"), 255);
+  connect(m_hue, &QSpinBox::valueChanged, this, [this](int v) { m_state.setHue(v), refresh(); });
+  connect(m_sat, &QSpinBox::valueChanged, this, [this](int v) { m_state.setSat(v), refresh(); });
+  connect(m_lum, &QSpinBox::valueChanged, this, [this](int v) { m_state.setLum(v), refresh(); });
+  connect(m_red, &QSpinBox::valueChanged, this, [this](int v) { m_state.setRed(v), refresh(); });
+  connect(m_green, &QSpinBox::valueChanged, this,
+          [this](int v) { m_state.setGreen(v), refresh(); });
+  connect(m_blue, &QSpinBox::valueChanged, this, [this](int v) { m_state.setBlue(v), refresh(); });
+
+  auto* add = new QPushButton(tr("&Add to Custom Colors"), pane);
+  add->setObjectName(QStringLiteral("addButton"));
+  add->setAutoDefault(false);
+  connect(add, &QPushButton::clicked, this, &ColorDialogWindow::addToCustomColors);
+  grid->addWidget(add, 5, 0, 1, 5);
+  return pane;
+}
+
+QSpinBox* ColorDialogWindow::addSpinBox(QGridLayout* grid, int row, int column,
+                                        const QString& caption, const QString& name, int maximum) {
+  auto* spin = new QSpinBox(grid->parentWidget());
+  spin->setObjectName(name);
+  spin->setRange(0, maximum);
+  spin->setAccessibleName(PlainCaption(caption));
+  grid->addWidget(CaptionFor(caption, spin, grid->parentWidget()), row, column, Qt::AlignRight);
+  grid->addWidget(spin, row, column + 1);
+  return spin;
+}
+
+bool ColorDialogWindow::isExpanded() const { return !m_editor->isHidden(); }
+
+ColorDialogResult ColorDialogWindow::result() const {
+  return {m_state.color(), m_state.customSlots()};
+}
+
+void ColorDialogWindow::expand() {
+  m_editor->show();
+  m_defineButton->setEnabled(false);
+  m_hue->setFocus();
+}
+
+void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
+  m_monitor = monitor;
+  adjustSize();
+  place();
+}
+
+void ColorDialogWindow::place() {
+  if (m_monitor.isNull()) return;
+  const QSize frame = frameGeometry().size();
+  const ScreenPosition at =
+      DialogPosition({m_monitor.left(), m_monitor.top(), m_monitor.width(), m_monitor.height()},
+                     frame.width(), frame.height());
+  move(at.x, at.y);
+}
+
+void ColorDialogWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A window manager adds its frame only once the window is mapped.
+  QTimer::singleShot(0, this, [this, before = frameGeometry().size()] {
+    if (frameGeometry().size() != before) place();
+  });
+}
+
+void ColorDialogWindow::chooseBasic(int index) {
+  m_customGrid->setSelectedIndex(-1);
+  m_state.setColor(BasicColors()[static_cast<std::size_t>(index)]);
+  refresh();
+}
+
+void ColorDialogWindow::chooseCustom(int index) {
+  m_basicGrid->setSelectedIndex(-1);
+  m_state.selectCustomSlot(static_cast<std::size_t>(index));
+  refresh();
+}
+
+void ColorDialogWindow::addToCustomColors() {
+  m_state.addToCustomColors();
+  refresh();
+}
+
+void ColorDialogWindow::showHelp() {
+  QMessageBox::information(
+      this, windowTitle(),
+      tr("Click a basic or a custom colour, or define one: pick its hue and saturation in the "
+         "field, its luminance on the bar, or type its values. \"Add to Custom Colors\" keeps it "
+         "in the next custom slot."));
+}
+
+void ColorDialogWindow::refresh() {
+  const CustomColorSlots& slotColors = m_state.customSlots();
+  m_customGrid->setColors(std::vector<std::uint32_t>(slotColors.begin(), slotColors.end()));
+  const HueSatLum hsl = m_state.hueSatLum();
+  m_field->setHueSat(hsl.hue, hsl.sat);
+  m_lumBar->setHueSat(hsl.hue, hsl.sat);
+  m_lumBar->setLum(hsl.lum);
+  m_preview->setColor(m_state.color());
+  const std::pair<QSpinBox*, int> values[] = {
+      {m_hue, hsl.hue},       {m_sat, hsl.sat},           {m_lum, hsl.lum},
+      {m_red, m_state.red()}, {m_green, m_state.green()}, {m_blue, m_state.blue()},
+  };
+  for (const auto& [spin, value] : values) {
+    const QSignalBlocker hold(spin);
+    spin->setValue(value);
+  }
+}
+
+}  // namespace tintora

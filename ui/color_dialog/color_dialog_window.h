@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+#include "ui/color_dialog/color_dialog.h"
+#include "ui/color_dialog/color_dialog_state.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace tintora {
+
+class ColorGrid;
+class HueSatField;
+class LuminanceBar;
+class ColorPreview;
+
+// The colour dialog window in the style of the classic system colour dialog: 48 basic colours and
+// 16 custom slots, and, expanded, an editor with a hue/saturation field, a luminance bar, the
+// colour, spin boxes for hue, saturation, luminance, red, green and blue, and "Add to Custom
+// Colors". All state lives in a ColorDialogState; the widgets show it and feed it.
+class ColorDialogWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ColorDialogWindow(const ColorDialogRequest& request, QWidget* parent = nullptr);
+  ~ColorDialogWindow() override;
+
+  // Where the window goes: centred across the monitor, one third of the free height down, by its
+  // frame size; placed again once it is shown, when a window manager's frame may have been added.
+  void placeOnMonitor(const QRect& monitor);
+
+  bool isExpanded() const;
+  ColorDialogResult result() const;
+  const ColorDialogState& state() const { return m_state; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* makeBasicPane(bool canExpand, bool showHelp);
+  QWidget* makeEditorPane();
+  QSpinBox* addSpinBox(QGridLayout* grid, int row, int column, const QString& caption,
+                       const QString& name, int maximum);
+  void expand();
+  void place();
+  void chooseBasic(int index);
+  void chooseCustom(int index);
+  void addToCustomColors();
+  void showHelp();
+  // Shows the state in every widget; the spin boxes' own signals are held meanwhile.
+  void refresh();
+
+  ColorDialogState m_state;
+  QRect m_monitor;
+  ColorGrid* m_basicGrid = nullptr;
+  ColorGrid* m_customGrid = nullptr;
+  QPushButton* m_defineButton = nullptr;
+  QWidget* m_editor = nullptr;
+  HueSatField* m_field = nullptr;
+  LuminanceBar* m_lumBar = nullptr;
+  ColorPreview* m_preview = nullptr;
+  QSpinBox* m_hue = nullptr;
+  QSpinBox* m_sat = nullptr;
+  QSpinBox* m_lum = nullptr;
+  QSpinBox* m_red = nullptr;
+  QSpinBox* m_green = nullptr;
+  QSpinBox* m_blue = nullptr;
+};
+
+// The 48 basic colours as colour words, row by row.
+const std::vector<std::uint32_t>& BasicColors();
+
+}  // namespace tintora

@@ -1,0 +1,137 @@
+#include "ui/color_dialog/color_grid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include "ui/controls/swatch_painter.h"
+
+namespace tintora {
+namespace {
+
+// A cell and the gap to the next one, as the classic dialog spaces them.
+constexpr QSize kCell{20, 16};
+constexpr int kGap = 5;
+constexpr int kMargin = 3;
+
+}  // namespace
+
+ColorGrid::ColorGrid(int columns, int rows, QWidget* parent)
+    : QWidget(parent), m_columns(columns), m_rows(rows) {
+  setFocusPolicy(Qt::StrongFocus);
+  setFixedSize(sizeHint());
+}
+
+void ColorGrid::setColors(const std::vector<std::uint32_t>& colors) {
+  m_colors = colors;
+  m_colors.resize(static_cast<std::size_t>(m_columns * m_rows), 0xFFFFFFFFu);
+  describeSelection();
+  update();
+}
+
+void ColorGrid::setSelectedIndex(int index) {
+  if (index < -1 || index >= m_columns * m_rows) index = -1;
+  if (index == m_selected) return;
+  m_selected = index;
+  describeSelection();
+  update();
+}
+
+QRect ColorGrid::cellRect(int index) const {
+  const int column = index % m_columns;
+  const int row = index / m_columns;
+  return QRect(kMargin + column * (kCell.width() + kGap), kMargin + row * (kCell.height() + kGap),
+               kCell.width(), kCell.height());
+}
+
+QSize ColorGrid::sizeHint() const {
+  return QSize(2 * kMargin + m_columns * kCell.width() + (m_columns - 1) * kGap,
+               2 * kMargin + m_rows * kCell.height() + (m_rows - 1) * kGap);
+}
+
+void ColorGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (int i = 0; i < static_cast<int>(m_colors.size()); ++i) {
+    PaintSwatch(painter, cellRect(i), m_colors[static_cast<std::size_t>(i)], SwatchFrame::kBevel,
+                palette());
+  }
+  if (m_selected < 0) return;
+  // The chosen cell stands in a dark frame; with the focus, a focus rectangle around that.
+  const QRect selected = cellRect(m_selected).adjusted(-2, -2, 2, 2);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+  painter.drawRect(selected.adjusted(0, 0, -1, -1));
+  painter.drawRect(selected.adjusted(1, 1, -2, -2));
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = selected.adjusted(-1, -1, 1, 1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+int ColorGrid::indexAt(const QPoint& point) const {
+  for (int i = 0; i < m_columns * m_rows; ++i) {
+    if (cellRect(i).adjusted(-kGap / 2, -kGap / 2, kGap / 2, kGap / 2).contains(point)) return i;
+  }
+  return -1;
+}
+
+void ColorGrid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int index = indexAt(event->position().toPoint());
+  if (index >= 0) choose(index);
+}
+
+void ColorGrid::keyPressEvent(QKeyEvent* event) {
+  const int current = m_selected < 0 ? 0 : m_selected;
+  int column = current % m_columns;
+  int row = current / m_columns;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      column = (column + m_columns - 1) % m_columns;
+      break;
+    case Qt::Key_Right:
+      column = (column + 1) % m_columns;
+      break;
+    case Qt::Key_Up:
+      row = (row + m_rows - 1) % m_rows;
+      break;
+    case Qt::Key_Down:
+      row = (row + 1) % m_rows;
+      break;
+    case Qt::Key_Space:
+      break;
+    default:
+      // Enter, Escape and Tab belong to the dialog.
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  choose(row * m_columns + column);
+}
+
+void ColorGrid::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ColorGrid::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void ColorGrid::choose(int index) {
+  setSelectedIndex(index);
+  emit cellChosen(index);
+}
+
+void ColorGrid::describeSelection() {
+  if (m_selected < 0 || m_selected >= static_cast<int>(m_colors.size())) {
+    setAccessibleDescription(tr("No colour chosen"));
+    return;
+  }
+  const std::uint32_t color = m_colors[static_cast<std::size_t>(m_selected)];
+  setAccessibleDescription(QString::fromStdString(WebText(color & kMaxColor)));
+}
+
+}  // namespace tintora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "model/color_model.h"
+
+namespace tintora {
+
+// A grid of colour cells, one of which may be selected: the dialog's 48 basic colours and its 16
+// custom slots. A click or an arrow key selects a cell and reports it.
+class ColorGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  ColorGrid(int columns, int rows, QWidget* parent = nullptr);
+
+  void setColors(const std::vector<std::uint32_t>& colors);
+  const std::vector<std::uint32_t>& colors() const { return m_colors; }
+
+  // -1 for none.
+  int selectedIndex() const { return m_selected; }
+  void setSelectedIndex(int index);
+
+  // Where cell `index` is drawn, for tests and for the accessibility of the cells.
+  QRect cellRect(int index) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  // The user chose the cell, by mouse or keyboard.
+  void cellChosen(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int indexAt(const QPoint& point) const;
+  void choose(int index);
+  void describeSelection();
+
+  int m_columns;
+  int m_rows;
+  std::vector<std::uint32_t> m_colors;
+  int m_selected = -1;
+};
+
+}  // namespace tintora
