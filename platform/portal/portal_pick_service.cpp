@@ -85,9 +85,8 @@ class PortalPickService final : public QObject, public PickService {
     // would stay out for good and every later press would be ignored.
     auto* watcher =
         new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-      if (m_handler) Finish(Dismissed());
-    });
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { Finish(Dismissed()); });
   }
 
   ~PortalPickService() override { QDBusConnection::disconnectFromBus(m_connectionName); }
@@ -194,7 +193,8 @@ class PortalPickService final : public QObject, public PickService {
   void Finish(const Answer& answer) {
     UnwatchRequest();
     ++m_request;
-    std::exchange(m_handler, {})(answer);
+    // A stray signal on a path still watched finds no request to end.
+    if (AnswerHandler handler = std::exchange(m_handler, {})) handler(answer);
   }
 
   QString m_connectionName;
