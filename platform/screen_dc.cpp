@@ -5,7 +5,7 @@
 namespace tintora {
 namespace {
 
-// Where the screen cannot be read (offscreen, Wayland): every pick then yields white.
+// Where the screen cannot be read (offscreen): every pick then yields white.
 class UnreadableScreenDC final : public ScreenDC {
  public:
   std::optional<ScreenPoint> CursorPos() override { return std::nullopt; }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <stdexcept>
 
 #include "ui/application.h"
 #include "ui/controls/edit_error.h"
@@ -18,6 +19,11 @@ namespace {
 // Where the window's outer top-left corner stands on the screen, unless that puts part of the
 // window off the screen.
 constexpr QPoint kWindowPosition{451, 480};
+
+// Where the desktop picks, a press only asks it to: there is no press and drag.
+constexpr char kAskedPickToolTip[] =
+    "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on this "
+    "desktop)";
 
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
@@ -67,7 +73,10 @@ void TFormTintora::FormCreate() {
       [this](QObject* sender, const std::exception& error) {
         ApplicationException(sender, error);
       });
-  m_screenDC = m_dependencies.openScreen();
+  ScreenAccess screen = m_dependencies.openScreen();
+  m_screenDC = std::move(screen.dc);
+  m_pickService = std::move(screen.service);
+  if (m_pickService) m_ui->btnColorPicker->setToolTip(QString::fromUtf8(kAskedPickToolTip));
   m_picking = false;
 }
 
@@ -75,6 +84,8 @@ void TFormTintora::FormClose() {
   // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
   EndPicking();
   m_screenDC.reset();
+  // No answer may arrive at a closed window.
+  m_pickService.reset();
 }
 
 void TFormTintora::closeEvent(QCloseEvent* event) {
@@ -103,6 +114,10 @@ void TFormTintora::changeEvent(QEvent* event) {
 }
 
 void TFormTintora::btnColorPickerMouseDown() {
+  if (m_pickService) {
+    AskForPick();
+    return;
+  }
   if (m_picking) return;
   // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
   grabMouse(Qt::CrossCursor);
@@ -137,6 +152,20 @@ void TFormTintora::PanelToolsDblClick() {
   m_colorDialog.Options = cdFullOpen | cdAnyColor;
   // Every OK counts, also one that keeps the colour.
   if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
+}
+
+void TFormTintora::AskForPick() {
+  m_pickService->RequestPick([this](const PickService::Answer& answer) { PickAnswered(answer); });
+}
+
+void TFormTintora::PickAnswered(const PickService::Answer& answer) {
+  using Outcome = PickService::Answer::Outcome;
+  if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
+  if (answer.outcome == Outcome::Unavailable) {
+    // The box takes the release of a press still held: the button must not stay drawn pressed.
+    m_ui->btnColorPicker->setDown(false);
+    Application::instance()->showException(std::runtime_error(answer.message));
+  }
 }
 
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {

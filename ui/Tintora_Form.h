@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/color_model.h"
+#include "platform/pick_service.h"
 #include "platform/screen_dc.h"
 #include "ui/form_dependencies.h"
 
@@ -61,6 +62,8 @@ class TFormTintora : public QWidget {
   // The web and hex fields' shared change handler; the notation tells them apart.
   void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   void EndPicking();
+  void AskForPick();
+  void PickAnswered(const tintora::PickService::Answer& answer);
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
@@ -68,4 +71,6 @@ class TFormTintora : public QWidget {
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
   tintora::ColorDialog m_colorDialog;
+  // Set instead of m_screenDC where the desktop picks and the program only asks.
+  std::unique_ptr<tintora::PickService> m_pickService;
 };

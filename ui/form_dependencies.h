@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen_dc.h"
+#include "platform/screen_access.h"
 #include "ui/color_dialog/color_dialog.h"
 
 namespace tintora {
@@ -9,7 +9,7 @@ namespace tintora {
 // windows it runs. Tests replace each one and script its answers, so nothing blocks on a modal
 // loop.
 struct FormDependencies {
-  ScreenDCOpener openScreen = OpenDisplayDC;
+  ScreenOpener openScreen = OpenScreen;
   // Runs the colour dialog window modally; the strip's dialog and the list's custom entry use it.
   ColorDialogRunner runColorDialog = RunColorDialogWindow;
 };

@@ -40,6 +40,8 @@ start_x() {
   [[ -s "$E2E_TMP/display" ]] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
   unset QT_QPA_PLATFORM
+  # Run from a Wayland desktop, these would send the program's picks to the desktop portal.
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 }
 
 # start_tintora [ENV=VALUE...] [-- ARGUMENT...]: starts the program with that environment (what

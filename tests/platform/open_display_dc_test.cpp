@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_access.h"
 #include "platform/screen_dc.h"
 #include "tests/platform/xvfb_server.h"
 
@@ -122,6 +123,36 @@ TEST_F(OpenDisplayDCOnXcb, ReadsTheWindowsLatestPainting) {
     m_window.SetFirstStripe(colour);
     ASSERT_TRUE(WaitFor([&] { return m_window.paints() > paints; }));
     EXPECT_EQ(dc->GetPixel(30, 30), m_window.ColourWord(0));
+  }
+}
+
+void SetOrUnset(const char* name, const char* value) {
+  if (value != nullptr) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+// Under Xwayland Qt runs on xcb too: the session's variables tell a Wayland desktop apart.
+TEST_F(OpenDisplayDCOnXcb, OpenScreenReadsAnX11SessionAndAsksThePortalOnWayland) {
+  struct Case {
+    const char* waylandDisplay;
+    const char* sessionType;
+    bool asksThePortal;
+  };
+  for (const Case c : {Case{nullptr, nullptr, false}, Case{nullptr, "x11", false},
+                       Case{"wayland-0", nullptr, true}, Case{nullptr, "wayland", true}}) {
+    SCOPED_TRACE(testing::Message() << (c.waylandDisplay ? c.waylandDisplay : "-") << " / "
+                                    << (c.sessionType ? c.sessionType : "-"));
+    SetOrUnset("WAYLAND_DISPLAY", c.waylandDisplay);
+    SetOrUnset("XDG_SESSION_TYPE", c.sessionType);
+    const ScreenAccess screen = OpenScreen();
+    EXPECT_EQ(screen.service != nullptr, c.asksThePortal);
+    ASSERT_EQ(screen.dc != nullptr, !c.asksThePortal);
+    if (screen.dc != nullptr) {
+      EXPECT_EQ(screen.dc->GetPixel(20, 20), m_window.ColourWord(0));
+    }
   }
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tintora {
+
+// Ask-and-wait picking: the desktop shows a picker of its own and answers one request later,
+// where the program itself cannot read the screen.
+class PickService {
+ public:
+  struct Answer {
+    enum class Outcome {
+      Picked,       // the user chose a pixel: color holds it
+      Dismissed,    // cancelled, or the request failed: nothing is to change
+      Unavailable,  // the desktop cannot pick at all: message says why, for the user
+    };
+    Outcome outcome = Outcome::Dismissed;
+    std::uint32_t color = 0;  // the colour word 0x00BBGGRR
+    std::string message;
+  };
+  using AnswerHandler = std::function<void(const Answer&)>;
+
+  virtual ~PickService() = default;
+
+  // Sends one request unless one is out already; then the call is ignored, since a desktop shows
+  // one picker at a time. The handler runs once, later, from the calling thread's event loop, and
+  // never after the service is gone; it must not release the service itself.
+  virtual void RequestPick(AnswerHandler handler) = 0;
+};
+
+}  // namespace tintora

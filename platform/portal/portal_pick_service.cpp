@@ -1,0 +1,215 @@
+#include "platform/portal/portal_pick_service.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QObject>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <atomic>
+#include <utility>
+
+#include "platform/portal/portal_color.h"
+
+namespace tintora {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+constexpr uint kFirstVersionWithPickColor = 2;
+constexpr uint kResponseSuccess = 0;
+
+using Answer = PickService::Answer;
+using Outcome = Answer::Outcome;
+
+Answer Picked(std::uint32_t color) { return {Outcome::Picked, color, {}}; }
+Answer Dismissed() { return {Outcome::Dismissed, 0, {}}; }
+Answer Unavailable() { return {Outcome::Unavailable, 0, kNoPortalMessage}; }
+
+// Whether the portal object's introspection data declares Screenshot.PickColor.
+bool DeclaresPickColor(const QString& introspection) {
+  QXmlStreamReader xml(introspection);
+  bool inScreenshot = false;
+  while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+    if (xml.name() == QLatin1String("interface")) {
+      inScreenshot = xml.isStartElement() && xml.attributes().value("name") == kScreenshot;
+    } else if (inScreenshot && xml.isStartElement() && xml.name() == QLatin1String("method") &&
+               xml.attributes().value("name") == QLatin1String("PickColor")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The colour word of a successful response's "color", a struct of three doubles; nothing when
+// it is missing or malformed.
+std::optional<std::uint32_t> ColorOfResults(const QVariantMap& results) {
+  const QVariant color = results.value(QStringLiteral("color"));
+  if (color.userType() != qMetaTypeId<QDBusArgument>()) return std::nullopt;
+  const auto argument = color.value<QDBusArgument>();
+  if (argument.currentSignature() != QLatin1String("(ddd)")) return std::nullopt;
+  double red = 0, green = 0, blue = 0;
+  argument.beginStructure();
+  argument >> red >> green >> blue;
+  argument.endStructure();
+  return ColorFromPortal(red, green, blue);
+}
+
+// The path on which the portal will announce the request: it follows from our unique name and
+// the token, so the answer is watched for before the call can possibly produce it.
+QString RequestPath(const QString& uniqueName, const QString& token) {
+  QString sender = uniqueName.mid(uniqueName.startsWith(QLatin1Char(':')) ? 1 : 0);
+  sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+  return kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+}
+
+QDBusConnection ConnectToBus(const std::optional<std::string>& address, const QString& name) {
+  if (!address) return QDBusConnection(name);
+  return QDBusConnection::connectToBus(QString::fromStdString(*address), name);
+}
+
+class PortalPickService final : public QObject, public PickService {
+  Q_OBJECT
+
+ public:
+  explicit PortalPickService(const std::optional<std::string>& busAddress)
+      : m_connectionName(NextConnectionName()), m_bus(ConnectToBus(busAddress, m_connectionName)) {
+    // A portal that goes away takes its pending request with it; without this, that request
+    // would stay out for good and every later press would be ignored.
+    auto* watcher =
+        new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { Finish(Dismissed()); });
+  }
+
+  ~PortalPickService() override { QDBusConnection::disconnectFromBus(m_connectionName); }
+
+  void RequestPick(AnswerHandler handler) override {
+    if (m_handler) return;
+    m_handler = std::move(handler);
+    if (!m_bus.isConnected()) {
+      const int request = m_request;
+      QTimer::singleShot(0, this, [this, request] {
+        if (request == m_request) Finish(Unavailable());
+      });
+      return;
+    }
+    CheckMethod();
+  }
+
+ private slots:
+  void Responded(uint response, const QVariantMap& results) {
+    const auto color = response == kResponseSuccess ? ColorOfResults(results) : std::nullopt;
+    Finish(color ? Picked(*color) : Dismissed());
+  }
+
+ private:
+  static QString NextConnectionName() {
+    static std::atomic<int> count = 0;
+    return QStringLiteral("tintora-portal-%1").arg(++count);
+  }
+
+  // Sends the call and hands its reply to onReply, unless this request has ended meanwhile.
+  template <typename Reply, typename OnReply>
+  void Call(const QDBusMessage& message, OnReply onReply) {
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, onReply, request = m_request](QDBusPendingCallWatcher* finished) {
+              finished->deleteLater();
+              if (request == m_request) onReply(Reply(*finished));
+            });
+  }
+
+  // Older portals have no PickColor; a portal without a backend for it has no Screenshot at all.
+  void CheckMethod() {
+    Call<QDBusPendingReply<QString>>(
+        QDBusMessage::createMethodCall(kService, kPath,
+                                       QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                       QStringLiteral("Introspect")),
+        [this](const QDBusPendingReply<QString>& reply) {
+          if (reply.isError() || !DeclaresPickColor(reply.value())) {
+            Finish(Unavailable());
+          } else {
+            CheckVersion();
+          }
+        });
+  }
+
+  void CheckVersion() {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kScreenshot << QStringLiteral("version");
+    Call<QDBusPendingReply<QDBusVariant>>(
+        get, [this](const QDBusPendingReply<QDBusVariant>& reply) {
+          bool isNumber = false;
+          const uint version = reply.isError() ? 0 : reply.value().variant().toUInt(&isNumber);
+          if (isNumber && version >= kFirstVersionWithPickColor) {
+            SendPickColor();
+          } else {
+            Finish(Unavailable());
+          }
+        });
+  }
+
+  void SendPickColor() {
+    const QString token = QStringLiteral("tintora%1").arg(m_request);
+    WatchRequest(RequestPath(m_bus.baseService(), token));
+    QDBusMessage pick =
+        QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
+    // No parent window: the portal's picker covers the screen anyway.
+    pick << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    Call<QDBusPendingReply<QDBusObjectPath>>(
+        pick, [this](const QDBusPendingReply<QDBusObjectPath>& reply) {
+          if (reply.isError()) {
+            Finish(Dismissed());
+          } else if (reply.value().path() != m_requestPath) {
+            // A portal older than handle_token chose a path of its own.
+            WatchRequest(reply.value().path());
+          }
+        });
+  }
+
+  void WatchRequest(const QString& path) {
+    UnwatchRequest();
+    m_requestPath = path;
+    m_bus.connect(QString(), m_requestPath, kRequest, QStringLiteral("Response"), this,
+                  SLOT(Responded(uint, QVariantMap)));
+  }
+
+  void UnwatchRequest() {
+    if (m_requestPath.isEmpty()) return;
+    m_bus.disconnect(QString(), m_requestPath, kRequest, QStringLiteral("Response"), this,
+                     SLOT(Responded(uint, QVariantMap)));
+    m_requestPath.clear();
+  }
+
+  void Finish(const Answer& answer) {
+    UnwatchRequest();
+    ++m_request;
+    // A stray signal on a path still watched finds no request to end.
+    if (AnswerHandler handler = std::exchange(m_handler, {})) handler(answer);
+  }
+
+  QString m_connectionName;
+  QDBusConnection m_bus;
+  AnswerHandler m_handler;  // set while a request is out
+  int m_request = 0;        // tells a late reply of an ended request from the current one
+  QString m_requestPath;
+};
+
+}  // namespace
+
+std::unique_ptr<PickService> OpenPortalPickService(const std::optional<std::string>& busAddress) {
+  return std::make_unique<PortalPickService>(busAddress);
+}
+
+}  // namespace tintora
+
+#include "portal_pick_service.moc"

@@ -1,0 +1,30 @@
+#include "platform/screen_access.h"
+
+#include <QGuiApplication>
+
+#include "platform/portal/portal_pick_service.h"
+#include "platform/portal/session_bus.h"
+
+namespace tintora {
+
+ScreenKind ChooseScreenKind(std::string_view qtPlatform, std::string_view waylandDisplay,
+                            std::string_view sessionType) {
+  // Qt names its Wayland plugins wayland, wayland-egl, wayland-brcm and so on.
+  if (qtPlatform.starts_with("wayland")) return ScreenKind::Portal;
+  if (qtPlatform != "xcb") return ScreenKind::Unreadable;
+  if (!waylandDisplay.empty() || sessionType == "wayland") return ScreenKind::Portal;
+  return ScreenKind::X11;
+}
+
+ScreenAccess OpenScreen() {
+  const QByteArray platform =
+      qGuiApp != nullptr ? QGuiApplication::platformName().toUtf8() : QByteArray();
+  const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+  const QByteArray sessionType = qgetenv("XDG_SESSION_TYPE");
+  const ScreenKind kind = ChooseScreenKind(platform.toStdString(), waylandDisplay.toStdString(),
+                                           sessionType.toStdString());
+  if (kind == ScreenKind::Portal) return OpenPortalPickService(SessionBusAddress());
+  return OpenDisplayDC();
+}
+
+}  // namespace tintora

@@ -1,0 +1,213 @@
+// The choice of screen access, the portal's colour and bus address, and the portal pick service
+// against the fake portal on a private session bus.
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/portal/portal_color.h"
+#include "platform/portal/portal_pick_service.h"
+#include "platform/portal/session_bus.h"
+#include "platform/screen_access.h"
+#include "tests/support/fake_portal_bus.h"
+
+namespace tintora {
+namespace {
+
+using Outcome = PickService::Answer::Outcome;
+
+TEST(ChannelByteTest, RoundsToNearestClampsAndRefusesNaN) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    double channel;
+    std::optional<std::uint8_t> byte;
+  };
+  for (const Case c :
+       {Case{0.0, 0}, Case{1.0, 255}, Case{0.5, 128}, Case{127.4 / 255, 127},
+        Case{127.6 / 255, 128}, Case{-0.0, 0}, Case{-0.001, 0}, Case{1.001, 255},
+        Case{-kInfinity, 0}, Case{kInfinity, 255}, Case{std::nan(""), std::nullopt}}) {
+    EXPECT_EQ(ChannelByte(c.channel), c.byte) << c.channel;
+  }
+}
+
+TEST(ColorFromPortalTest, RedIsTheLowByteAndNaNInAnyChannelGivesNothing) {
+  EXPECT_EQ(ColorFromPortal(0.2, 0.4, 0.6), 0x996633u);
+  const double nan = std::nan("");
+  EXPECT_EQ(ColorFromPortal(nan, 0, 0), std::nullopt);
+  EXPECT_EQ(ColorFromPortal(0, nan, 0), std::nullopt);
+  EXPECT_EQ(ColorFromPortal(0, 0, nan), std::nullopt);
+}
+
+TEST(ChooseScreenKindTest, AWaylandSessionAsksThePortalWhateverQtRunsOn) {
+  struct Case {
+    const char* platform;
+    const char* waylandDisplay;
+    const char* sessionType;
+    ScreenKind kind;
+  };
+  for (const Case c : {
+           Case{"xcb", "", "", ScreenKind::X11},
+           Case{"xcb", "", "x11", ScreenKind::X11},
+           Case{"xcb", "", "tty", ScreenKind::X11},
+           Case{"xcb", "wayland-0", "", ScreenKind::Portal},
+           Case{"xcb", "", "wayland", ScreenKind::Portal},
+           Case{"wayland", "", "", ScreenKind::Portal},
+           Case{"wayland-egl", "wayland-0", "wayland", ScreenKind::Portal},
+           Case{"offscreen", "", "", ScreenKind::Unreadable},
+           Case{"offscreen", "wayland-0", "wayland", ScreenKind::Unreadable},
+           Case{"", "", "", ScreenKind::Unreadable},
+       }) {
+    EXPECT_EQ(ChooseScreenKind(c.platform, c.waylandDisplay, c.sessionType), c.kind)
+        << c.platform << " / " << c.waylandDisplay << " / " << c.sessionType;
+  }
+}
+
+// A listening socket at path, as a user bus's is.
+int ListenAt(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+  return fd;
+}
+
+TEST(SessionBusAddressTest, TheVariableElseTheUserBusSocketElseNothing) {
+  QTemporaryDir withSocket(QDir::tempPath() + QStringLiteral("/bus dir-XXXXXX"));
+  QTemporaryDir withFile;
+  QTemporaryDir empty;
+  ASSERT_TRUE(withSocket.isValid() && withFile.isValid() && empty.isValid());
+  const std::string socketDir = withSocket.path().toStdString();
+  const int fd = ListenAt(socketDir + "/bus");
+  QFile file(withFile.filePath(QStringLiteral("bus")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const std::string fileDir = withFile.path().toStdString();
+  const std::string emptyDir = empty.path().toStdString();
+  // The blank in the folder's name is escaped as an address value must be.
+  std::string escapedSocketDir = socketDir;
+  escapedSocketDir.replace(escapedSocketDir.find(' '), 1, "%20");
+
+  struct Case {
+    const char* busAddress;
+    const char* runtimeDir;
+    std::optional<std::string> address;
+  };
+  for (const Case& c : {
+           Case{"unix:path=/run/user/1000/bus", socketDir.c_str(), "unix:path=/run/user/1000/bus"},
+           Case{"", socketDir.c_str(), "unix:path=" + escapedSocketDir + "/bus"},
+           Case{nullptr, socketDir.c_str(), "unix:path=" + escapedSocketDir + "/bus"},
+           Case{nullptr, fileDir.c_str(), std::nullopt},
+           Case{nullptr, emptyDir.c_str(), std::nullopt},
+           Case{nullptr, "", std::nullopt},
+           Case{nullptr, nullptr, std::nullopt},
+       }) {
+    EXPECT_EQ(SessionBusAddress(c.busAddress, c.runtimeDir), c.address)
+        << (c.busAddress ? c.busAddress : "(unset)") << " / "
+        << (c.runtimeDir ? c.runtimeDir : "(unset)");
+  }
+  ::close(fd);
+}
+
+class PortalPickServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(m_bus.address().isEmpty()) << m_bus.error().toStdString(); }
+
+  std::unique_ptr<PickService> Open() {
+    return OpenPortalPickService(m_bus.address().toStdString());
+  }
+
+  // Asks once and waits for the answer.
+  static std::optional<PickService::Answer> Ask(PickService& service) {
+    std::optional<PickService::Answer> answer;
+    service.RequestPick([&answer](const PickService::Answer& a) { answer = a; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    return answer;
+  }
+
+  test::FakePortalBus m_bus;
+};
+
+TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
+  struct Case {
+    const char* what;
+    QStringList portal;  // empty: no portal on the bus
+    bool bus = true;
+  };
+  for (const Case& c : {
+           Case{"no bus", {}, false},
+           Case{"no portal on the bus", {}},
+           Case{"a portal older than PickColor", {"--version", "1"}},
+           Case{"a portal without the method", {"--without-pick-color"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    if (!c.portal.isEmpty()) {
+      ASSERT_TRUE(m_bus.startPortal(c.portal));
+    }
+    const auto service = c.bus ? Open() : OpenPortalPickService(std::nullopt);
+    const auto answer = Ask(*service);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->outcome, Outcome::Unavailable);
+    EXPECT_EQ(answer->message, kNoPortalMessage);
+    if (!c.portal.isEmpty()) {
+      EXPECT_EQ(m_bus.pickColorCalls(), 0);
+    }
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
+  for (const char* colour : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
+    SCOPED_TRACE(colour);
+    ASSERT_TRUE(m_bus.startPortal({"--answer", colour}));
+    const auto service = Open();
+    const auto answer = Ask(*service);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->outcome, Outcome::Dismissed);
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
+  const auto service = Open();
+  std::optional<PickService::Answer> answer;
+  service->RequestPick([&answer](const PickService::Answer& a) { answer = a; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+  m_bus.killPortal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+  EXPECT_EQ(answer->outcome, Outcome::Dismissed);
+  // The next press finds no portal rather than a request still out.
+  const auto next = Ask(*service);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->outcome, Outcome::Unavailable);
+}
+
+TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
+  auto service = Open();
+  bool answered = false;
+  service->RequestPick([&answered](const PickService::Answer&) { answered = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+  service.reset();
+  m_bus.answerHeld();
+  QTest::qWait(200);
+  EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace tintora
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

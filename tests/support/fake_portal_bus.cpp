@@ -1,0 +1,70 @@
+#include "tests/support/fake_portal_bus.h"
+
+#include <QDBusMessage>
+#include <QProcessEnvironment>
+
+namespace tintora::test {
+namespace {
+constexpr int kStartMs = 10000;
+}
+
+FakePortalBus::FakePortalBus() {
+  m_daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=" TINTORA_PRIVATE_BUS_CONFIG),
+                  QStringLiteral("--print-address"), QStringLiteral("--nofork")});
+  if (!m_daemon.waitForStarted(kStartMs)) {
+    m_error = QStringLiteral("dbus-daemon did not start: ") + m_daemon.errorString();
+    return;
+  }
+  while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(kStartMs)) {
+  }
+  m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+  if (m_address.isEmpty()) {
+    m_error = QStringLiteral("dbus-daemon gave no address: ") +
+              QString::fromUtf8(m_daemon.readAllStandardError());
+    return;
+  }
+  m_connectionName = QStringLiteral("fake-portal-control");
+  QDBusConnection::connectToBus(m_address, m_connectionName);
+}
+
+FakePortalBus::~FakePortalBus() {
+  if (!m_connectionName.isEmpty()) QDBusConnection::disconnectFromBus(m_connectionName);
+  killPortal();
+  m_daemon.kill();
+  m_daemon.waitForFinished();
+}
+
+bool FakePortalBus::startPortal(const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+  m_portal.setProcessEnvironment(environment);
+  m_portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  m_portal.start(QStringLiteral(TINTORA_FAKE_PORTAL), arguments);
+  while (!m_portal.canReadLine() && m_portal.waitForReadyRead(kStartMs)) {
+  }
+  return m_portal.readLine().trimmed() == "ready";
+}
+
+void FakePortalBus::killPortal() {
+  if (m_portal.state() == QProcess::NotRunning) return;
+  m_portal.kill();
+  m_portal.waitForFinished();
+}
+
+QDBusMessage FakePortalBus::callPortal(const QString& method) {
+  return QDBusConnection(m_connectionName)
+      .call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
+                                           QStringLiteral("/org/freedesktop/portal/desktop"),
+                                           QStringLiteral("io.github.tintora.FakePortal"), method));
+}
+
+int FakePortalBus::pickColorCalls() {
+  const QDBusMessage reply = callPortal(QStringLiteral("PickColorCalls"));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return -1;
+  return static_cast<int>(reply.arguments().first().toUInt());
+}
+
+void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
+
+}  // namespace tintora::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace tintora::test {
+
+// A private session bus of one test's own and, on request, the fake portal serving on it. Both
+// processes end with this object.
+class FakePortalBus {
+ public:
+  FakePortalBus();
+  ~FakePortalBus();
+
+  // Empty when dbus-daemon did not start; error() says why.
+  const QString& address() const { return m_address; }
+  const QString& error() const { return m_error; }
+
+  // Starts fake_portal with these arguments and waits until it owns the portal's name.
+  bool startPortal(const QStringList& arguments);
+  // Ends the fake portal, as a crash would.
+  void killPortal();
+
+  // How many PickColor calls the fake portal has had; -1 when it does not answer.
+  int pickColorCalls();
+  // Makes a portal started with --hold answer the requests it holds.
+  void answerHeld();
+
+ private:
+  QDBusMessage callPortal(const QString& method);
+
+  QProcess m_daemon;
+  QProcess m_portal;
+  QString m_address;
+  QString m_error;
+  QString m_connectionName;
+};
+
+}  // namespace tintora::test

@@ -1,0 +1,151 @@
+// The Picker where the desktop portal picks: the window on the fake portal, on a private session
+// bus that DBUS_SESSION_BUS_ADDRESS names.
+
+#include <QPushButton>
+#include <vector>
+
+#include "platform/portal/portal_pick_service.h"
+#include "platform/portal/session_bus.h"
+#include "tests/support/fake_portal_bus.h"
+#include "tests/support/fake_screen_dc.h"
+#include "tests/ui/form_fixture.h"
+
+namespace tintora::test {
+namespace {
+
+constexpr int kWaitMs = 5000;
+// The fake portal's answer and the colour word it stands for.
+const QString kPicked = QStringLiteral("colour:0.2,0.4,0.6");
+constexpr ColorWord kPickedColor = 0x996633;
+
+class PortalPickerTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(m_bus.address().isEmpty()) << m_bus.error().toStdString();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
+    m_dependencies.openScreen = [] { return OpenPortalPickService(SessionBusAddress()); };
+    Application::instance()->setErrorBox(
+        [this](const QString& text, const QString&) { m_boxes.push_back(text); });
+    FormFixture::SetUp();
+    m_form->SycnColorEdits(0x123456);
+    m_form->syncs = 0;
+  }
+  void TearDown() override {
+    FormFixture::TearDown();
+    Application::instance()->setErrorBox(ShowStandardErrorBox);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+
+  QPushButton* picker() const { return control<QPushButton>("btnColorPicker"); }
+  void Click(Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(picker(), button, {}, QPoint(5, 5));
+    QTest::mouseRelease(picker(), button, {}, QPoint(5, 5));
+  }
+  bool WaitForRequests(int count) {
+    return QTest::qWaitFor([&] { return m_bus.pickColorCalls() == count; }, kWaitMs);
+  }
+  bool WaitForColor(ColorWord color) {
+    return QTest::qWaitFor([&] { return m_form->CurrentColor() == std::int32_t(color); }, kWaitMs);
+  }
+  // Clicks Picker until the portal has had one more request. Clicks while a request is out are
+  // ignored, so this also waits until the previous answer has been dealt with.
+  bool ClickUntilTheNextRequest() {
+    const int count = m_bus.pickColorCalls() + 1;
+    return QTest::qWaitFor(
+        [&] {
+          Click();
+          return m_bus.pickColorCalls() == count;
+        },
+        kWaitMs);
+  }
+
+  FakePortalBus m_bus;
+  std::vector<QString> m_boxes;
+};
+
+TEST_F(PortalPickerTest, APickReachesEveryControlWithoutAGrab) {
+  ASSERT_TRUE(m_bus.startPortal({"--answer", kPicked}));
+  Click();
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  ASSERT_TRUE(WaitForColor(kPickedColor));
+  ExpectShows(kPickedColor);
+  EXPECT_EQ(m_form->syncs, 1);
+  EXPECT_EQ(m_bus.pickColorCalls(), 1);
+  EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(PortalPickerTest, CancelAndErrorChangeNothingAndTheNextPickWorks) {
+  for (const char* answer : {"cancel", "error"}) {
+    SCOPED_TRACE(answer);
+    m_form->SycnColorEdits(0x123456);
+    m_form->syncs = 0;
+    ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", answer, "--answer", kPicked}));
+    ASSERT_TRUE(ClickUntilTheNextRequest());
+    m_bus.answerHeld();
+    ASSERT_TRUE(ClickUntilTheNextRequest());
+    ExpectShows(0x123456);
+    EXPECT_EQ(m_form->syncs, 0);
+    m_bus.answerHeld();
+    ASSERT_TRUE(WaitForColor(kPickedColor));
+    EXPECT_EQ(m_form->syncs, 1);
+    EXPECT_TRUE(m_boxes.empty());
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickerTest, TheWindowWorksWhileARequestIsOutAndASecondClickSendsNothing) {
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
+  Click();
+  ASSERT_TRUE(WaitForRequests(1));
+
+  decimalField()->setFocus();
+  decimalField()->selectAll();
+  QTest::keyClicks(decimalField(), "4660");
+  ExpectShows(4660);
+  Click();
+  QTest::qWait(100);
+  EXPECT_EQ(m_bus.pickColorCalls(), 1);
+
+  m_bus.answerHeld();
+  ASSERT_TRUE(WaitForColor(kPickedColor));
+  ExpectShows(kPickedColor);
+  EXPECT_EQ(m_bus.pickColorCalls(), 1);
+}
+
+TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
+  Click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_boxes.empty(); }, kWaitMs));
+  QTest::qWait(100);
+  ASSERT_EQ(m_boxes.size(), 1u);
+  EXPECT_EQ(m_boxes.front(), ErrorBoxText(QString::fromUtf8(kNoPortalMessage)));
+  EXPECT_TRUE(m_boxes.front().contains(QLatin1String("Wayland")));
+  ExpectShows(0x123456);
+  EXPECT_EQ(m_form->syncs, 0);
+  EXPECT_FALSE(picker()->isDown());
+  EXPECT_FALSE(m_form->Picking());
+}
+
+TEST_F(PortalPickerTest, AnAnswerAfterTheWindowClosedIsDropped) {
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
+  Click();
+  ASSERT_TRUE(WaitForRequests(1));
+  m_form->close();
+  m_bus.answerHeld();
+  QTest::qWait(200);
+  EXPECT_EQ(m_form->syncs, 0);
+}
+
+TEST_F(PortalPickerTest, OnlyThePortalsPickerSaysThatThereIsNoDrag) {
+  const QString dragTip = QStringLiteral("Click here and Drag your mouse to pick pixel color...");
+  EXPECT_NE(picker()->toolTip(), dragTip);
+  EXPECT_TRUE(picker()->toolTip().contains(QLatin1String("dragging does not pick")));
+
+  FormDependencies readsTheScreen;
+  readsTheScreen.openScreen = FakeScreen::create()->opener();
+  TFormTintora x11Form(readsTheScreen);
+  EXPECT_EQ(x11Form.findChild<QPushButton*>(QStringLiteral("btnColorPicker"))->toolTip(), dragTip);
+}
+
+}  // namespace
+}  // namespace tintora::test
