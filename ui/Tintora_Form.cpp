@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "platform/system_colors.h"
 #include "ui/application.h"
+#include "ui/controls/color_box.h"
 #include "ui/controls/edit_error.h"
 #include "ui/controls/picker_button.h"
 #include "ui_Tintora_Form.h"
@@ -54,6 +56,9 @@ void TFormTintora::ConnectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->btnColorPicker, &PickerButton::mouseDown, this,
           &TFormTintora::btnColorPickerMouseDown, Qt::DirectConnection);
+  connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
+          Qt::DirectConnection);
+  m_ui->ColorBox->setCustomColorDialogRunner(m_dependencies.runCustomColorDialog);
 }
 
 void TFormTintora::FormCreate() {
@@ -144,6 +149,20 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
     m_ui->LalColor->setText(label);
     FitToText(m_ui->LalColor);
   }
+  if (GetSelectedColor(m_ui->ColorBox) != color) {
+    m_ui->ColorBox->setSelected(color);
+    // At once, and also when the index stays: the custom entry may have taken a new colour.
+    m_ui->ColorBox->repaint();
+  }
+}
+
+ColorWord TFormTintora::GetSelectedColor(const ColorBox* box) const {
+  return ColorOfSelection(box->Selected(), GetSysColor);
+}
+
+void TFormTintora::ColorBoxSelect() {
+  const ColorWord color = GetSelectedColor(m_ui->ColorBox);
+  if (color != static_cast<ColorWord>(m_currentColor)) SycnColorEdits(color);
 }
 
 void TFormTintora::meditRGBColorChange() { MaskedColorChange(m_ui->meditRGBColor, kWebNotation); }

@@ -10,8 +10,9 @@
 #include "ui/form_dependencies.h"
 
 namespace tintora {
+class ColorBox;
 class MaskEdit;
-}
+}  // namespace tintora
 
 namespace Ui {
 class TFormTintora;
@@ -42,6 +43,10 @@ class TFormTintora : public QWidget {
   void FormMouseMove();
   void FormMouseUp();
   void FormDeactivate();
+  void ColorBoxSelect();
+
+  // The colour that the list's selection stands for, as a colour word with a zero top byte.
+  tintora::ColorWord GetSelectedColor(const tintora::ColorBox* box) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
