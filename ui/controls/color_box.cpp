@@ -200,11 +200,9 @@ void ColorBox::paintEvent(QPaintEvent*) {
 void ColorBox::keyPressEvent(QKeyEvent* event) {
   m_closedByChoice = false;
   if (HandleKey(event, false)) return;
-  // Qt's own keyboard search never runs; Space still opens the list.
-  if (TypesText(*event) && event->key() != Qt::Key_Space) {
-    event->ignore();
-    return;
-  }
+  // Text that matches no entry goes no further: Qt's own keyboard search never runs. Space
+  // still opens the list.
+  if (TypesText(*event) && event->key() != Qt::Key_Space) return;
   QComboBox::keyPressEvent(event);
 }
 
