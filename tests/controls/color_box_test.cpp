@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/system_colors.h"
+#include "tests/support/color_box_steps.h"
 #include "tests/support/scripted_color_dialog.h"
 #include "ui/controls/swatch_painter.h"
 
@@ -68,20 +69,10 @@ class ColorBoxTest : public ::testing::Test {
   }
 
   void openWithMouse() {
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    test::OpenWithMouse(box);
     ASSERT_TRUE(open());
   }
-  // Opens the list and clicks the row, scrolled into sight first.
-  void pickWithMouse(int row) {
-    openWithMouse();
-    const QModelIndex index = box->model()->index(row, 0);
-    view()->scrollTo(index);
-    const QPoint at = view()->visualRect(index).center();
-    // A move across the row, as a hand makes, lets the list take the release as a pick.
-    QTest::mouseMove(view()->viewport(), at - QPoint(20, 0));
-    QTest::mouseMove(view()->viewport(), at);
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
-  }
+  void pickWithMouse(int row) { test::PickWithMouse(box, row); }
   void wheel(int notches) {
     const QPointF at = box->rect().center();
     QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
