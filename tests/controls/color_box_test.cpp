@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -302,6 +303,9 @@ TEST_F(ColorBoxTest, TheOpenListShowsEightRowsOfSixteenPixelsBelowTheField) {
   EXPECT_EQ(view()->visualRect(box->model()->index(0, 0)).height(), ColorBox::kItemHeight);
   EXPECT_EQ(view()->viewport()->height(), 8 * ColorBox::kItemHeight);
   EXPECT_TRUE(view()->verticalScrollBar()->isVisible());
+  // Never narrower than the field, and wide enough for the longest name in the font at hand.
+  EXPECT_GE(view()->parentWidget()->width(), box->width());
+  EXPECT_GE(view()->viewport()->width(), view()->sizeHintForColumn(0));
   EXPECT_GE(view()->mapToGlobal(QPoint(0, 0)).y(), box->mapToGlobal(QPoint(0, box->height())).y());
 }
 
@@ -405,6 +409,27 @@ TEST_F(ColorBoxTest, OpenRowsDrawTheSwatchWithItsBorderAndTheTextFivePixelsRight
     EXPECT_LE(ink, rect.left() + 22) << r.row;
     box->hidePopup();
   }
+}
+
+TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
+  QImage image(2 * 40, 2 * ColorBox::kItemHeight, QImage::Format_RGB32);
+  image.setDevicePixelRatio(2);
+  {
+    QPainter painter(&image);
+    PaintColorEntry(painter, QRect(0, 0, 40, ColorBox::kItemHeight), {"", 0x00FFFF, false, false},
+                    *box);
+  }
+  const ColorWord window = GetSysColor(5);
+  const ColorWord yellow = 0x00FFFF, black = 0;
+  // Device pixels along the swatch's middle row: two of background, two of border, 24 of fill.
+  const ColorWord expected[] = {window, window, black, black,  yellow,
+                                yellow, black,  black, window, window};
+  const int columns[] = {0, 1, 2, 3, 4, 27, 28, 29, 30, 31};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(PixelAt(image, columns[i], 16), expected[i]) << columns[i];
+  }
+  for (int y : {2, 3, 28, 29}) EXPECT_EQ(PixelAt(image, 16, y), black) << y;
+  for (int y : {1, 4, 27, 30}) EXPECT_NE(PixelAt(image, 16, y), black) << y;
 }
 
 TEST_F(ColorBoxTest, TheClosedListDrawsItsEntryByTheSameRoutine) {

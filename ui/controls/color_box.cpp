@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -171,6 +172,22 @@ void ColorBox::Fill() {
   setUpdatesEnabled(true);
   m_filled = true;
   setSelected(m_recorded);
+}
+
+void ColorBox::showPopup() {
+  QComboBox::showPopup();
+  // In the font at hand a name can be wider than the field leaves room for.
+  QWidget* container = view()->parentWidget();
+  const int chrome = container->width() - view()->viewport()->width();
+  const int wanted = view()->sizeHintForColumn(0) + chrome;
+  if (wanted <= container->width()) return;
+  QRect geometry = container->geometry();
+  geometry.setWidth(wanted);
+  if (const QScreen* screen = container->screen()) {
+    const int overflow = geometry.right() - screen->availableGeometry().right();
+    if (overflow > 0) geometry.translate(-overflow, 0);
+  }
+  container->setGeometry(geometry);
 }
 
 void ColorBox::showEvent(QShowEvent* event) {

@@ -60,6 +60,9 @@ class ColorBox : public QComboBox {
 
   ColorEntryLook lookOf(int index, bool selected, bool focused) const;
 
+  // Opens the list no narrower than the field and wide enough for every name.
+  void showPopup() override;
+
  signals:
   // The user's choice changed the selection.
   void OnSelect();
