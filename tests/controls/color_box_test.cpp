@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "platform/system_colors.h"
@@ -351,9 +353,9 @@ ColorWord PixelAt(const QImage& image, int x, int y) {
 }
 
 // The swatch square inside an entry rectangle at (left, top): a 14 by 14 fill one pixel in, the
-// border on its edge.
+// border on its edge; around it the background, where that is one flat colour.
 void ExpectSwatch(const QImage& image, int left, int top, ColorWord fill, ColorWord border,
-                  ColorWord background, const char* what) {
+                  std::optional<ColorWord> background, const char* what) {
   SCOPED_TRACE(what);
   for (const auto& [x, y] : {std::pair{1, 1}, {14, 1}, {1, 14}, {14, 14}, {7, 1}, {1, 7}}) {
     EXPECT_EQ(PixelAt(image, left + x, top + y), border) << x << "," << y;
@@ -362,8 +364,9 @@ void ExpectSwatch(const QImage& image, int left, int top, ColorWord fill, ColorW
     EXPECT_EQ(PixelAt(image, left + x, top + y), fill) << x << "," << y;
   }
   // The column left of the swatch and the gap to the text stay background.
+  if (!background) return;
   for (int x : {15, 16, 17, 18, 19}) {
-    for (int y : {1, 7, 14}) EXPECT_EQ(PixelAt(image, left + x, top + y), background) << x;
+    for (int y : {1, 7, 14}) EXPECT_EQ(PixelAt(image, left + x, top + y), *background) << x;
   }
 }
 
@@ -434,18 +437,27 @@ TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
 
 TEST_F(ColorBoxTest, TheClosedListDrawsItsEntryByTheSameRoutine) {
   box->setSelected(0x563412);
+  // Entered with Tab: styles draw their keyboard focus rectangle then.
+  auto* before = new QLineEdit(&host);
+  before->setGeometry(25, 100, 50, 20);
+  before->show();
+  QWidget::setTabOrder(before, box);
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_TRUE(box->hasFocus());
   QImage image = box->grab().toImage();
-  // The field's 16-pixel entry: the style's edit field, centred vertically.
+  // The field's 16-pixel entry: the style's edit field, centred vertically. The style's focus
+  // rectangle may tint the highlight, never the swatch.
   const int left = 4, top = 3;
-  ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, GetSysColor(13), "focused");
-  const int ink = FirstInkColumn(image, left + 15, top + 1, top + 15, GetSysColor(13));
-  EXPECT_GE(ink, left + 20);
-  EXPECT_LE(ink, left + 22);
+  ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, std::nullopt, "focused");
 
   host.setFocus();
   box->setSelected(0xF0FBFF);
   image = box->grab().toImage();
   ExpectSwatch(image, left, top, 0xF0FBFF, 0x000000, GetSysColor(5), "Cream without focus");
+  const int ink = FirstInkColumn(image, left + 15, top + 1, top + 15, GetSysColor(5));
+  EXPECT_GE(ink, left + 20);
+  EXPECT_LE(ink, left + 22);
   box->setSelected(0x800000);
   image = box->grab().toImage();
   ExpectSwatch(image, left, top, 0x800000, 0x800000, GetSysColor(5), "Navy without focus");

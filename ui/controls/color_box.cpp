@@ -92,6 +92,16 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
   painter.save();
   const QColor background = ToQColor(GetSysColor(entry.selected ? kSysHighlight : kSysWindow));
   painter.fillRect(rect, background);
+  if (entry.focused) {
+    // Drawn before the swatch and the text: some styles (Fusion) fill their focus rectangle with
+    // a tint, which must never change the colour a swatch shows. Its outline lies on the edge of
+    // rect, clear of both.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&list);
+    focus.rect = rect;
+    focus.backgroundColor = background;
+    list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
+  }
 
   const int height = rect.height();
   const QRect swatch(rect.left() + 1, rect.top() + 1, height - 2, height - 2);
@@ -107,14 +117,6 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
                                 : list.palette().color(QPalette::Text));
   painter.drawText(x, y + metrics.ascent(), entry.text);
   painter.restore();
-
-  if (entry.focused) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(&list);
-    focus.rect = rect;
-    focus.backgroundColor = background;
-    list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
-  }
 }
 
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {

@@ -29,8 +29,8 @@ struct ColorEntryLook {
 };
 
 // The one routine that draws an entry, in the open list and in the closed list's field alike:
-// the background, a swatch one pixel inside the left square of rect, the text five pixels right
-// of it and vertically centred, and the focus rectangle. Font, text colour and style are list's.
+// the background, the focus rectangle, a swatch one pixel inside the left square of rect, and
+// the text five pixels right of it, vertically centred. Font, text colour and style are list's.
 void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook& entry,
                      const QWidget& list);
 
