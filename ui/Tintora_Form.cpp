@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+#include "platform/system_colors.h"
 #include "ui/application.h"
+#include "ui/controls/color_box.h"
 #include "ui/controls/edit_error.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
@@ -66,6 +68,11 @@ void TFormTintora::ConnectHandlers() {
           &TFormTintora::btnColorPickerMouseDown, Qt::DirectConnection);
   connect(m_ui->PanelTools, &Panel::doubleClicked, this, &TFormTintora::PanelToolsDblClick,
           Qt::DirectConnection);
+  connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
+          Qt::DirectConnection);
+  CustomColorDialogRunner runCustom = m_dependencies.runCustomColorDialog;
+  if (!runCustom) runCustom = [this](ColorWord custom) { return RunCustomColorDialog(custom); };
+  m_ui->ColorBox->setCustomColorDialogRunner(std::move(runCustom));
 }
 
 void TFormTintora::FormCreate() {
@@ -168,6 +175,17 @@ void TFormTintora::PickAnswered(const PickService::Answer& answer) {
   }
 }
 
+std::optional<ColorWord> TFormTintora::RunCustomColorDialog(ColorWord custom) {
+  // A dialog of its own for each use: what the user defines in it is gone with it, and it never
+  // reaches the strip's dialog.
+  ColorDialog dialog;
+  dialog.Color = custom;
+  dialog.Options = {};
+  dialog.CustomColors = {QString::fromStdString(CustomEntryColorLine(custom))};
+  if (!dialog.Execute(m_dependencies.runColorDialog)) return std::nullopt;
+  return dialog.Color;
+}
+
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
@@ -186,6 +204,20 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
     m_ui->LalColor->setText(label);
     FitToText(m_ui->LalColor);
   }
+  if (GetSelectedColor(m_ui->ColorBox) != color) {
+    m_ui->ColorBox->setSelected(color);
+    // At once, and also when the index stays: the custom entry may have taken a new colour.
+    m_ui->ColorBox->repaint();
+  }
+}
+
+ColorWord TFormTintora::GetSelectedColor(const ColorBox* box) const {
+  return ColorOfSelection(box->Selected(), GetSysColor);
+}
+
+void TFormTintora::ColorBoxSelect() {
+  const ColorWord color = GetSelectedColor(m_ui->ColorBox);
+  if (color != static_cast<ColorWord>(m_currentColor)) SycnColorEdits(color);
 }
 
 void TFormTintora::meditRGBColorChange() { MaskedColorChange(m_ui->meditRGBColor, kWebNotation); }

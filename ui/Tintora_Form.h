@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "model/color_model.h"
 #include "platform/pick_service.h"
@@ -11,8 +12,9 @@
 #include "ui/form_dependencies.h"
 
 namespace tintora {
+class ColorBox;
 class MaskEdit;
-}
+}  // namespace tintora
 
 namespace Ui {
 class TFormTintora;
@@ -47,6 +49,10 @@ class TFormTintora : public QWidget {
 
   // The window's colour dialog component, kept for the whole run.
   const tintora::ColorDialog& colorDialog() const { return m_colorDialog; }
+  void ColorBoxSelect();
+
+  // The colour that the list's selection stands for, as a colour word with a zero top byte.
+  tintora::ColorWord GetSelectedColor(const tintora::ColorBox* box) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,6 +68,8 @@ class TFormTintora : public QWidget {
   // The web and hex fields' shared change handler; the notation tells them apart.
   void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   void EndPicking();
+  // The colour list's custom entry's dialog: the basic form on the custom colour.
+  std::optional<tintora::ColorWord> RunCustomColorDialog(tintora::ColorWord custom);
   void AskForPick();
   void PickAnswered(const tintora::PickService::Answer& answer);
 

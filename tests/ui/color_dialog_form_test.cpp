@@ -5,8 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/system_colors.h"
+#include "tests/support/color_box_steps.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/color_dialog/color_dialog.h"
+#include "ui/controls/color_box.h"
 
 namespace tintora::test {
 namespace {
@@ -97,6 +100,49 @@ TEST_F(ColorDialogFormTest, CustomColoursCarryOverOnlyFromConfirmedRuns) {
 
 TEST_F(ColorDialogFormTest, TheStripShowsItsHint) {
   EXPECT_EQ(strip()->toolTip(), QStringLiteral("Double Click to open ColorDialog."));
+}
+
+// The list's custom entry runs the same dialog, in its basic form, on a dialog of its own.
+TEST_F(ColorDialogFormTest, TheCustomEntryOpensTheBasicFormOnItsColourInTheFirstSlot) {
+  m_form->SycnColorEdits(0x563412);  // into the custom entry
+  CustomColorSlots defined;
+  defined.fill(kEmptySlot);
+  defined[0] = 0x563412;
+  defined[5] = 0x00AA00;
+  answer = Chosen(0x00AA00, defined);
+  auto* list = control<ColorBox>("ColorBox");
+  PickWithMouse(list, 0);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].options, ColorDialogOptions{});
+  EXPECT_EQ(requests[0].color, 0x563412u);
+  EXPECT_EQ(requests[0].customColors[0], 0x563412u);
+  for (std::size_t slot = 1; slot < 16; ++slot)
+    EXPECT_EQ(requests[0].customColors[slot], kEmptySlot);
+  ExpectShows(0x00AA00);
+  EXPECT_EQ(list->customColor(), 0x00AA00u);
+
+  // What was defined there is gone at its next use, and never reaches the strip's dialog.
+  answer = std::nullopt;
+  PickWithMouse(list, 0);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].customColors[0], 0x00AA00u);
+  EXPECT_EQ(requests[1].customColors[5], kEmptySlot);
+  doubleClick(strip(), uncovered());
+  ASSERT_EQ(requests.size(), 3u);
+  for (std::uint32_t slot : requests[2].customColors) EXPECT_EQ(slot, kEmptySlot);
+  ExpectShows(0x00AA00);
+}
+
+TEST(ColorDialogComponentSysColorTest, ASystemColourOpensOnItsCurrentColour) {
+  ColorDialog dialog;
+  dialog.Color = 0xFF00000F;  // the button face
+  ColorDialogRequest seen;
+  dialog.Execute([&seen](const ColorDialogRequest& request) {
+    seen = request;
+    return std::nullopt;
+  });
+  EXPECT_EQ(seen.color, GetSysColor(15));
+  EXPECT_EQ(dialog.Color, 0xFF00000Fu);
 }
 
 }  // namespace

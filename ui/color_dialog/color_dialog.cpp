@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/named_colors.h"
+#include "platform/system_colors.h"
 #include "ui/color_dialog/color_dialog_window.h"
 
 namespace tintora {
@@ -35,14 +37,12 @@ QWidget* OwnerWindow() {
   return nullptr;
 }
 
-// The colour a value stands for: a plain colour as it is, a system colour as currently set.
-ColorWord ResolvedColor(std::uint32_t value) { return value & kMaxColor; }
-
 }  // namespace
 
 bool ColorDialog::Execute(const ColorDialogRunner& run) {
   ColorDialogRequest request;
-  request.color = ResolvedColor(Color);
+  // A system colour value opens the dialog on the colour currently set for it.
+  request.color = ColorOfSelection(Color, GetSysColor);
   request.customColors = ReadCustomColorSlots(ToLines(CustomColors));
   request.options = Options;
   const std::optional<ColorDialogResult> result = run(request);

@@ -1,13 +1,334 @@
 #include "ui/controls/color_box.h"
 
-#include <QPixmap>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "platform/system_colors.h"
+#include "ui/controls/swatch_painter.h"
 
 namespace tintora {
+namespace {
+
+// System colour indices the drawing uses.
+constexpr int kSysWindow = 5;
+constexpr int kSysHighlight = 13;
+constexpr int kSysHighlightText = 14;
+
+// The swatch square's side is the row height; the text starts this far right of the row's left.
+constexpr int kTextGap = 4;
+
+// Styles such as Fusion show a non-editable combo box's list as a menu laid over the field, as
+// tall as the screen allows; this list drops down below the field, eight rows and a scroll bar.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+class ColorEntryDelegate : public QAbstractItemDelegate {
+ public:
+  explicit ColorEntryDelegate(ColorBox& list) : QAbstractItemDelegate(&list), m_list(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    PaintColorEntry(*painter, option.rect,
+                    m_list.lookOf(index.row(), option.state.testFlag(QStyle::State_Selected),
+                                  option.state.testFlag(QStyle::State_HasFocus)),
+                    m_list);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    const int textWidth = m_list.fontMetrics().horizontalAdvance(m_list.itemText(index.row()));
+    return {ColorBox::kItemHeight + kTextGap + textWidth + kTextGap, ColorBox::kItemHeight};
+  }
+
+ private:
+  ColorBox& m_list;
+};
+
+bool IsMoveKey(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Text that a key types into the list's search, as opposed to keys that act on the list or on
+// the window (Escape, Enter, Tab) and to shortcuts.
+bool TypesText(const QKeyEvent& event) {
+  if (event.text().isEmpty() || IsEnter(event.key())) return false;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = event.text();
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+}  // namespace
+
+void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook& entry,
+                     const QWidget& list) {
+  painter.save();
+  const QColor background = ToQColor(GetSysColor(entry.selected ? kSysHighlight : kSysWindow));
+  painter.fillRect(rect, background);
+  if (entry.focused) {
+    // Drawn before the swatch and the text: some styles (Fusion) fill their focus rectangle with
+    // a tint, which must never change the colour a swatch shows. Its outline lies on the edge of
+    // rect, clear of both.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&list);
+    focus.rect = rect;
+    focus.backgroundColor = background;
+    list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
+  }
+
+  const int height = rect.height();
+  const QRect swatch(rect.left() + 1, rect.top() + 1, height - 2, height - 2);
+  PaintSwatch(painter, swatch, entry.swatch, SwatchFrame::kContrastLine, list.palette(),
+              entry.selected);
+
+  const QFontMetrics metrics(list.font());
+  const int x = rect.left() + height + kTextGap;
+  const int y = rect.top() + (height - metrics.height()) / 2;
+  painter.setClipRect(QRect(QPoint(x, rect.top()), rect.bottomRight()), Qt::IntersectClip);
+  painter.setFont(list.font());
+  painter.setPen(entry.selected ? ToQColor(GetSysColor(kSysHighlightText))
+                                : list.palette().color(QPalette::Text));
+  painter.drawText(x, y + metrics.ascent(), entry.text);
+  painter.restore();
+}
 
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
-  QPixmap chip(16, 12);
-  chip.fill(Qt::black);
-  addItem(QIcon(chip), QStringLiteral("Black"));
+  auto* style = new DropDownListStyle;
+  style->setParent(this);
+  setStyle(style);
+  setMaxVisibleItems(kDropDownCount);
+  setItemDelegate(new ColorEntryDelegate(*this));
+  setAccessibleName(QStringLiteral("Colour list"));
+  // Installed after the open list's own filters, so that this list sees its keys first.
+  view()->installEventFilter(this);
+  view()->parentWidget()->installEventFilter(this);
+  connect(this, &QComboBox::activated, this, &ColorBox::ReportSelectionChange);
+}
+
+PlatformColor ColorBox::Selected() const {
+  if (!m_filled) return m_recorded;
+  const int index = currentIndex();
+  return index < 0 ? kNoSelection : itemData(index).toUInt();
+}
+
+void ColorBox::setSelected(PlatformColor value) {
+  m_recorded = value;
+  if (!m_filled) return;
+  const SelectedWrite write = WriteSelected(customColor(), value);
+  if (write.customColor) setItemData(kCustomEntry, QVariant::fromValue(*write.customColor));
+  setCurrentIndex(write.index.value_or(-1));
+}
+
+PlatformColor ColorBox::customColor() const {
+  return count() > 0 ? itemData(kCustomEntry).toUInt() : 0;
+}
+
+void ColorBox::setCustomColorDialogRunner(CustomColorDialogRunner runner) {
+  m_runCustomColorDialog = std::move(runner);
+}
+
+void ColorBox::setTypeAheadClock(TypeAhead::Clock clock) {
+  m_typeAhead = TypeAhead(std::move(clock));
+}
+
+ColorEntryLook ColorBox::lookOf(int index, bool selected, bool focused) const {
+  return {itemText(index), SwatchColorOf(itemData(index).toUInt(), GetSysColor), selected, focused};
+}
+
+void ColorBox::Fill() {
+  const PlatformColor custom = customColor();
+  setUpdatesEnabled(false);
+  clear();
+  m_texts.clear();
+  for (const ColorListEntry& entry : ColorListEntries(custom)) {
+    addItem(QString::fromStdString(entry.text), QVariant::fromValue(entry.value));
+    m_texts.push_back(entry.text);
+  }
+  setUpdatesEnabled(true);
+  m_filled = true;
+  setSelected(m_recorded);
+}
+
+void ColorBox::showPopup() {
+  QComboBox::showPopup();
+  // In the font at hand a name can be wider than the field leaves room for.
+  QWidget* container = view()->parentWidget();
+  const int chrome = container->width() - view()->viewport()->width();
+  const int wanted = view()->sizeHintForColumn(0) + chrome;
+  if (wanted <= container->width()) return;
+  QRect geometry = container->geometry();
+  geometry.setWidth(wanted);
+  if (const QScreen* screen = container->screen()) {
+    const int overflow = geometry.right() - screen->availableGeometry().right();
+    if (overflow > 0) geometry.translate(-overflow, 0);
+  }
+  container->setGeometry(geometry);
+}
+
+void ColorBox::showEvent(QShowEvent* event) {
+  if (!m_filled) Fill();
+  QComboBox::showEvent(event);
+}
+
+void ColorBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText.clear();
+  option.currentIcon = QIcon();
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const QRect entry(field.left(), field.top() + (field.height() - kItemHeight) / 2, field.width(),
+                    kItemHeight);
+  if (currentIndex() < 0) {
+    painter.fillRect(entry, ToQColor(GetSysColor(kSysWindow)));
+    return;
+  }
+  PaintColorEntry(painter, entry, lookOf(currentIndex(), hasFocus(), hasFocus()), *this);
+}
+
+void ColorBox::keyPressEvent(QKeyEvent* event) {
+  m_closedByChoice = false;
+  if (HandleKey(event, false)) return;
+  // Text that matches no entry goes no further: Qt's own keyboard search never runs. Space
+  // still opens the list.
+  if (TypesText(*event) && event->key() != Qt::Key_Space) return;
+  QComboBox::keyPressEvent(event);
+}
+
+void ColorBox::wheelEvent(QWheelEvent* event) {
+  // The wheel browses like the arrow keys: what it reaches is never a pick from the open list.
+  m_closedByChoice = false;
+  QComboBox::wheelEvent(event);
+}
+
+bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view()->parentWidget() && event->type() == QEvent::Hide) {
+    m_closedByChoice = true;
+  } else if (watched == view()) {
+    // The override request comes first for every key-down, before the open list's own handling
+    // of Enter and Escape closes the list.
+    if (event->type() == QEvent::ShortcutOverride) m_closedByChoice = false;
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (HandleKey(key, true)) return true;
+      // Unmatched text goes no further: the view's own keyboard search is not this list's.
+      if (TypesText(*key)) return true;
+    }
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+bool ColorBox::HandleKey(QKeyEvent* event, bool open) {
+  const int key = event->key();
+  if (IsMoveKey(key) && !(event->modifiers() & Qt::AltModifier)) return MoveByKey(key, open);
+  if (IsEnter(key)) {
+    if (open || currentIndex() != kCustomEntry) return false;
+    if (RunCustomColorDialog()) emit OnSelect();
+    return true;
+  }
+  if (key == Qt::Key_Backspace) {
+    m_typeAhead.Backspace();
+    return true;
+  }
+  return TypesText(*event) && TypeAheadBy(event->text(), open);
+}
+
+bool ColorBox::MoveByKey(int key, bool open) {
+  const int last = count() - 1;
+  if (last < 0) return false;
+  const int from = open ? view()->currentIndex().row() : currentIndex();
+  constexpr int kPage = kDropDownCount - 1;
+  int to = from;
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      to = from - 1;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      to = from + 1;
+      break;
+    case Qt::Key_PageUp:
+      to = from - kPage;
+      break;
+    case Qt::Key_PageDown:
+      to = from + kPage;
+      break;
+    case Qt::Key_Home:
+      to = 0;
+      break;
+    case Qt::Key_End:
+      to = last;
+      break;
+    default:
+      return false;
+  }
+  ChooseEntry(std::clamp(to, 0, last), open);
+  return true;
+}
+
+bool ColorBox::TypeAheadBy(const QString& text, bool open) {
+  std::optional<int> match;
+  for (char32_t character : text.toUcs4()) {
+    if (const auto found = m_typeAhead.Type(character, m_texts)) match = found;
+  }
+  if (!match) return false;
+  ChooseEntry(*match, open);
+  return true;
+}
+
+void ColorBox::ChooseEntry(int index, bool open) {
+  if (open) view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+  if (index == currentIndex()) return;
+  setCurrentIndex(index);
+  ReportSelectionChange();
+}
+
+void ColorBox::ReportSelectionChange() {
+  if (m_closedByChoice) {
+    m_closedByChoice = false;
+    if (currentIndex() == kCustomEntry && !RunCustomColorDialog()) return;
+  }
+  emit OnSelect();
+}
+
+bool ColorBox::RunCustomColorDialog() {
+  if (!m_runCustomColorDialog) return false;
+  const std::optional<ColorWord> chosen = m_runCustomColorDialog(customColor());
+  if (!chosen) return false;
+  setItemData(kCustomEntry, QVariant::fromValue<PlatformColor>(*chosen));
+  update();
+  return true;
 }
 
 }  // namespace tintora

@@ -1,15 +1,100 @@
 #pragma once
 
 #include <QComboBox>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/named_colors.h"
+#include "ui/controls/type_ahead.h"
+
+class QKeyEvent;
+class QPainter;
+class QRect;
 
 namespace tintora {
 
-// The drop-down list of named colours. For now it offers black only.
+// Runs the custom entry's colour dialog on the custom colour: the confirmed colour, or nothing
+// on Cancel.
+using CustomColorDialogRunner = std::function<std::optional<ColorWord>(ColorWord customColor)>;
+
+// One entry of the colour list as it is drawn.
+struct ColorEntryLook {
+  QString text;
+  ColorWord swatch = 0;
+  bool selected = false;
+  bool focused = false;
+};
+
+// The one routine that draws an entry, in the open list and in the closed list's field alike:
+// the background, the focus rectangle, a swatch one pixel inside the left square of rect, and
+// the text five pixels right of it, vertically centred. Font, text colour and style are list's.
+void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook& entry,
+                     const QWidget& list);
+
+// The drop-down list of named colours, headed by "Custom...", which holds one freely chosen
+// colour. Choices the user makes are reported by OnSelect; program writes of the selection never
+// are. Qt's own keyboard search and its popup-menu look are replaced: the list searches by
+// type-ahead, shows eight rows with a scroll bar, and moves and reports entry by entry under the
+// arrow keys, Home, End and the page keys, open or closed.
 class ColorBox : public QComboBox {
   Q_OBJECT
 
  public:
+  static constexpr int kItemHeight = 16;
+  static constexpr int kDropDownCount = 8;
+
   explicit ColorBox(QWidget* parent = nullptr);
+
+  // The value of the selected entry; kNoSelection with none selected; before the list is first
+  // shown and filled, the last value written.
+  PlatformColor Selected() const;
+  // Selects the entry for the value, moving a value that no entry holds into the custom entry.
+  void setSelected(PlatformColor value);
+  PlatformColor customColor() const;
+
+  void setCustomColorDialogRunner(CustomColorDialogRunner runner);
+  void setTypeAheadClock(TypeAhead::Clock clock);
+
+  ColorEntryLook lookOf(int index, bool selected, bool focused) const;
+
+  // Opens the list no narrower than the field and wide enough for every name.
+  void showPopup() override;
+
+ signals:
+  // The user's choice changed the selection.
+  void OnSelect();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Fill();
+  // The rules for a selection change the user made: after the open list closed, a choice of
+  // the custom entry first runs its dialog and is not reported if that is cancelled.
+  void ReportSelectionChange();
+  // On OK the custom colour becomes the dialog's colour.
+  bool RunCustomColorDialog();
+  // Keys both the open and the closed list handle; true when the key is used up.
+  bool HandleKey(QKeyEvent* event, bool open);
+  bool MoveByKey(int key, bool open);
+  bool TypeAheadBy(const QString& text, bool open);
+  // Selects the entry as the user's choice, reporting it when the selection changed.
+  void ChooseEntry(int index, bool open);
+
+  bool m_filled = false;
+  PlatformColor m_recorded = 0;
+  // Set while the open list has closed and nothing else has happened since.
+  bool m_closedByChoice = false;
+  TypeAhead m_typeAhead;
+  std::vector<std::string> m_texts;
+  CustomColorDialogRunner m_runCustomColorDialog;
 };
 
 }  // namespace tintora

@@ -6,12 +6,22 @@
 
 namespace tintora {
 
-ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(tr("Current colour"));
+  describeColor();
+}
+
+void ColorSwatch::describeColor() {
+  // Screen readers say what the swatch shows, in the notation designers read.
+  setAccessibleDescription(QString::fromStdString(WebText(m_color)));
+}
 
 void ColorSwatch::setColor(ColorWord color) {
   color &= kMaxColor;
   if (color == m_color) return;
   m_color = color;
+  describeColor();
   update();
 }
 

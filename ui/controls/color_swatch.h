@@ -21,6 +21,8 @@ class ColorSwatch : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void describeColor();
+
   ColorWord m_color = 0;
 };
 

@@ -48,10 +48,10 @@ void PaintSwatch(QPainter& painter, const QRect& rect, ColorWord color, SwatchFr
       painter.fillRect(rect.adjusted(2, 2, -2, -2), ToQColor(color));
       break;
     case SwatchFrame::kContrastLine:
-      painter.fillRect(rect, ToQColor(color));
-      painter.setPen(ToQColor(SwatchBorderColor(color, selected)));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(rect.adjusted(0, 0, -1, -1));
+      // Two fills rather than a pen, which straddles the edge on a scaled screen: the line
+      // keeps to the edge's own pixels at any scale.
+      painter.fillRect(rect, ToQColor(SwatchBorderColor(color, selected)));
+      painter.fillRect(rect.adjusted(1, 1, -1, -1), ToQColor(color));
       break;
   }
   painter.restore();

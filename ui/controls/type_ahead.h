@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tintora {
+
+// Incremental search over a list's entry texts by typed characters: each character extends the
+// search text, which starts afresh after a pause, and the first entry from the top whose text
+// begins with it, ignoring letter case, is the match.
+class TypeAhead {
+ public:
+  using Clock = std::function<std::chrono::milliseconds()>;
+  // A pause this long or longer since the previous typed character starts a new search.
+  static constexpr std::chrono::milliseconds kPause{500};
+
+  // A monotonic clock in milliseconds.
+  static std::chrono::milliseconds SteadyNow();
+
+  explicit TypeAhead(Clock clock = SteadyNow);
+
+  // A typed character: the index of the entry it selects, with the character kept in the
+  // search text; nothing when no entry matches, the character then left out of the search text
+  // (which a pause has emptied all the same).
+  std::optional<int> Type(char32_t character, std::span<const std::string> texts);
+  // Removes the search text's last character.
+  void Backspace();
+
+  const std::string& text() const { return m_text; }
+
+ private:
+  void Stamp();
+
+  Clock m_clock;
+  std::string m_text;
+  std::optional<std::chrono::milliseconds> m_lastTyped;
+};
+
+}  // namespace tintora
