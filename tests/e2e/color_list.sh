@@ -61,7 +61,20 @@ check_eq "list swatch after #123456" "#123456" "$(client_pixel $LIST_SWATCH)"
 click_client $LIST
 check_eq "custom row swatch" "#123456" "$(client_pixel $ROWS_SWATCH_X $((ROWS_TOP + 8)))"
 check_eq "custom row swatch border" "#FFFFFF" "$(client_pixel $((ROWS_SWATCH_X - 7)) $((ROWS_TOP + 1)))"
-keys Escape
+
+# A mouse pick of "Custom..." opens its dialog in the basic form; Alt+B, Space takes the first
+# basic colour, and OK makes it the custom colour and the current colour.
+click_client 100 $((ROWS_TOP + 8))
+wait_until dialog_shown || fail "no colour dialog after picking Custom..."
+DIALOG=$(dialog_window)
+xdotool windowfocus --sync "$DIALOG"
+sleep 0.3
+[[ -n "${TINTORA_SHOTS:-}" ]] && import -window root "$TINTORA_SHOTS/custom-dialog-1x.png"
+keys alt+b space Return
+wait_until dialog_gone || fail "OK did not close the custom entry's dialog"
+check_eq "swatch after the custom dialog" "#FF8080" "$(client_pixel $SWATCH)"
+check_eq "list swatch after the custom dialog" "#FF8080" "$(client_pixel $LIST_SWATCH)"
+check_eq "decimal field after the custom dialog" "8421631" "$(decimal_text)"
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"
 
