@@ -24,24 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/paint_counter.h"
 #include "ui/application.h"
 #include "ui/controls/edit_error.h"
 
 namespace tintora {
 namespace {
 
+using test::PaintCounter;
+
 const QString kWebMask = QStringLiteral("!\\#>AAAAAA;1; ");
-
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // A centre point of the band where a click lands the caret on `offset`.
 QPoint PointForOffset(QLineEdit& edit, int offset) {

@@ -4,6 +4,7 @@
 
 #include "platform/system_colors.h"
 #include "tests/support/color_box_steps.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_dialog.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/key_steps.h"
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int kBlack = 1, kMaroon = 2, kGreen = 3, kRed = 10, kWhite = 16, kButtonFace = 25,
               kDefault = 30, kNone = 46, kWindowBackground = 50;
-
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 class ColorListTest : public FormFixture {
  protected:
