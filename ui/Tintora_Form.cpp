@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <stdexcept>
@@ -66,6 +67,8 @@ void TFormTintora::ConnectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->btnColorPicker, &PickerButton::mouseDown, this,
           &TFormTintora::btnColorPickerMouseDown, Qt::DirectConnection);
+  connect(m_ui->btnColorPicker, &PickerButton::keyPick, this, &TFormTintora::btnColorPickerKeyPick,
+          Qt::DirectConnection);
   connect(m_ui->PanelTools, &Panel::doubleClicked, this, &TFormTintora::PanelToolsDblClick,
           Qt::DirectConnection);
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
@@ -126,11 +129,55 @@ void TFormTintora::btnColorPickerMouseDown() {
     return;
   }
   if (m_picking) return;
+  StartPicking();
+}
+
+void TFormTintora::btnColorPickerKeyPick() {
+  if (m_pickService) {
+    AskForPick();
+    return;
+  }
+  if (m_picking) return;
+  StartPicking();
+  // No button is held: the moves come only while the window tracks the mouse, and no release
+  // ends this pick. The next click or key does, and the keyboard comes here until then.
+  setMouseTracking(true);
+  grabKeyboard();
+  m_pickingByKeyboard = true;
+}
+
+void TFormTintora::StartPicking() {
   // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
   grabMouse(Qt::CrossCursor);
   m_picking = true;
   // The button lost its own grab and never sees the release: it must not stay drawn pressed.
   m_ui->btnColorPicker->setDown(false);
+}
+
+void TFormTintora::mousePressEvent(QMouseEvent* event) {
+  // The click that ends a pick started from the keyboard; its release then ends nothing more.
+  if (m_pickingByKeyboard) {
+    EndPicking();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void TFormTintora::keyPressEvent(QKeyEvent* event) {
+  if (!m_pickingByKeyboard) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      EndPicking();
+      break;
+    default:
+      break;  // nothing is typed anywhere while the pointer picks
+  }
 }
 
 void TFormTintora::FormMouseMove() {
@@ -151,7 +198,10 @@ void TFormTintora::FormDeactivate() { EndPicking(); }
 void TFormTintora::EndPicking() {
   if (!m_picking) return;
   if (QWidget::mouseGrabber() == this) releaseMouse();
+  if (QWidget::keyboardGrabber() == this) releaseKeyboard();
+  if (m_pickingByKeyboard) setMouseTracking(false);
   m_picking = false;
+  m_pickingByKeyboard = false;
 }
 
 void TFormTintora::PanelToolsDblClick() {

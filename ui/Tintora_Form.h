@@ -42,6 +42,8 @@ class TFormTintora : public QWidget {
   void meditRGBColorChange();
   void meditHexColorChange();
   void btnColorPickerMouseDown();
+  // Space or Enter on the Picker button: a pick without a drag, ended by the next click or key.
+  void btnColorPickerKeyPick();
   void FormMouseMove();
   void FormMouseUp();
   void FormDeactivate();
@@ -56,8 +58,10 @@ class TFormTintora : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -67,6 +71,7 @@ class TFormTintora : public QWidget {
   void ConnectHandlers();
   // The web and hex fields' shared change handler; the notation tells them apart.
   void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
+  void StartPicking();
   void EndPicking();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> RunCustomColorDialog(tintora::ColorWord custom);
@@ -78,6 +83,7 @@ class TFormTintora : public QWidget {
   std::int32_t m_currentColor = 0;
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
+  bool m_pickingByKeyboard = false;
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;

@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <functional>
+#include <ostream>
 
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"
@@ -159,6 +161,69 @@ TEST_F(PickerTest, ClosingTheWindowEndsThePickAndReleasesTheScreen) {
                    Qt::NoModifier);
   QApplication::sendEvent(m_form.get(), &move);
   EXPECT_TRUE(screen->pixelReads().empty());
+}
+
+// Picking without a drag: Space or Enter on the focused button starts, the next click or one of
+// the four keys ends it.
+struct KeyPickCase {
+  const char* name;
+  Qt::Key start;
+  std::function<void(TFormTintora& form)> end;
+};
+
+void PrintTo(const KeyPickCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyboardPickTest : public PickerTest, public ::testing::WithParamInterface<KeyPickCase> {};
+
+TEST_P(KeyboardPickTest, EveryMovePicksUntilTheNextClickOrKey) {
+  picker()->setFocus();
+  QTest::keyClick(picker(), GetParam().start);
+  ASSERT_TRUE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
+  EXPECT_EQ(QWidget::keyboardGrabber(), m_form.get());
+  Move({10, 20});
+  ExpectShows(0x0000FF);
+  Move({11, 20});
+  ExpectShows(0xABCDEF);
+
+  GetParam().end(*m_form);
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  Move({10, 20});
+  ExpectShows(0xABCDEF);
+  // The key or click that ended it reached no control: the focus stays on the button.
+  EXPECT_TRUE(picker()->hasFocus());
+}
+
+void EndWithKey(TFormTintora& form, Qt::Key key) { QTest::keyClick(&form, key); }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartAndEnd, KeyboardPickTest,
+    ::testing::Values(KeyPickCase{"SpaceThenEscape", Qt::Key_Space,
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Escape); }},
+                      KeyPickCase{"SpaceThenSpace", Qt::Key_Space,
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Space); }},
+                      KeyPickCase{"ReturnThenReturn", Qt::Key_Return,
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Return); }},
+                      KeyPickCase{"EnterThenEnter", Qt::Key_Enter,
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Enter); }},
+                      KeyPickCase{"SpaceThenAClickOnTheDecimalField", Qt::Key_Space,
+                                  [](TFormTintora& f) {
+                                    // The window holds the pointer: the click comes to it, wherever
+                                    // it is.
+                                    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(145, 65));
+                                  }}));
+
+TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
+  picker()->setFocus();
+  QTest::keyClick(picker(), Qt::Key_Space);
+  QTest::keyClicks(m_form.get(), "12");
+  EXPECT_TRUE(m_form->Picking());
+  EXPECT_EQ(m_form->syncs, 0);
+  EXPECT_EQ(webField()->displayText(), QStringLiteral("#000000"));
+  QTest::keyClick(m_form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(m_form->Picking());
 }
 
 }  // namespace

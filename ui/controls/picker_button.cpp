@@ -1,5 +1,6 @@
 #include "ui/controls/picker_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tintora {
@@ -27,6 +28,17 @@ void PickerButton::mousePressEvent(QMouseEvent* event) {
 void PickerButton::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double-click is a press like any other.
   mousePressEvent(event);
+}
+
+void PickerButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool picks = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!picks || event->isAutoRepeat() || (event->modifiers() & ~Qt::KeypadModifier) != 0) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  emit keyPick();
 }
 
 }  // namespace tintora

@@ -20,10 +20,13 @@ class PickerButton : public QPushButton {
 
  signals:
   void mouseDown(Qt::MouseButton button);
+  // Space or Enter pressed while the button has the focus, in place of a click.
+  void keyPick();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tintora
