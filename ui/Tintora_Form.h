@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/color_model.h"
+#include "platform/grab_watch.h"
 #include "platform/screen_dc.h"
 
 namespace tintora {
@@ -48,6 +49,7 @@ class TFormTintora : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void FormCreate();
@@ -57,10 +59,12 @@ class TFormTintora : public QWidget {
   // The web and hex fields' shared change handler; the notation tells them apart.
   void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   void EndPicking();
+  void GrabEnded(std::uintptr_t nativeWindow);
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::ScreenDCOpener m_openScreen;
   std::int32_t m_currentColor = 0;
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
+  std::unique_ptr<tintora::GrabWatch> m_grabWatch;
 };
