@@ -278,8 +278,19 @@ TEST(FormSoakTest, EveryControlShowsTheCurrentColourAfterEveryEvent) {
 }  // namespace
 }  // namespace tintora::test
 
+namespace {
+// The offscreen platform says so on every grab and every list popup; a million events would
+// drown everything else.
+void QuietAboutOffscreenLimits(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  qInstallMessageHandler(QuietAboutOffscreenLimits);
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--events=", 9) == 0)
       tintora::test::g_events = std::atoll(argv[i] + 9);
