@@ -15,7 +15,9 @@ LAUNCHER=(strace -f -qq -o "$TRACE" -e trace=execve,execveat,connect,bind,open,o
 # traced_run ENV=VALUE...: one run from start to close, traced with the whole process tree. The
 # tracer ends with the last process of the tree: one that the program left behind keeps it alive.
 traced_run() {
-  start_tintora -u DBUS_SESSION_BUS_ADDRESS HOME="$EMPTY_HOME" XDG_RUNTIME_DIR="$RUNTIME" "$@"
+  # The sanitizer build's leak check cannot run under a tracer.
+  start_tintora -u DBUS_SESSION_BUS_ADDRESS HOME="$EMPTY_HOME" XDG_RUNTIME_DIR="$RUNTIME" \
+    ASAN_OPTIONS=detect_leaks=0 "$@"
   "$X11_CLIENT" close "$WINDOW"
   if ! wait_until eval '! kill -0 "$APP_PID" 2>/dev/null'; then
     fail "processes still running after the window closed; programs started: $(programs_started)"

@@ -18,15 +18,17 @@ kill_x_and_check() {
   echo "message: $(cat "$E2E_TMP/tintora.log")"
 }
 
-# XDG_RUNTIME_DIR set, as in a session, so that Qt has nothing else to say.
+# XDG_RUNTIME_DIR set, as in a session, so that Qt has nothing else to say. The program ends
+# from inside Qt with all its state still allocated, which a leak check would list as leaks.
 mkdir -m 700 "$E2E_TMP/runtime"
+RUN_ENV=(XDG_RUNTIME_DIR="$E2E_TMP/runtime" ASAN_OPTIONS=detect_leaks=0)
 start_x
-start_tintora XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+start_tintora "${RUN_ENV[@]}"
 kill_x_and_check "idle"
 
 start_x
 start_target 100 100 40 100 '#FF0000' '#00FF00'
-start_tintora XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+start_tintora "${RUN_ENV[@]}"
 read -r left top _w _h < <(client_area)
 read -r picker_x picker_y <<<"$PICKER"
 xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1 mousemove 120 150
