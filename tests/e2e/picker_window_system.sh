@@ -71,6 +71,15 @@ wait_until eval 'xdotool search --onlyvisible --class tintora >/dev/null' ||
 xdotool windowactivate --sync "$WINDOW"
 sleep 0.3
 check_next_click_reaches_the_decimal_field "desktop switch during a drag" "652807"
+
+# Minimised during a drag, as through the taskbar entry, and restored.
+press_picker_and_move 120 150
+wait_until swatch_is "#FF0000" || fail "no pick before the minimise: $(client_pixel $SWATCH)"
+xdotool windowminimize --sync "$WINDOW"
+xdotool mouseup 1
+xdotool windowactivate --sync "$WINDOW"
+sleep 0.3
+check_next_click_reaches_the_decimal_field "minimised during a drag" "2557"
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"
 kill "$OPENBOX_PID"
