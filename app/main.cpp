@@ -1,8 +1,10 @@
 #include "app/startup.h"
+#include "platform/session_bus.h"
 #include "ui/Tintora_Form.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
+  tintora::PreventSessionBusAutolaunch();
   if (const std::optional<int> exitCode = tintora::PrepareStart(argc, argv)) return *exitCode;
   tintora::Application application(argc, argv);
   TFormTintora form;

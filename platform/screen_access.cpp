@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/portal/portal_pick_service.h"
-#include "platform/portal/session_bus.h"
+#include "platform/session_bus.h"
 
 namespace tintora {
 

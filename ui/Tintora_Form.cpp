@@ -48,6 +48,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     FitToText(caption);
   }
   ConnectHandlers();
+  m_grabWatch = WatchGrabEnds([this](std::uintptr_t window) { GrabEnded(window); });
   FormCreate();
 }
 
@@ -114,6 +115,8 @@ void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TFormTintora::changeEvent(QEvent* event) {
+  // A minimised window holds no grab, whatever Qt believes.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) EndPicking();
   // Only the focus passing to another, non-modal window of this program deactivates the form;
   // other programs, dialogs and the error box do not.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -121,6 +124,17 @@ void TFormTintora::changeEvent(QEvent* event) {
     if (active != nullptr && active != this && !active->isModal()) FormDeactivate();
   }
   QWidget::changeEvent(event);
+}
+
+void TFormTintora::hideEvent(QHideEvent* event) {
+  EndPicking();
+  QWidget::hideEvent(event);
+}
+
+void TFormTintora::GrabEnded(std::uintptr_t nativeWindow) {
+  // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
+  // over the whole window and hand it the next click, which would pick nothing and end nothing.
+  if (m_picking && nativeWindow == internalWinId()) EndPicking();
 }
 
 void TFormTintora::btnColorPickerMouseDown() {

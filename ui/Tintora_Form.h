@@ -8,6 +8,7 @@
 
 #include "model/color_model.h"
 #include "platform/pick_service.h"
+#include "platform/grab_watch.h"
 #include "platform/screen_dc.h"
 #include "ui/form_dependencies.h"
 
@@ -63,6 +64,7 @@ class TFormTintora : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void FormCreate();
@@ -77,6 +79,7 @@ class TFormTintora : public QWidget {
   std::optional<tintora::ColorWord> RunCustomColorDialog(tintora::ColorWord custom);
   void AskForPick();
   void PickAnswered(const tintora::PickService::Answer& answer);
+  void GrabEnded(std::uintptr_t nativeWindow);
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
@@ -87,4 +90,5 @@ class TFormTintora : public QWidget {
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;
+  std::unique_ptr<tintora::GrabWatch> m_grabWatch;
 };

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <stdexcept>
 
@@ -73,9 +74,18 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowStandardErrorBox(const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  // Without a window manager nobody hands the activation back when the box closes, and the next
+  // key would go nowhere.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const QPointer<QWidget> focus = QApplication::focusWidget();
+  {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+  }
+  if (active == nullptr || !active->isVisible()) return;
+  if (focus != nullptr && focus->window() == active) focus->setFocus(Qt::ActiveWindowFocusReason);
+  active->activateWindow();
 }
 
 }  // namespace tintora

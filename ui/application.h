@@ -53,6 +53,7 @@ QString TitleFromExecutable(const QString& path);
 QString ErrorBoxText(const QString& message);
 
 // Shows a critical message box with one OK button; every other window waits until it closes.
+// Afterwards the window that was active is active again, with the focus where it was.
 void ShowStandardErrorBox(const QString& text, const QString& title);
 
 }  // namespace tintora

@@ -433,6 +433,14 @@ TEST_F(MaskEngineWrite, HandlerCaretOnEditableBecomesCursor) {
 TEST_F(MaskEngineWrite, ProgramTextKeepsMaskShape) {
   f.engine.setDisplayText("x12-4567890");
   EXPECT_EQ(f.engine.displayText(), "#12 456");
+  // A blank, or no character at all, where a literal stands leaves the literal.
+  f.engine.setDisplayText(" 12");
+  EXPECT_EQ(f.engine.displayText(), "#12    ");
+  f.engine.setDisplayText("");
+  EXPECT_EQ(f.engine.displayText(), "#      ");
+  MaskEngine hex(kHexMask);
+  hex.setDisplayText("  AB");
+  EXPECT_EQ(hex.displayText(), "0xAB    ");
 }
 
 TEST_F(MaskEngineWrite, RestoreTextFollowsNestedRewrite) {

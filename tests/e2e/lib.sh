@@ -44,6 +44,10 @@ start_x() {
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 }
 
+# A command that start_tintora puts before the program, such as a tracer. APP_PID is then the
+# launcher's, and the window is found by its class alone.
+LAUNCHER=()
+
 # start_tintora [ENV=VALUE...] [-- ARGUMENT...]: starts the program with that environment (what
 # env takes) and those arguments, and sets WINDOW to its top-level window.
 start_tintora() {
@@ -53,11 +57,13 @@ start_tintora() {
     shift
   done
   [[ $# -gt 0 ]] && shift
-  env "${environment[@]}" "$TINTORA" "$@" >"$E2E_TMP/tintora.log" 2>&1 &
+  env "${environment[@]}" "${LAUNCHER[@]}" "$TINTORA" "$@" >"$E2E_TMP/tintora.log" 2>&1 &
   APP_PID=$!
+  local by_pid=(--pid "$APP_PID")
+  [[ ${#LAUNCHER[@]} -eq 0 ]] || by_pid=()
   WINDOW=""
   for _ in $(seq 200); do
-    WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" --class tintora 2>/dev/null | head -n1 || true)
+    WINDOW=$(xdotool search --onlyvisible "${by_pid[@]}" --class tintora 2>/dev/null | head -n1 || true)
     [[ -n "$WINDOW" ]] && break
     kill -0 "$APP_PID" 2>/dev/null || fail "tintora exited early: $(cat "$E2E_TMP/tintora.log")"
     sleep 0.05

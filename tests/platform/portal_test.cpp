@@ -16,7 +16,7 @@
 
 #include "platform/portal/portal_color.h"
 #include "platform/portal/portal_pick_service.h"
-#include "platform/portal/session_bus.h"
+#include "platform/session_bus.h"
 #include "platform/screen_access.h"
 #include "tests/support/fake_portal_bus.h"
 

@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <stdexcept>
@@ -103,6 +104,31 @@ TEST_F(ErrorFilterTest, BeforeTheWindowExistsErrorsGoStraightToTheBox) {
   Raise([] { throw EDBEditError("Invalid"); });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].first, "Invalid.");
+}
+
+// The real box, answered with Enter as a user would once it shows.
+TEST_F(ErrorFilterTest, AfterTheBoxTheWindowIsActiveAgainWithTheFocusWhereItWas) {
+  Application::instance()->setErrorBox(ShowStandardErrorBox);
+  decimalField()->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(decimalField()->hasFocus());
+  bool boxShown = false;
+  std::function<void()> answer = [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    boxShown = true;
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, answer);
+  Raise([] { throw std::runtime_error("Disk full"); });
+  EXPECT_TRUE(boxShown);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
+  EXPECT_EQ(QApplication::focusWidget(), decimalField());
+  // The next key lands in the field.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  EXPECT_EQ(decimalField()->text(), "70");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 
 #include <functional>
@@ -11,6 +12,8 @@ namespace tintora::test {
 namespace {
 
 const Step kSelectAll = Press(Qt::Key_A, Qt::ControlModifier);
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+const Step kCtrlShiftV = Press(Qt::Key_V, kCtrlShift);
 constexpr int kEnd = 99;
 
 struct DecimalCase {
@@ -67,6 +70,11 @@ TEST_F(DecimalFieldTest, TypingAndPastingEndInTheCanonicalTextOfTheColour) {
        {kSelectAll, Paste("1"), kSelectAll, Press(Qt::Key_Insert, Qt::ShiftModifier)},
        "1",
        1},
+      // Control characters act by their code, whichever key made them.
+      {"ctrl+h is backspace", 255, kEnd, {Press(Qt::Key_H, Qt::ControlModifier)}, "25", 2},
+      {"ctrl+shift+h is backspace", 255, 1, {Press(Qt::Key_H, kCtrlShift)}, "55", 0},
+      {"ctrl+shift+v pastes", 0, 0, {kSelectAll, Paste("42"), kSelectAll, kCtrlShiftV}, "42", 2},
+      {"ctrl+shift+x cuts", 255, 0, {kSelectAll, Press(Qt::Key_X, kCtrlShift)}, "0", 1},
   };
   for (const DecimalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +90,9 @@ TEST_F(DecimalFieldTest, TypingAndPastingEndInTheCanonicalTextOfTheColour) {
 TEST_F(DecimalFieldTest, CutAndCopyFillTheClipboard) {
   Enter(12345, 0);
   decimalField()->setSelection(1, 3);
+  QTest::keyClick(decimalField(), Qt::Key_C, kCtrlShift);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "234");
+  QGuiApplication::clipboard()->clear();
   QTest::keyClick(decimalField(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "234");
   QTest::keyClick(decimalField(), Qt::Key_X, Qt::ControlModifier);
@@ -108,6 +119,10 @@ TEST_F(DecimalFieldTest, DiscardedKeysChangeNothing) {
       {"redo", Qt::Key_Y, Qt::ControlModifier},
       {"dollar", Qt::Key_Dollar, Qt::NoModifier},
       {"ctrl+backspace", Qt::Key_Backspace, Qt::ControlModifier},
+      // Alt with a key is an accelerator: no character, also for a digit.
+      {"alt+5", Qt::Key_5, Qt::AltModifier},
+      {"alt+shift+5", Qt::Key_5, Qt::AltModifier | Qt::ShiftModifier},
+      {"ctrl+5", Qt::Key_5, Qt::ControlModifier},
   };
   Enter(0, kEnd);
   QTest::keyClicks(decimalField(), "42");  // something an undo could take back
@@ -121,6 +136,39 @@ TEST_F(DecimalFieldTest, DiscardedKeysChangeNothing) {
   }
   EXPECT_EQ(changes.count(), 0);
   ExpectShows(42);
+}
+
+// What an input method commits goes through the key filter one character at a time, as typed.
+TEST_F(DecimalFieldTest, InputMethodTextPassesTheKeyFilter) {
+  const auto commit = [this](const char* text) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(decimalField(), &event);
+  };
+  struct Case {
+    const char* commit;
+    ColorWord start;
+    int caret;
+    const char* text;
+    int expectedCaret;
+  };
+  const Case cases[] = {
+      {"x", 255, 0, "255", 0},  // pasted, x255 would read as hexadecimal 597
+      {"-", 5, 0, "5", 0},      // pasted, -5 would give 0
+      {"7", 255, kEnd, "2557", 4},
+      // As typed, 00 reads 0 with the caret after it, then 05 reads 5; at once, 050 would be 50.
+      {"05", 0, 0, "5", 1},
+      {"1a2", 0, kEnd, "12", 2},
+      {"\xef\xbc\x97", 3, kEnd, "3", 1},  // a full-width 7 is no digit here
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commit);
+    Enter(c.start, c.caret);
+    commit(c.commit);
+    EXPECT_EQ(decimalField()->text(), c.text);
+    EXPECT_EQ(decimalField()->caretPosition(), c.expectedCaret);
+    ExpectShows(*ParseDecimalNotation(c.text));
+  }
 }
 
 TEST_F(DecimalFieldTest, ALeadingZeroIsRewrittenOnceNested) {

@@ -150,6 +150,18 @@ TEST_F(PickerTest, AGrabLostWithoutAReleaseEndsThePick) {
   ExpectShows(0x123456);
 }
 
+TEST_F(PickerTest, HidingOrMinimisingTheWindowEndsThePick) {
+  for (auto takeAway :
+       {+[](QWidget* form) { form->hide(); }, +[](QWidget* form) { form->showMinimized(); }}) {
+    m_form->showNormal();
+    Press(Qt::LeftButton);
+    ASSERT_TRUE(m_form->Picking());
+    takeAway(m_form.get());
+    EXPECT_FALSE(m_form->Picking());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  }
+}
+
 TEST_F(PickerTest, ClosingTheWindowEndsThePickAndReleasesTheScreen) {
   EXPECT_EQ(screen->openHandles(), 1);
   Press(Qt::LeftButton);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/portal/portal_pick_service.h"
-#include "platform/portal/session_bus.h"
+#include "platform/session_bus.h"
 #include "tests/support/fake_portal_bus.h"
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"

@@ -120,7 +120,8 @@ std::string MaskEngine::conformedText(std::string_view text) const {
   for (int i = 0; i < endPosition(); ++i) {
     const char32_t c =
         i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[i]) : U' ';
-    result[i] = (c == static_cast<unsigned char>(m_blank)) ? m_blank : conformed(i, c);
+    const bool blank = m_slots[i].editable && c == static_cast<unsigned char>(m_blank);
+    result[i] = blank ? m_blank : conformed(i, c);
   }
   return result;
 }

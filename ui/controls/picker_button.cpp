@@ -18,8 +18,9 @@ void PickerButton::mousePressEvent(QMouseEvent* event) {
   }
   if (button == Qt::LeftButton) {
     setFocus(Qt::MouseFocusReason);
-    // A field that refuses to be left keeps the focus, and the press is dropped.
-    if (!hasFocus()) return;
+    // A field that refuses to be left takes the focus back, and the press is dropped. In a window
+    // that is not active nothing has the focus: the button is then only marked to get it.
+    if (window()->focusWidget() != this) return;
   }
   QPushButton::mousePressEvent(event);
   emit mouseDown(button);

@@ -1,5 +1,6 @@
 #include "ui/controls/plain_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -33,14 +34,64 @@ void PlainEdit::setCaretPosition(int position) {
 
 void PlainEdit::keyPressEvent(QKeyEvent* event) {
   char key = TypedCharacter(*event);
-  if (key != '\0') {
-    emit keyPressed(key);
-    if (key == '\0') {
-      event->accept();
+  if (key == '\0') {
+    // Text from a key that types nothing here (Alt+digit) must not reach QLineEdit's insert;
+    // Delete, the cursor keys, Shift+Insert and the like keep their usual effect.
+    if (HasPrintableText(*event)) {
+      event->ignore();
       return;
     }
+    QLineEdit::keyPressEvent(event);
+    return;
   }
-  QLineEdit::keyPressEvent(event);
+  emit keyPressed(key);
+  if (key == '\r' || key == '\x1b') {
+    QLineEdit::keyPressEvent(event);  // for the window's default and cancel buttons
+    return;
+  }
+  typeCharacter(key);
+  event->accept();
+}
+
+void PlainEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty() && event->replacementLength() == 0) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // Committed text is typed text: each character passes the key filter like a key press.
+  if (event->replacementLength() > 0) {
+    setSelection(cursorPosition() + event->replacementStart(), event->replacementLength());
+  }
+  for (const QChar c : event->commitString()) {
+    char key = CharacterOf(c);
+    if (key == '\0') continue;
+    emit keyPressed(key);
+    if (key != '\0') typeCharacter(key);
+  }
+  QInputMethodEvent preedit(event->preeditString(), event->attributes());
+  QLineEdit::inputMethodEvent(&preedit);
+}
+
+void PlainEdit::typeCharacter(char key) {
+  // A control character acts by what it is, whichever key produced it: Ctrl+H is Backspace,
+  // Ctrl+Shift+V pastes as Ctrl+V does.
+  switch (key) {
+    case '\x03':
+      copy();
+      break;
+    case '\x16':
+      paste();
+      break;
+    case '\x18':
+      cut();
+      break;
+    case '\b':
+      backspace();
+      break;
+    default:
+      if (static_cast<unsigned char>(key) >= 0x20 && key != '\x7f') insert(QString(QChar(key)));
+      break;
+  }
 }
 
 void PlainEdit::focusInEvent(QFocusEvent* event) {
@@ -53,15 +104,26 @@ void PlainEdit::focusInEvent(QFocusEvent* event) {
   }
 }
 
+char CharacterOf(QChar c) {
+  if (!c.isPrint()) return '\0';
+  // Beyond ASCII the field's filter sees a stand-in that is neither a digit nor a control code.
+  return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7f';
+}
+
 char TypedCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
   const int key = event.key();
-  if (event.modifiers() & Qt::ControlModifier) {
+  if (ctrl && !alt) {
+    // Ctrl with a letter gives its control character, with Shift as without; Ctrl+Backspace
+    // gives DEL; Ctrl with anything else gives nothing.
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key - Qt::Key_A + 1);
+    return key == Qt::Key_Backspace ? '\x7f' : '\0';
   }
   switch (key) {
     case Qt::Key_Backspace:
-      // Ctrl+Backspace produces DEL, not a backspace.
-      return (event.modifiers() & Qt::ControlModifier) ? '\x7f' : '\b';
+      return '\b';
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return '\r';
@@ -70,12 +132,16 @@ char TypedCharacter(const QKeyEvent& event) {
     default:
       break;
   }
+  // Alt with a key is a menu accelerator and types nothing; Ctrl+Alt is how some platforms
+  // report AltGr, whose character counts.
   const QString text = event.text();
-  if (text.size() != 1 || event.modifiers() & Qt::ControlModifier) return '\0';
-  const QChar c = text.front();
-  if (!c.isPrint()) return '\0';
-  // Beyond ASCII the field's filter sees a stand-in that is neither a digit nor a control code.
-  return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7f';
+  if ((alt && !ctrl) || text.size() != 1) return '\0';
+  return CharacterOf(text.front());
+}
+
+bool HasPrintableText(const QKeyEvent& event) {
+  const QString text = event.text();
+  return !text.isEmpty() && text.front().isPrint();
 }
 
 }  // namespace tintora

@@ -2,11 +2,14 @@
 
 #include <QLineEdit>
 
+class QInputMethodEvent;
+
 namespace tintora {
 
 // A single-line edit whose program writes behave like user edits minus the caret: a write
-// compares first, leaves the caret at 0 and raises `changed` synchronously. Each typed character
-// goes through `keyPressed` first, where a handler may discard it by setting it to '\0'.
+// compares first, leaves the caret at 0 and raises `changed` synchronously. Each typed character,
+// from a key or committed by an input method, goes through `keyPressed` first, where a handler
+// may discard it by setting it to '\0'; the field then acts on the character, not on the key.
 class PlainEdit : public QLineEdit {
   Q_OBJECT
 
@@ -31,16 +34,26 @@ class PlainEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // Copy, paste, cut and Backspace for their control characters; printable ones are inserted.
+  void typeCharacter(char key);
+
   bool m_programWrite = false;
   bool m_autoSelect = true;
 };
 
 // The character a key press produces for the key filter, or '\0' when it produces none
-// (Delete, cursor keys, Shift+Insert, ...): printable characters, Backspace, Enter, Escape and
-// Ctrl with a letter.
+// (Delete, cursor keys, Shift+Insert, Alt with a key, ...): printable characters, Backspace,
+// Enter, Escape and Ctrl with a letter.
 char TypedCharacter(const QKeyEvent& event);
+
+// A printable character as the key filter sees it, or '\0' for one that is not printable.
+char CharacterOf(QChar c);
+
+// Whether the key carries text that QLineEdit would insert.
+bool HasPrintableText(const QKeyEvent& event);
 
 }  // namespace tintora

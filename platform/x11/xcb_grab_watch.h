@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+
+#include "platform/grab_watch.h"
+
+namespace tintora {
+
+// Reads Qt's X events before Qt does: the UnmapNotify of a window, and the core crossing events
+// in Ungrab mode that the server sends to the grab window when a pointer grab ends, an XInput
+// grab of the master pointer included. XInput's own crossing events are no help: the server
+// also sends them in Ungrab mode for a slave device whose implicit grab Qt's grab replaces.
+class XcbGrabWatch final : public GrabWatch, public QAbstractNativeEventFilter {
+ public:
+  explicit XcbGrabWatch(Ended ended);
+  ~XcbGrabWatch() override;
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  Ended m_ended;
+};
+
+}  // namespace tintora
