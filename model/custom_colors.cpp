@@ -10,7 +10,11 @@ namespace {
 std::optional<std::uint32_t> ReadSlotValue(std::string_view value) {
   if (value.empty()) return std::nullopt;
   // Behind "$" the integer parse takes hex digits only, up to 32 bits, and no sign or blank.
-  const auto parsed = ParseInteger("$" + std::string(value));
+  // Appended rather than "$" + std::string(value), which g++ 12 at -O3 flags with a false
+  // -Wrestrict.
+  std::string text = "$";
+  text += value;
+  const auto parsed = ParseInteger(text);
   if (!parsed) return std::nullopt;
   return static_cast<std::uint32_t>(*parsed);
 }

@@ -1,0 +1,95 @@
+"""What AT-SPI tells of one program's windows, read as a screen reader reads them.
+
+usage: accessible_at.py PID [X Y]
+
+Waits up to 5 s for the program with that process id to show a window in the AT-SPI registry.
+Without a point it prints every shown accessible of its windows, one a line. With a point on the
+screen it prints three lines, the role, the name and the description of the innermost shown
+accessible whose extents hold that point (the smallest one where siblings overlap).
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIME_LIMIT = 5.0
+
+
+def windows_of(pid):
+    deadline = time.monotonic() + TIME_LIMIT
+    while True:
+        try:
+            for application in pyatspi.Registry.getDesktop(0):
+                if application is not None and application.get_process_id() == pid:
+                    windows = list(shown_children(application))
+                    if windows:
+                        return windows
+        except GLib.GError:
+            pass  # the registry or the program is still starting
+        if time.monotonic() > deadline:
+            sys.exit(f"no window of process {pid} in the AT-SPI registry after {TIME_LIMIT:g} s")
+        time.sleep(0.05)
+
+
+def shown_children(accessible):
+    for child in accessible:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            yield child
+
+
+def shown_tree(accessible, depth=0):
+    """The accessible and every shown one below it, each with its depth."""
+    yield accessible, depth
+    for child in shown_children(accessible):
+        yield from shown_tree(child, depth + 1)
+
+
+def extents(accessible):
+    try:
+        return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return None
+
+
+def holds(box, x, y):
+    return box is not None and box.x <= x < box.x + box.width and box.y <= y < box.y + box.height
+
+
+def innermost_at(windows, x, y):
+    found, found_area = None, None
+    for window in windows:
+        for accessible, _ in shown_tree(window):
+            box = extents(accessible)
+            # Later means deeper among equals: a child that fills its parent wins.
+            if holds(box, x, y) and (found is None or box.width * box.height <= found_area):
+                found, found_area = accessible, box.width * box.height
+    return found
+
+
+def print_tree(windows):
+    for window in windows:
+        for accessible, depth in shown_tree(window):
+            box = extents(accessible)
+            where = f"{box.width}x{box.height}+{box.x}+{box.y}" if box else "-"
+            print(f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r}"
+                  f" {accessible.description!r} {where}")
+
+
+def main(arguments):
+    if len(arguments) not in (1, 3):
+        sys.exit(__doc__)
+    windows = windows_of(int(arguments[0]))
+    if len(arguments) == 1:
+        print_tree(windows)
+        return
+    x, y = int(arguments[1]), int(arguments[2])
+    accessible = innermost_at(windows, x, y)
+    if accessible is None:
+        sys.exit(f"no shown accessible at ({x}, {y})")
+    print(accessible.getRoleName(), accessible.name, accessible.description, sep="\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
