@@ -137,22 +137,10 @@ void TFormTintora::GrabEnded(std::uintptr_t nativeWindow) {
   if (m_picking && nativeWindow == internalWinId()) EndPicking();
 }
 
-void TFormTintora::btnColorPickerMouseDown() {
-  if (m_pickService) {
-    AskForPick();
-    return;
-  }
-  if (m_picking) return;
-  StartPicking();
-}
+void TFormTintora::btnColorPickerMouseDown() { StartPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
-  if (m_pickService) {
-    AskForPick();
-    return;
-  }
-  if (m_picking) return;
-  StartPicking();
+  if (!StartPicking()) return;
   // No button is held: the moves come only while the window tracks the mouse, and no release
   // ends this pick. The next click or key does, and the keyboard comes here until then.
   setMouseTracking(true);
@@ -160,12 +148,18 @@ void TFormTintora::btnColorPickerKeyPick() {
   m_pickingByKeyboard = true;
 }
 
-void TFormTintora::StartPicking() {
+bool TFormTintora::StartPicking() {
+  if (m_pickService) {
+    AskForPick();
+    return false;
+  }
+  if (m_picking) return false;
   // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
   grabMouse(Qt::CrossCursor);
   m_picking = true;
   // The button lost its own grab and never sees the release: it must not stay drawn pressed.
   m_ui->btnColorPicker->setDown(false);
+  return true;
 }
 
 void TFormTintora::mousePressEvent(QMouseEvent* event) {

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "model/color_model.h"
-#include "platform/pick_service.h"
 #include "platform/grab_watch.h"
+#include "platform/pick_service.h"
 #include "platform/screen_dc.h"
 #include "ui/form_dependencies.h"
 
@@ -73,7 +73,9 @@ class TFormTintora : public QWidget {
   void ConnectHandlers();
   // The web and hex fields' shared change handler; the notation tells them apart.
   void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
-  void StartPicking();
+  // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
+  // it. True when a pick of the first kind started.
+  bool StartPicking();
   void EndPicking();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> RunCustomColorDialog(tintora::ColorWord custom);

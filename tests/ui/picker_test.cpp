@@ -188,6 +188,8 @@ void PrintTo(const KeyPickCase& c, std::ostream* os) { *os << c.name; }
 class KeyboardPickTest : public PickerTest, public ::testing::WithParamInterface<KeyPickCase> {};
 
 TEST_P(KeyboardPickTest, EveryMovePicksUntilTheNextClickOrKey) {
+  // Qt reports no move to where the pointer already is: start from elsewhere.
+  QTest::mouseMove(m_form.get(), QPoint(299, 149));
   picker()->setFocus();
   QTest::keyClick(picker(), GetParam().start);
   ASSERT_TRUE(m_form->Picking());
