@@ -18,10 +18,12 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
       m_position = m_window->pos();
       place();
-    } else if (event->type() == QEvent::Move && !m_framed &&
-               m_window->frameGeometry().size() != m_window->size()) {
-      m_framed = true;
-      place();
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      // A window manager's frame arrives after the window is shown, and its size may change as
+      // the manager settles it (at a scale factor it is also rounded to logical pixels); the
+      // user's moves leave the frame's size alone.
+      const QSize frame = m_window->frameGeometry().size();
+      if (frame != m_window->size() && frame != m_placedFrame) place();
     }
   }
   return QObject::eventFilter(watched, event);
@@ -30,7 +32,8 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
 void KeepOnScreen::place() {
   // The position asked for, not the one reported: while a window manager frames the window, Qt
   // reports it for a moment at the frame's own origin.
-  const QRect frame(m_position, m_window->frameGeometry().size());
+  m_placedFrame = m_window->frameGeometry().size();
+  const QRect frame(m_position, m_placedFrame);
   const QPoint position = PositionOnScreen(frame, *m_window->screen());
   if (position == m_position) return;
   m_position = position;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -11,8 +12,8 @@ namespace tintora {
 
 // Keeps a window's own placement on the screen: where the position it was given would put part
 // of its frame outside the available area of the screen it is on, the window moves just far
-// enough to lie inside it. Checked when the window is shown and again once a window manager has
-// framed it, since only then is the frame's size known; later moves, the user's, are left alone.
+// enough to lie inside it. Checked when the window is shown and again whenever a window manager's
+// frame changes its size, since only then is that size known; the user's moves are left alone.
 class KeepOnScreen : public QObject {
  public:
   explicit KeepOnScreen(QWidget* window);
@@ -24,8 +25,8 @@ class KeepOnScreen : public QObject {
   void place();
 
   QWidget* m_window;
-  QPoint m_position;  // of the frame's top-left corner, as last asked for
-  bool m_framed = false;
+  QPoint m_position;    // of the frame's top-left corner, as last asked for
+  QSize m_placedFrame;  // the frame size that the position was last worked out for
 };
 
 // Where a window whose frame is frame stands on screen: unchanged while the available areas of
