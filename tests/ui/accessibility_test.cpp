@@ -41,5 +41,14 @@ TEST_F(AccessibilityTest, TheListAndThePickerHaveANameAndADescription) {
   }
 }
 
+TEST_F(AccessibilityTest, EveryControlHasAName) {
+  m_form->SycnColorEdits(0x123456);  // the label shows its text
+  for (QWidget* widget : m_form->findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->parentWidget() != m_form.get()) continue;
+    EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).isEmpty())
+        << widget->objectName().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace tintora::test
