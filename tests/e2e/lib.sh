@@ -48,16 +48,23 @@ start_x() {
 # launcher's, and the window is found by its class alone.
 LAUNCHER=()
 
-# start_tintora [ENV=VALUE...] [-- ARGUMENT...]: starts the program with that environment (what
-# env takes) and those arguments, and sets WINDOW to its top-level window.
-start_tintora() {
-  local environment=()
+# split_arguments [ENV=VALUE...] [-- ARGUMENT...]: sets ENVIRONMENT (what env takes) and
+# ARGUMENTS (the program's).
+split_arguments() {
+  ENVIRONMENT=()
   while [[ $# -gt 0 && "$1" != "--" ]]; do
-    environment+=("$1")
+    ENVIRONMENT+=("$1")
     shift
   done
   [[ $# -gt 0 ]] && shift
-  env "${environment[@]}" "${LAUNCHER[@]}" "$TINTORA" "$@" >"$E2E_TMP/tintora.log" 2>&1 &
+  ARGUMENTS=("$@")
+}
+
+# start_tintora [ENV=VALUE...] [-- ARGUMENT...]: starts the program with that environment and
+# those arguments, and sets WINDOW to its top-level window.
+start_tintora() {
+  split_arguments "$@"
+  env "${ENVIRONMENT[@]}" "${LAUNCHER[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/tintora.log" 2>&1 &
   APP_PID=$!
   local by_pid=(--pid "$APP_PID")
   [[ ${#LAUNCHER[@]} -eq 0 ]] || by_pid=()

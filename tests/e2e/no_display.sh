@@ -5,15 +5,10 @@ source "$(dirname "$0")/lib.sh"
 # run_tintora [ENV=VALUE...] [-- ARGUMENT...]: runs the program outside any desktop session and
 # waits for it; sets CODE, OUT and ERR.
 run_tintora() {
-  local environment=()
-  while [[ $# -gt 0 && "$1" != "--" ]]; do
-    environment+=("$1")
-    shift
-  done
-  [[ $# -gt 0 ]] && shift
+  split_arguments "$@"
   CODE=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" \
-    "$TINTORA" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${ENVIRONMENT[@]}" \
+    "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
   OUT=$(cat "$E2E_TMP/out")
   ERR=$(cat "$E2E_TMP/err")
 }
