@@ -27,7 +27,7 @@ class PickService {
   // Sends one request unless one is out already; then the call is ignored, since a desktop shows
   // one picker at a time. The handler runs once, later, from the calling thread's event loop, and
   // never after the service is gone; it must not release the service itself.
-  virtual void RequestPick(AnswerHandler handler) = 0;
+  virtual void requestPick(AnswerHandler handler) = 0;
 };
 
 }  // namespace tintora

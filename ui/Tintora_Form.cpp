@@ -220,7 +220,7 @@ void TFormTintora::PanelToolsDblClick() {
 }
 
 void TFormTintora::AskForPick() {
-  m_pickService->RequestPick([this](const PickService::Answer& answer) { PickAnswered(answer); });
+  m_pickService->requestPick([this](const PickService::Answer& answer) { PickAnswered(answer); });
 }
 
 void TFormTintora::PickAnswered(const PickService::Answer& answer) {

@@ -91,7 +91,7 @@ class PortalPickService final : public QObject, public PickService {
 
   ~PortalPickService() override { QDBusConnection::disconnectFromBus(m_connectionName); }
 
-  void RequestPick(AnswerHandler handler) override {
+  void requestPick(AnswerHandler handler) override {
     if (m_handler) return;
     m_handler = std::move(handler);
     if (!m_bus.isConnected()) {

@@ -52,10 +52,10 @@ TEST(TypeAheadTest, MatchesPrefixesFromTheTopWithinTheTypingPause) {
     for (const Keystroke& key : c.keys) {
       now = milliseconds(key.atMs);
       if (key.character == '\b') {
-        typeAhead.Backspace();
+        typeAhead.backspace();
         continue;
       }
-      EXPECT_EQ(typeAhead.Type(key.character, kTexts), key.selects) << c.name << " at " << key.atMs;
+      EXPECT_EQ(typeAhead.type(key.character, kTexts), key.selects) << c.name << " at " << key.atMs;
     }
     EXPECT_EQ(typeAhead.text(), c.text) << c.name;
   }

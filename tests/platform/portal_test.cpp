@@ -16,8 +16,8 @@
 
 #include "platform/portal/portal_color.h"
 #include "platform/portal/portal_pick_service.h"
-#include "platform/session_bus.h"
 #include "platform/screen_access.h"
+#include "platform/session_bus.h"
 #include "tests/support/fake_portal_bus.h"
 
 namespace tintora {
@@ -128,7 +128,7 @@ class PortalPickServiceTest : public ::testing::Test {
   // Asks once and waits for the answer.
   static std::optional<PickService::Answer> Ask(PickService& service) {
     std::optional<PickService::Answer> answer;
-    service.RequestPick([&answer](const PickService::Answer& a) { answer = a; });
+    service.requestPick([&answer](const PickService::Answer& a) { answer = a; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     return answer;
   }
@@ -180,7 +180,7 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
   const auto service = Open();
   std::optional<PickService::Answer> answer;
-  service->RequestPick([&answer](const PickService::Answer& a) { answer = a; });
+  service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
   m_bus.killPortal();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
@@ -195,7 +195,7 @@ TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
   auto service = Open();
   bool answered = false;
-  service->RequestPick([&answered](const PickService::Answer&) { answered = true; });
+  service->requestPick([&answered](const PickService::Answer&) { answered = true; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
   service.reset();
   m_bus.answerHeld();

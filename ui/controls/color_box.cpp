@@ -129,7 +129,7 @@ ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
   // Installed after the open list's own filters, so that this list sees its keys first.
   view()->installEventFilter(this);
   view()->parentWidget()->installEventFilter(this);
-  connect(this, &QComboBox::activated, this, &ColorBox::ReportSelectionChange);
+  connect(this, &QComboBox::activated, this, &ColorBox::reportSelectionChange);
 }
 
 PlatformColor ColorBox::Selected() const {
@@ -162,7 +162,7 @@ ColorEntryLook ColorBox::lookOf(int index, bool selected, bool focused) const {
   return {itemText(index), SwatchColorOf(itemData(index).toUInt(), GetSysColor), selected, focused};
 }
 
-void ColorBox::Fill() {
+void ColorBox::fill() {
   const PlatformColor custom = customColor();
   setUpdatesEnabled(false);
   clear();
@@ -193,7 +193,7 @@ void ColorBox::showPopup() {
 }
 
 void ColorBox::showEvent(QShowEvent* event) {
-  if (!m_filled) Fill();
+  if (!m_filled) fill();
   QComboBox::showEvent(event);
 }
 
@@ -218,7 +218,7 @@ void ColorBox::paintEvent(QPaintEvent*) {
 
 void ColorBox::keyPressEvent(QKeyEvent* event) {
   m_closedByChoice = false;
-  if (HandleKey(event, false)) return;
+  if (handleKey(event, false)) return;
   // Text that matches no entry goes no further: Qt's own keyboard search never runs. Space
   // still opens the list.
   if (TypesText(*event) && event->key() != Qt::Key_Space) return;
@@ -240,7 +240,7 @@ bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) m_closedByChoice = false;
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (HandleKey(key, true)) return true;
+      if (handleKey(key, true)) return true;
       // Unmatched text goes no further: the view's own keyboard search is not this list's.
       if (TypesText(*key)) return true;
     }
@@ -248,22 +248,22 @@ bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
-bool ColorBox::HandleKey(QKeyEvent* event, bool open) {
+bool ColorBox::handleKey(QKeyEvent* event, bool open) {
   const int key = event->key();
-  if (IsMoveKey(key) && !(event->modifiers() & Qt::AltModifier)) return MoveByKey(key, open);
+  if (IsMoveKey(key) && !(event->modifiers() & Qt::AltModifier)) return moveByKey(key, open);
   if (IsEnter(key)) {
     if (open || currentIndex() != kCustomEntry) return false;
-    if (RunCustomColorDialog()) emit OnSelect();
+    if (runCustomColorDialog()) emit OnSelect();
     return true;
   }
   if (key == Qt::Key_Backspace) {
-    m_typeAhead.Backspace();
+    m_typeAhead.backspace();
     return true;
   }
-  return TypesText(*event) && TypeAheadBy(event->text(), open);
+  return TypesText(*event) && typeAheadBy(event->text(), open);
 }
 
-bool ColorBox::MoveByKey(int key, bool open) {
+bool ColorBox::moveByKey(int key, bool open) {
   const int last = count() - 1;
   if (last < 0) return false;
   const int from = open ? view()->currentIndex().row() : currentIndex();
@@ -293,36 +293,36 @@ bool ColorBox::MoveByKey(int key, bool open) {
     default:
       return false;
   }
-  ChooseEntry(std::clamp(to, 0, last), open);
+  chooseEntry(std::clamp(to, 0, last), open);
   return true;
 }
 
-bool ColorBox::TypeAheadBy(const QString& text, bool open) {
+bool ColorBox::typeAheadBy(const QString& text, bool open) {
   std::optional<int> match;
   for (char32_t character : text.toUcs4()) {
-    if (const auto found = m_typeAhead.Type(character, m_texts)) match = found;
+    if (const auto found = m_typeAhead.type(character, m_texts)) match = found;
   }
   if (!match) return false;
-  ChooseEntry(*match, open);
+  chooseEntry(*match, open);
   return true;
 }
 
-void ColorBox::ChooseEntry(int index, bool open) {
+void ColorBox::chooseEntry(int index, bool open) {
   if (open) view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
   if (index == currentIndex()) return;
   setCurrentIndex(index);
-  ReportSelectionChange();
+  reportSelectionChange();
 }
 
-void ColorBox::ReportSelectionChange() {
+void ColorBox::reportSelectionChange() {
   if (m_closedByChoice) {
     m_closedByChoice = false;
-    if (currentIndex() == kCustomEntry && !RunCustomColorDialog()) return;
+    if (currentIndex() == kCustomEntry && !runCustomColorDialog()) return;
   }
   emit OnSelect();
 }
 
-bool ColorBox::RunCustomColorDialog() {
+bool ColorBox::runCustomColorDialog() {
   if (!m_runCustomColorDialog) return false;
   const std::optional<ColorWord> chosen = m_runCustomColorDialog(customColor());
   if (!chosen) return false;

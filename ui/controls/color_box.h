@@ -75,18 +75,18 @@ class ColorBox : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Fill();
+  void fill();
   // The rules for a selection change the user made: after the open list closed, a choice of
   // the custom entry first runs its dialog and is not reported if that is cancelled.
-  void ReportSelectionChange();
+  void reportSelectionChange();
   // On OK the custom colour becomes the dialog's colour.
-  bool RunCustomColorDialog();
+  bool runCustomColorDialog();
   // Keys both the open and the closed list handle; true when the key is used up.
-  bool HandleKey(QKeyEvent* event, bool open);
-  bool MoveByKey(int key, bool open);
-  bool TypeAheadBy(const QString& text, bool open);
+  bool handleKey(QKeyEvent* event, bool open);
+  bool moveByKey(int key, bool open);
+  bool typeAheadBy(const QString& text, bool open);
   // Selects the entry as the user's choice, reporting it when the selection changed.
-  void ChooseEntry(int index, bool open);
+  void chooseEntry(int index, bool open);
 
   bool m_filled = false;
   PlatformColor m_recorded = 0;

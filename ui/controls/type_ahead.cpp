@@ -15,18 +15,18 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-std::chrono::milliseconds TypeAhead::SteadyNow() {
+std::chrono::milliseconds TypeAhead::steadyNow() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
 }
 
 TypeAhead::TypeAhead(Clock clock) : m_clock(std::move(clock)) {}
 
-void TypeAhead::Stamp() { m_lastTyped = m_clock(); }
+void TypeAhead::stamp() { m_lastTyped = m_clock(); }
 
-std::optional<int> TypeAhead::Type(char32_t character, std::span<const std::string> texts) {
+std::optional<int> TypeAhead::type(char32_t character, std::span<const std::string> texts) {
   const auto previous = m_lastTyped;
-  Stamp();
+  stamp();
   if (previous && *m_lastTyped - *previous >= kPause) m_text.clear();
   // The entry texts are plain ASCII: any other character can match none of them.
   if (character > 0x7F) return std::nullopt;
@@ -39,8 +39,8 @@ std::optional<int> TypeAhead::Type(char32_t character, std::span<const std::stri
   return static_cast<int>(match - texts.begin());
 }
 
-void TypeAhead::Backspace() {
-  Stamp();
+void TypeAhead::backspace() {
+  stamp();
   if (!m_text.empty()) m_text.pop_back();
 }
 

@@ -18,21 +18,21 @@ class TypeAhead {
   static constexpr std::chrono::milliseconds kPause{500};
 
   // A monotonic clock in milliseconds.
-  static std::chrono::milliseconds SteadyNow();
+  static std::chrono::milliseconds steadyNow();
 
-  explicit TypeAhead(Clock clock = SteadyNow);
+  explicit TypeAhead(Clock clock = steadyNow);
 
   // A typed character: the index of the entry it selects, with the character kept in the
   // search text; nothing when no entry matches, the character then left out of the search text
   // (which a pause has emptied all the same).
-  std::optional<int> Type(char32_t character, std::span<const std::string> texts);
+  std::optional<int> type(char32_t character, std::span<const std::string> texts);
   // Removes the search text's last character.
-  void Backspace();
+  void backspace();
 
   const std::string& text() const { return m_text; }
 
  private:
-  void Stamp();
+  void stamp();
 
   Clock m_clock;
   std::string m_text;
