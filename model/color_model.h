@@ -15,6 +15,8 @@ using ColorWord = std::uint32_t;
 using WebValue = std::uint32_t;
 
 inline constexpr ColorWord kMaxColor = 0xFFFFFF;
+// The top of one channel, a byte of the colour word.
+inline constexpr int kMaxChannel = 255;
 
 // Decimal digits of a signed value; a minus sign for negatives, no leading zeros.
 std::string FormatDecimal(std::int32_t value);

@@ -7,7 +7,6 @@ namespace tintora {
 
 namespace {
 
-constexpr int kChannelMax = 255;
 // Hue steps in one sixth of the turn, between one primary and the next secondary.
 constexpr int kHueSector = kHueTurn / 6;
 
@@ -38,7 +37,7 @@ int Hue(int r, int g, int b, int max, int delta) {
 
 // One channel of the HSL inverse, for a hue already shifted to that channel. m1 and m2 are the
 // lowest and highest channel levels in units of 1 / (kMaxSat * kMaxLum); the result rounds
-// from there to 0..255.
+// from there to 0..kMaxChannel.
 int Channel(std::int64_t m1, std::int64_t m2, int hue) {
   hue = WrapHue(hue);
   // The level in units of 1 / (kMaxSat * kMaxLum * kHueSector).
@@ -53,8 +52,8 @@ int Channel(std::int64_t m1, std::int64_t m2, int hue) {
     level = kHueSector * m1;
   }
   const std::int64_t unit = static_cast<std::int64_t>(kMaxSat) * kMaxLum * kHueSector;
-  const std::int64_t value = DivideRounded(std::max<std::int64_t>(level, 0) * kChannelMax, unit);
-  return static_cast<int>(std::clamp<std::int64_t>(value, 0, kChannelMax));
+  const std::int64_t value = DivideRounded(std::max<std::int64_t>(level, 0) * kMaxChannel, unit);
+  return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxChannel));
 }
 
 ColorWord FromChannels(int r, int g, int b) {
@@ -78,14 +77,14 @@ HueSatLum ToHueSatLum(ColorWord color, int previousHue) {
 
   HueSatLum hsl;
   hsl.lum =
-      static_cast<int>(DivideRounded(static_cast<std::int64_t>(sum) * kMaxLum, 2 * kChannelMax));
+      static_cast<int>(DivideRounded(static_cast<std::int64_t>(sum) * kMaxLum, 2 * kMaxChannel));
   if (delta == 0) {
     hsl.sat = 0;
     hsl.hue = WrapHue(previousHue);
     return hsl;
   }
   // Saturation is the spread relative to how far the lightness leaves room for it.
-  const int room = sum <= kChannelMax ? sum : 2 * kChannelMax - sum;
+  const int room = sum <= kMaxChannel ? sum : 2 * kMaxChannel - sum;
   hsl.sat = static_cast<int>(DivideRounded(static_cast<std::int64_t>(delta) * kMaxSat, room));
   hsl.hue = Hue(r, g, b, max, delta);
   return hsl;

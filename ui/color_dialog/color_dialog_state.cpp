@@ -6,8 +6,6 @@ namespace tintora {
 
 namespace {
 
-constexpr int kChannelMax = 255;
-
 std::size_t FirstEmptySlot(const CustomColorSlots& slots) {
   const auto empty = std::find(slots.begin(), slots.end(), kEmptySlot);
   return empty == slots.end() ? 0 : static_cast<std::size_t>(empty - slots.begin());
@@ -33,7 +31,7 @@ void ColorDialogState::setGreen(int value) { setChannel(8, value); }
 void ColorDialogState::setBlue(int value) { setChannel(16, value); }
 
 void ColorDialogState::setChannel(int shift, int value) {
-  const auto channel = static_cast<ColorWord>(std::clamp(value, 0, kChannelMax));
+  const auto channel = static_cast<ColorWord>(std::clamp(value, 0, kMaxChannel));
   setColor((m_color & ~(ColorWord{0xFF} << shift)) | (channel << shift));
 }
 

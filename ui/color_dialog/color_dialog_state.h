@@ -27,7 +27,7 @@ class ColorDialogState {
   // A basic or custom cell chosen, or the initial colour. Only the low 24 bits are a colour.
   void setColor(ColorWord color);
 
-  // One channel, 0..255 (clamped); the other two stay exactly as they are.
+  // One channel, 0..kMaxChannel (clamped); the other two stay exactly as they are.
   void setRed(int value);
   void setGreen(int value);
   void setBlue(int value);
