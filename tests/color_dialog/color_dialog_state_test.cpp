@@ -5,8 +5,11 @@
 #include "tests/support/color_values.h"
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tintora {
 
@@ -251,6 +254,104 @@ TEST(CustomSlotsTest, SelectingPastTheLastSlotChangesNothing) {
   EXPECT_EQ(state.slotToFill(), 4u);
   EXPECT_EQ(state.customSlots(), SlotsFilledUpTo(4));
 }
+
+CustomColorSlots SlotsWith(std::initializer_list<std::pair<std::size_t, ColorWord>> filled) {
+  CustomColorSlots slots = EmptyCustomColorSlots();
+  for (const auto& [slot, color] : filled) slots[slot] = color;
+  return slots;
+}
+
+Edit SelectBasic(std::size_t index) {
+  return [=](ColorDialogState& s) { s.selectBasicColor(index); };
+}
+Edit SelectCustom(std::size_t slot) {
+  return [=](ColorDialogState& s) { s.selectCustomSlot(slot); };
+}
+const Edit kOpenOnly = [](ColorDialogState&) {};
+const Edit kAdd = [](ColorDialogState& s) { s.addToCustomColors(); };
+
+constexpr ColorWord kRed = Rgb(255, 0, 0);         // basic cell 8
+constexpr ColorWord kOrange = Rgb(255, 128, 0);    // basic cell 25
+constexpr ColorWord kPlum = Rgb(64, 0, 64);        // basic cells 38 and 46
+constexpr ColorWord kWhite = Rgb(255, 255, 255);   // basic cell 47
+constexpr ColorWord kOwn = Rgb(0x56, 0x34, 0x12);  // no basic colour
+constexpr std::optional<std::size_t> kNoCell;
+
+struct SelectionCase {
+  const char* name;
+  ColorWord open;
+  CustomColorSlots slots;
+  Edit edit;
+  std::optional<std::size_t> basic;
+  std::optional<std::size_t> custom;
+  ColorWord color;
+  std::size_t slotToFill;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
+
+class SelectionTest : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectionTest, SelectsOneCellAtMost) {
+  const SelectionCase& c = GetParam();
+  ColorDialogState state(c.open, c.slots);
+  c.edit(state);
+  EXPECT_EQ(state.selectedBasicCell(), c.basic);
+  EXPECT_EQ(state.selectedCustomCell(), c.custom);
+  EXPECT_EQ(state.color(), c.color);
+  EXPECT_EQ(state.slotToFill(), c.slotToFill);
+}
+
+const CustomColorSlots kOwnInSlot3 = SlotsWith({{3, kOwn}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Opening, SelectionTest,
+    ::testing::Values(SelectionCase{"OnABasicColour", kOrange, EmptyCustomColorSlots(), kOpenOnly,
+                                    25, kNoCell, kOrange, 0},
+                      SelectionCase{"OnABasicColourTwiceInTheGridTheFirstCell", kPlum,
+                                    EmptyCustomColorSlots(), kOpenOnly, 38, kNoCell, kPlum, 0},
+                      SelectionCase{"TheTopByteIsNoPartOfTheColour", 0xFF000000 | kRed,
+                                    EmptyCustomColorSlots(), kOpenOnly, 8, kNoCell, kRed, 0},
+                      SelectionCase{"OnASlotsColourTheSlotWhichIsFilledNext", kOwn, kOwnInSlot3,
+                                    kOpenOnly, kNoCell, 3, kOwn, 3},
+                      SelectionCase{"OnTwoSlotsColourTheFirst", kOwn,
+                                    SlotsWith({{9, kOwn}, {2, kOwn}}), kOpenOnly, kNoCell, 2, kOwn,
+                                    2},
+                      SelectionCase{"ABasicCellWinsOverASlot", kRed,
+                                    SlotsWith({{0, kOwn}, {4, kRed}}), kOpenOnly, 8, kNoCell, kRed,
+                                    1},
+                      SelectionCase{"OnAnyOtherColourNoCell", Rgb(1, 2, 3), kOwnInSlot3, kOpenOnly,
+                                    kNoCell, kNoCell, Rgb(1, 2, 3), 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Choosing, SelectionTest,
+    ::testing::Values(SelectionCase{"ABasicCellClearsTheCustomOne", kOwn, kOwnInSlot3,
+                                    SelectBasic(8), 8, kNoCell, kRed, 3},
+                      SelectionCase{"ACustomCellClearsTheBasicOne", kRed, kOwnInSlot3,
+                                    SelectCustom(3), kNoCell, 3, kOwn, 3},
+                      SelectionCase{"AnEmptyCustomCellClearsTheBasicOneAndKeepsTheColour", kRed,
+                                    kOwnInSlot3, SelectCustom(7), kNoCell, 7, kRed, 7},
+                      SelectionCase{"AnotherBasicCell", kRed, EmptyCustomColorSlots(),
+                                    SelectBasic(47), 47, kNoCell, kWhite, 0},
+                      SelectionCase{"ABasicCellPastTheLastChangesNothing", kOwn, kOwnInSlot3,
+                                    SelectBasic(48), kNoCell, 3, kOwn, 3},
+                      SelectionCase{"ACustomCellPastTheLastChangesNothing", kRed, kOwnInSlot3,
+                                    SelectCustom(16), 8, kNoCell, kRed, 0}));
+
+// The frame stays on the cell the user chose while the colour is edited, even onto the colour of
+// another cell.
+INSTANTIATE_TEST_SUITE_P(
+    Editing, SelectionTest,
+    ::testing::Values(
+        SelectionCase{"AChannelKeepsTheBasicCell", kRed, EmptyCustomColorSlots(),
+                      Set(&S::setGreen, 10), 8, kNoCell, Rgb(255, 10, 0), 0},
+        SelectionCase{"ALuminanceKeepsTheCustomCell", kOwn, kOwnInSlot3, Set(&S::setLum, 0),
+                      kNoCell, 3, Rgb(0, 0, 0), 3},
+        SelectionCase{"AHueAndSatKeepNoCell", Rgb(1, 2, 3), EmptyCustomColorSlots(),
+                      Then(Set(&S::setLum, 120), SetHueSat(0, 240)), kNoCell, kNoCell, kRed, 0},
+        SelectionCase{"AColourKeepsTheBasicCell", kRed, EmptyCustomColorSlots(), SetColor(kOwn), 8,
+                      kNoCell, kOwn, 0},
+        SelectionCase{"AddingKeepsTheCustomCell", kOwn, kOwnInSlot3, kAdd, kNoCell, 3, kOwn, 4}));
 
 }  // namespace
 }  // namespace tintora

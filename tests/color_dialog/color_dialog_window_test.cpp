@@ -146,6 +146,23 @@ TEST(ColorDialogWindowTest, OpensOnTheColourWithItsCellSelected) {
   EXPECT_EQ(onNeither.result().color, 0x010203u);
 }
 
+TEST(ColorDialogWindowTest, ChoosingACellInOneGridClearsTheOther) {
+  ColorDialogRequest request = Request(WebValueToColor(0xFF8000), {});
+  request.customColors[5] = 0x123456;
+  ColorDialogWindow window(request);
+  window.show();
+  auto* basic = Find<ColorGrid>(window, "basicColors");
+  auto* custom = Find<ColorGrid>(window, "customColors");
+  ClickCell(window, "customColors", 5);
+  EXPECT_EQ(basic->selectedIndex(), -1);
+  EXPECT_EQ(custom->selectedIndex(), 5);
+  EXPECT_EQ(window.result().color, 0x123456u);
+  ClickCell(window, "basicColors", 8);
+  EXPECT_EQ(basic->selectedIndex(), 8);
+  EXPECT_EQ(custom->selectedIndex(), -1);
+  EXPECT_EQ(WebText(window.result().color), "#FF0000");
+}
+
 TEST(ColorDialogComponentTest, OkReturnsTheColourAndWritesAllSixteenLines) {
   ColorDialog dialog;
   dialog.Color = 0x010203;

@@ -6,9 +6,25 @@ namespace tintora {
 
 namespace {
 
+constexpr WebValue kBasicWebColors[48] = {
+    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,  //
+    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,  //
+    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,  //
+    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,  //
+    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,  //
+    0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
+};
+
+// The index of the first cell holding `color`, if any.
+template <typename Cells>
+std::optional<std::size_t> FirstCellOf(const Cells& cells, ColorWord color) {
+  const auto it = std::find(cells.begin(), cells.end(), color);
+  if (it == cells.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - cells.begin());
+}
+
 std::size_t FirstEmptySlot(const CustomColorSlots& slots) {
-  const auto empty = std::find(slots.begin(), slots.end(), kEmptySlot);
-  return empty == slots.end() ? 0 : static_cast<std::size_t>(empty - slots.begin());
+  return FirstCellOf(slots, kEmptySlot).value_or(0);
 }
 
 // Anything with its top byte set, the empty mark included, is no colour to show.
@@ -16,9 +32,23 @@ bool HoldsColor(std::uint32_t slot) { return slot <= kMaxColor; }
 
 }  // namespace
 
+const std::vector<ColorWord>& BasicColors() {
+  static const std::vector<ColorWord> colors = [] {
+    std::vector<ColorWord> words;
+    for (WebValue web : kBasicWebColors) words.push_back(WebValueToColor(web));
+    return words;
+  }();
+  return colors;
+}
+
 ColorDialogState::ColorDialogState(ColorWord color, const CustomColorSlots& slots)
     : m_slots(slots), m_slotToFill(FirstEmptySlot(slots)) {
   setColor(color);
+  if (const auto basic = FirstCellOf(BasicColors(), m_color)) {
+    selectBasicColor(*basic);
+  } else if (const auto custom = FirstCellOf(m_slots, m_color)) {
+    selectCustomSlot(*custom);
+  }
 }
 
 void ColorDialogState::setColor(ColorWord color) {
@@ -60,10 +90,27 @@ int ColorDialogState::red() const { return static_cast<int>(m_color & 0xFF); }
 int ColorDialogState::green() const { return static_cast<int>((m_color >> 8) & 0xFF); }
 int ColorDialogState::blue() const { return static_cast<int>((m_color >> 16) & 0xFF); }
 
+void ColorDialogState::selectBasicColor(std::size_t index) {
+  if (index >= BasicColors().size()) return;
+  selectCell(Grid::kBasic, index);
+  setColor(BasicColors()[index]);
+}
+
 void ColorDialogState::selectCustomSlot(std::size_t slot) {
   if (slot >= m_slots.size()) return;
+  selectCell(Grid::kCustom, slot);
   m_slotToFill = slot;
   if (HoldsColor(m_slots[slot])) setColor(m_slots[slot]);
+}
+
+void ColorDialogState::selectCell(Grid grid, std::size_t index) {
+  m_selectedGrid = grid;
+  m_selectedCell = index;
+}
+
+std::optional<std::size_t> ColorDialogState::selectedIn(Grid grid) const {
+  if (m_selectedGrid != grid) return std::nullopt;
+  return m_selectedCell;
 }
 
 void ColorDialogState::addToCustomColors() {

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <optional>
 
 #include "model/placement.h"
 #include "ui/color_dialog/color_grid.h"
@@ -48,19 +48,8 @@ class ColorPreview : public QWidget {
 
 namespace {
 
-constexpr WebValue kBasicWebColors[48] = {
-    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,  //
-    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,  //
-    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,  //
-    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,  //
-    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,  //
-    0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
-};
-
-int IndexOf(const std::vector<std::uint32_t>& colors, std::uint32_t color) {
-  const auto it = std::find(colors.begin(), colors.end(), color);
-  return it == colors.end() ? -1 : static_cast<int>(it - colors.begin());
-}
+// A grid's selected cell as the grid takes it: -1 for none.
+int GridIndex(std::optional<std::size_t> cell) { return cell ? static_cast<int>(*cell) : -1; }
 
 QLabel* CaptionFor(const QString& text, QWidget* buddy, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -74,15 +63,6 @@ QString PlainCaption(QString text) {
 }
 
 }  // namespace
-
-const std::vector<std::uint32_t>& BasicColors() {
-  static const std::vector<std::uint32_t> colors = [] {
-    std::vector<std::uint32_t> words;
-    for (WebValue web : kBasicWebColors) words.push_back(WebValueToColor(web));
-    return words;
-  }();
-  return colors;
-}
 
 ColorDialogWindow::ColorDialogWindow(const ColorDialogRequest& request, QWidget* parent)
     : QDialog(parent), m_state(request.color & kMaxColor, request.customColors) {
@@ -102,16 +82,8 @@ ColorDialogWindow::ColorDialogWindow(const ColorDialogRequest& request, QWidget*
   layout->addWidget(m_editor, 0, Qt::AlignTop);
   m_editor->setVisible(fullOpen && !preventFullOpen);
 
-  // Opens on the colour: its cell is selected when it is a basic colour or a slot.
-  const std::vector<std::uint32_t> slotColors(m_state.customSlots().begin(),
-                                              m_state.customSlots().end());
-  const int basic = IndexOf(BasicColors(), m_state.color());
-  const int custom = basic < 0 ? IndexOf(slotColors, m_state.color()) : -1;
-  m_basicGrid->setSelectedIndex(basic);
-  m_customGrid->setSelectedIndex(custom);
-  if (custom >= 0) m_state.selectCustomSlot(static_cast<std::size_t>(custom));
   refresh();
-  (custom >= 0 ? m_customGrid : m_basicGrid)->setFocus();
+  (m_state.selectedCustomCell() ? m_customGrid : m_basicGrid)->setFocus();
 }
 
 ColorDialogWindow::~ColorDialogWindow() = default;
@@ -250,13 +222,11 @@ void ColorDialogWindow::showEvent(QShowEvent* event) {
 }
 
 void ColorDialogWindow::chooseBasic(int index) {
-  m_customGrid->setSelectedIndex(-1);
-  m_state.setColor(BasicColors()[static_cast<std::size_t>(index)]);
+  m_state.selectBasicColor(static_cast<std::size_t>(index));
   refresh();
 }
 
 void ColorDialogWindow::chooseCustom(int index) {
-  m_basicGrid->setSelectedIndex(-1);
   m_state.selectCustomSlot(static_cast<std::size_t>(index));
   refresh();
 }
@@ -277,6 +247,8 @@ void ColorDialogWindow::showHelp() {
 void ColorDialogWindow::refresh() {
   const CustomColorSlots& slotColors = m_state.customSlots();
   m_customGrid->setColors(std::vector<std::uint32_t>(slotColors.begin(), slotColors.end()));
+  m_basicGrid->setSelectedIndex(GridIndex(m_state.selectedBasicCell()));
+  m_customGrid->setSelectedIndex(GridIndex(m_state.selectedCustomCell()));
   const HueSatLum hsl = m_state.hueSatLum();
   m_field->setHueSat(hsl.hue, hsl.sat);
   m_lumBar->setHueSat(hsl.hue, hsl.sat);

@@ -71,7 +71,4 @@ class ColorDialogWindow : public QDialog {
   QSpinBox* m_blue = nullptr;
 };
 
-// The 48 basic colours as colour words, row by row.
-const std::vector<std::uint32_t>& BasicColors();
-
 }  // namespace tintora

@@ -80,7 +80,7 @@ int ColorGrid::indexAt(const QPoint& point) const {
 void ColorGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const int index = indexAt(event->position().toPoint());
-  if (index >= 0) choose(index);
+  if (index >= 0) emit cellChosen(index);
 }
 
 void ColorGrid::keyPressEvent(QKeyEvent* event) {
@@ -107,7 +107,7 @@ void ColorGrid::keyPressEvent(QKeyEvent* event) {
       QWidget::keyPressEvent(event);
       return;
   }
-  choose(row * m_columns + column);
+  emit cellChosen(row * m_columns + column);
 }
 
 void ColorGrid::focusInEvent(QFocusEvent* event) {
@@ -118,11 +118,6 @@ void ColorGrid::focusInEvent(QFocusEvent* event) {
 void ColorGrid::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
-}
-
-void ColorGrid::choose(int index) {
-  setSelectedIndex(index);
-  emit cellChosen(index);
 }
 
 void ColorGrid::describeSelection() {

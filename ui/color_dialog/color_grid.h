@@ -7,8 +7,9 @@
 
 namespace tintora {
 
-// A grid of colour cells, one of which may be selected: the dialog's 48 basic colours and its 16
-// custom slots. A click or an arrow key selects a cell and reports it.
+// A grid of colour cells, one of which may be shown selected: the dialog's 48 basic colours and
+// its 16 custom slots. A click or an arrow key reports the cell the user chose; which cell is
+// selected is the owner's to say.
 class ColorGrid : public QWidget {
   Q_OBJECT
 
@@ -28,7 +29,7 @@ class ColorGrid : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  // The user chose the cell, by mouse or keyboard.
+  // The user chose the cell, by mouse or keyboard; the arrow keys move from the selected one.
   void cellChosen(int index);
 
  protected:
@@ -40,7 +41,6 @@ class ColorGrid : public QWidget {
 
  private:
   int indexAt(const QPoint& point) const;
-  void choose(int index);
   void describeSelection();
 
   int m_columns;
