@@ -40,8 +40,8 @@ class ColorDialogState {
   void setGreen(int value);
   void setBlue(int value);
 
-  // One or two components (clamped to their ranges: hue 0..239, sat and lum 0..240); the others
-  // stay as they are.
+  // One or two components (clamped to 0..kMaxHue, 0..kMaxSat, 0..kMaxLum); the others stay as
+  // they are.
   void setHue(int value);
   void setSat(int value);
   void setLum(int value);

@@ -153,19 +153,32 @@ QWidget* ColorDialogWindow::makeEditorPane() {
   grid->addWidget(m_preview, 1, 0, 3, 1, Qt::AlignTop);
   grid->addWidget(new QLabel(tr("Color|Solid"), pane), 4, 0, Qt::AlignTop | Qt::AlignHCenter);
 
-  m_hue = addSpinBox(grid, 1, 1, tr("Hu&e:"), QStringLiteral("hue"), 239);
-  m_sat = addSpinBox(grid, 2, 1, tr("&Sat:"), QStringLiteral("sat"), 240);
-  m_lum = addSpinBox(grid, 3, 1, tr("&Lum:"), QStringLiteral("lum"), 240);
-  m_red = addSpinBox(grid, 1, 3, tr("&Red:"), QStringLiteral("red"), 255);
-  m_green = addSpinBox(grid, 2, 3, tr("&Green:"), QStringLiteral("green"), 255);
-  m_blue = addSpinBox(grid, 3, 3, tr("Bl&ue:"), QStringLiteral("blue"), 255);
-  connect(m_hue, &QSpinBox::valueChanged, this, [this](int v) { m_state.setHue(v), refresh(); });
-  connect(m_sat, &QSpinBox::valueChanged, this, [this](int v) { m_state.setSat(v), refresh(); });
-  connect(m_lum, &QSpinBox::valueChanged, this, [this](int v) { m_state.setLum(v), refresh(); });
-  connect(m_red, &QSpinBox::valueChanged, this, [this](int v) { m_state.setRed(v), refresh(); });
-  connect(m_green, &QSpinBox::valueChanged, this,
-          [this](int v) { m_state.setGreen(v), refresh(); });
-  connect(m_blue, &QSpinBox::valueChanged, this, [this](int v) { m_state.setBlue(v), refresh(); });
+  // In the order of the tab chain: the hue/sat/lum column, then the red/green/blue one.
+  struct Spin {
+    QSpinBox*& box;
+    int row;
+    int column;
+    QString caption;
+    QString name;
+    int maximum;
+    void (ColorDialogState::*edit)(int);
+  };
+  const Spin spins[] = {
+      {m_hue, 1, 1, tr("Hu&e:"), QStringLiteral("hue"), kMaxHue, &ColorDialogState::setHue},
+      {m_sat, 2, 1, tr("&Sat:"), QStringLiteral("sat"), kMaxSat, &ColorDialogState::setSat},
+      {m_lum, 3, 1, tr("&Lum:"), QStringLiteral("lum"), kMaxLum, &ColorDialogState::setLum},
+      {m_red, 1, 3, tr("&Red:"), QStringLiteral("red"), kMaxChannel, &ColorDialogState::setRed},
+      {m_green, 2, 3, tr("&Green:"), QStringLiteral("green"), kMaxChannel,
+       &ColorDialogState::setGreen},
+      {m_blue, 3, 3, tr("Bl&ue:"), QStringLiteral("blue"), kMaxChannel, &ColorDialogState::setBlue},
+  };
+  for (const Spin& spin : spins) {
+    spin.box = addSpinBox(grid, spin.row, spin.column, spin.caption, spin.name, spin.maximum);
+    connect(spin.box, &QSpinBox::valueChanged, this, [this, edit = spin.edit](int value) {
+      (m_state.*edit)(value);
+      refresh();
+    });
+  }
 
   auto* add = new QPushButton(tr("&Add to Custom Colors"), pane);
   add->setObjectName(QStringLiteral("addButton"));
