@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <string>
 #include <vector>
 

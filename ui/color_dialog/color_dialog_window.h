@@ -7,7 +7,6 @@
 #include "ui/color_dialog/color_dialog_state.h"
 
 class QGridLayout;
-class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -35,7 +34,6 @@ class ColorDialogWindow : public QDialog {
 
   bool isExpanded() const;
   ColorDialogResult result() const;
-  const ColorDialogState& state() const { return m_state; }
 
  protected:
   void showEvent(QShowEvent* event) override;
