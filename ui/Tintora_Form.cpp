@@ -134,7 +134,7 @@ void TFormTintora::hideEvent(QHideEvent* event) {
 void TFormTintora::GrabEnded(std::uintptr_t nativeWindow) {
   // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
   // over the whole window and hand it the next click, which would pick nothing and end nothing.
-  if (m_picking && nativeWindow == internalWinId()) EndPicking();
+  if (nativeWindow == internalWinId()) EndPicking();
 }
 
 void TFormTintora::btnColorPickerMouseDown() { StartPicking(); }
@@ -192,7 +192,7 @@ void TFormTintora::FormMouseMove() {
   if (!m_picking) return;
   if (QWidget::mouseGrabber() != this) {
     // The grab went away without a release: the pick is over rather than left half alive.
-    m_picking = false;
+    EndPicking();
     return;
   }
   const auto pointer = m_screenDC->CursorPos();
@@ -204,7 +204,7 @@ void TFormTintora::FormMouseUp() { EndPicking(); }
 void TFormTintora::FormDeactivate() { EndPicking(); }
 
 void TFormTintora::EndPicking() {
-  if (!m_picking) return;
+  // Ends whatever part of a pick is still held, also after its mouse grab went away alone.
   if (QWidget::mouseGrabber() == this) releaseMouse();
   if (QWidget::keyboardGrabber() == this) releaseKeyboard();
   if (m_pickingByKeyboard) setMouseTracking(false);
@@ -245,6 +245,9 @@ std::optional<ColorWord> TFormTintora::RunCustomColorDialog(ColorWord custom) {
 }
 
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
+  // The application has released the pointer grab: a pick is over, and its keyboard grab must
+  // not take the keys meant for the box.
+  EndPicking();
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
   Application::instance()->showException(error);

@@ -2,8 +2,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
+#include <QWindow>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"
@@ -239,6 +242,87 @@ TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
   QTest::keyClick(m_form.get(), Qt::Key_Escape);
   EXPECT_FALSE(m_form->Picking());
 }
+
+// A keyboard pick whose mouse grab goes away without the key or click that ends it: the pick
+// must be over at once, the keyboard and the pointer free, and the fields typeable again. The
+// steps go through the window as the window system delivers them, grabs included.
+enum class GrabLoss {
+  ErrorDuringThePick,     // an exception escapes a handler; the error box's handling releases it
+  ReleasedBehindItsBack,  // the grab goes away and the pointer then moves over the window
+};
+
+void PrintTo(GrabLoss loss, std::ostream* os) {
+  *os << (loss == GrabLoss::ErrorDuringThePick ? "ErrorDuringThePick" : "ReleasedBehindItsBack");
+}
+
+class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface<GrabLoss> {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    Application::instance()->setErrorBox([this](const QString& text, const QString&) {
+      boxes.push_back(text);
+      keyboardGrabberDuringBox = QWidget::keyboardGrabber();
+    });
+  }
+  void TearDown() override {
+    Application::instance()->setErrorBox(ShowStandardErrorBox);
+    PickerTest::TearDown();
+  }
+
+  QWindow* window() const { return m_form->windowHandle(); }
+  QPoint centreOf(QWidget* widget) const {
+    return widget->mapTo(m_form.get(), widget->rect().center());
+  }
+  void MoveOverWindow(QPoint to) { QTest::mouseMove(window(), to); }
+
+  void LoseGrab(GrabLoss loss) {
+    switch (loss) {
+      case GrabLoss::ErrorDuringThePick:
+        screen->setCursor(ScreenPoint{500, 500});  // no pixel of its own: the function reads it
+        screen->setPixelFunction(
+            [](int, int) -> std::uint32_t { throw std::runtime_error("Screen gone"); });
+        MoveOverWindow({5, 5});
+        ASSERT_EQ(boxes, QStringList{"Screen gone."});
+        break;
+      case GrabLoss::ReleasedBehindItsBack:
+        m_form->releaseMouse();
+        MoveOverWindow({5, 5});
+        break;
+    }
+  }
+
+  QStringList boxes;
+  QWidget* keyboardGrabberDuringBox = nullptr;
+};
+
+TEST_P(LostGrabPickTest, EndsThePickAndTheFieldsTakeTypingAgain) {
+  MoveOverWindow({300, 10});  // Qt reports no move to where the pointer already is
+  picker()->setFocus();
+  QTest::keyClick(window(), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  ASSERT_EQ(QWidget::keyboardGrabber(), m_form.get());
+
+  LoseGrab(GetParam());
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  EXPECT_EQ(keyboardGrabberDuringBox, nullptr);
+  EXPECT_FALSE(m_form->hasMouseTracking());
+
+  screen->clearReads();
+  MoveOverWindow(centreOf(swatch()));
+  EXPECT_TRUE(screen->pixelReads().empty());
+  QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(decimalField()));
+  EXPECT_TRUE(decimalField()->hasFocus());
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  for (const char key : {'1', '2'}) QTest::keyClick(window(), key);
+  EXPECT_EQ(decimalField()->text(), QStringLiteral("12"));
+  ExpectShows(12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostGrabPickTest,
+                         ::testing::Values(GrabLoss::ErrorDuringThePick,
+                                           GrabLoss::ReleasedBehindItsBack));
 
 }  // namespace
 }  // namespace tintora::test
