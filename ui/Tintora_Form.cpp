@@ -48,7 +48,6 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     FitToText(caption);
   }
   ConnectHandlers();
-  m_grabWatch = WatchGrabEnds([this](std::uintptr_t window) { GrabEnded(window); });
   FormCreate();
 }
 
@@ -87,6 +86,10 @@ void TFormTintora::FormCreate() {
   ScreenAccess screen = m_dependencies.openScreen();
   m_screenDC = std::move(screen.dc);
   m_pickService = std::move(screen.service);
+  m_grabWatch = std::move(screen.grabWatch);
+  if (m_grabWatch) {
+    m_grabWatch->setEndedHandler([this](std::uintptr_t window) { GrabEnded(window); });
+  }
   if (m_pickService) m_ui->btnColorPicker->setToolTip(QString::fromUtf8(kAskedPickToolTip));
   m_picking = false;
 }

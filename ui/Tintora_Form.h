@@ -92,5 +92,6 @@ class TFormTintora : public QWidget {
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;
+  // Beside m_screenDC where the window system can end the pick's grab on its own.
   std::unique_ptr<tintora::GrabWatch> m_grabWatch;
 };

@@ -1,5 +1,7 @@
 #include "platform/x11/display_name.h"
 
+#include "platform/display_check.h"
+
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 

@@ -10,7 +10,4 @@ namespace tintora {
 // The name that an Xlib display was opened with, as a connection of its own can use it.
 std::string displayName(_XDisplay* display);
 
-// Whether an X server answers at name, a display name as $DISPLAY holds one.
-bool XServerAnswers(const std::string& name);
-
 }  // namespace tintora

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"
 
@@ -18,7 +19,12 @@ class PickerTest : public FormFixture {
  protected:
   void SetUp() override {
     screen = FakeScreen::create();
-    m_dependencies.openScreen = screen->opener();
+    // An X11 session: the reader comes with a watch of the grabs that the window system ends.
+    m_dependencies.openScreen = [this] {
+      auto watch = std::make_unique<FakeGrabWatch>();
+      grabWatch = watch.get();
+      return ScreenAccess(screen->open(), std::move(watch));
+    };
     FormFixture::SetUp();
     screen->setPixel(10, 20, 0x0000FF);
     screen->setPixel(11, 20, 0xABCDEF);
@@ -36,6 +42,8 @@ class PickerTest : public FormFixture {
     QTest::mouseRelease(m_form.get(), button, {}, QPoint(290, 160));
   }
 
+  // The window owns it, and it lives as long as the window.
+  const FakeGrabWatch* grabWatch = nullptr;
   std::shared_ptr<FakeScreen> screen;
 };
 
@@ -153,6 +161,23 @@ TEST_F(PickerTest, AGrabLostWithoutAReleaseEndsThePick) {
   ExpectShows(0x123456);
 }
 
+// The window system dropped the grab and Qt still believes the window holds it.
+TEST_F(PickerTest, TheWindowSystemEndingTheGrabEndsThePickOfThisWindowOnly) {
+  Press(Qt::LeftButton);
+  grabWatch->endGrab(m_form->internalWinId() + 1);
+  EXPECT_TRUE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
+
+  grabWatch->endGrab(m_form->internalWinId());
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  Move({10, 20});
+  EXPECT_TRUE(screen->pixelReads().empty());
+  // Nor does a later report end anything, or start anything.
+  grabWatch->endGrab(m_form->internalWinId());
+  EXPECT_FALSE(m_form->Picking());
+}
+
 TEST_F(PickerTest, HidingOrMinimisingTheWindowEndsThePick) {
   for (auto takeAway :
        {+[](QWidget* form) { form->hide(); }, +[](QWidget* form) { form->showMinimized(); }}) {
@@ -249,10 +274,21 @@ TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
 enum class GrabLoss {
   ErrorDuringThePick,     // an exception escapes a handler; the error box's handling releases it
   ReleasedBehindItsBack,  // the grab goes away and the pointer then moves over the window
+  WindowSystemEndsIt,     // the window system ends it and the grab watch tells
 };
 
 void PrintTo(GrabLoss loss, std::ostream* os) {
-  *os << (loss == GrabLoss::ErrorDuringThePick ? "ErrorDuringThePick" : "ReleasedBehindItsBack");
+  switch (loss) {
+    case GrabLoss::ErrorDuringThePick:
+      *os << "ErrorDuringThePick";
+      break;
+    case GrabLoss::ReleasedBehindItsBack:
+      *os << "ReleasedBehindItsBack";
+      break;
+    case GrabLoss::WindowSystemEndsIt:
+      *os << "WindowSystemEndsIt";
+      break;
+  }
 }
 
 class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface<GrabLoss> {
@@ -288,6 +324,9 @@ class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface
         m_form->releaseMouse();
         MoveOverWindow({5, 5});
         break;
+      case GrabLoss::WindowSystemEndsIt:
+        grabWatch->endGrab(m_form->internalWinId());
+        break;
     }
   }
 
@@ -322,7 +361,8 @@ TEST_P(LostGrabPickTest, EndsThePickAndTheFieldsTakeTypingAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostGrabPickTest,
                          ::testing::Values(GrabLoss::ErrorDuringThePick,
-                                           GrabLoss::ReleasedBehindItsBack));
+                                           GrabLoss::ReleasedBehindItsBack,
+                                           GrabLoss::WindowSystemEndsIt));
 
 }  // namespace
 }  // namespace tintora::test
