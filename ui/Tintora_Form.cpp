@@ -59,8 +59,10 @@ TFormTintora::~TFormTintora() {
 void TFormTintora::ConnectHandlers() {
   connect(m_ui->editIntColor, &PlainEdit::changed, this, &TFormTintora::editIntColorChange,
           Qt::DirectConnection);
-  connect(m_ui->editIntColor, &PlainEdit::keyPressed, this, &TFormTintora::editIntColorKeyPress,
-          Qt::DirectConnection);
+  m_ui->editIntColor->setKeyFilter([this](char key) {
+    editIntColorKeyPress(key);
+    return key;
+  });
   connect(m_ui->meditRGBColor, &MaskEdit::changed, this, &TFormTintora::meditRGBColorChange,
           Qt::DirectConnection);
   connect(m_ui->meditHexColor, &MaskEdit::changed, this, &TFormTintora::meditHexColorChange,
