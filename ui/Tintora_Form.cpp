@@ -75,9 +75,8 @@ void TFormTintora::ConnectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
           Qt::DirectConnection);
-  CustomColorDialogRunner runCustom = m_dependencies.runCustomColorDialog;
-  if (!runCustom) runCustom = [this](ColorWord custom) { return RunCustomColorDialog(custom); };
-  m_ui->ColorBox->setCustomColorDialogRunner(std::move(runCustom));
+  m_ui->ColorBox->setCustomColorDialogRunner(
+      [this](ColorWord custom) { return RunCustomColorDialog(custom); });
 }
 
 void TFormTintora::FormCreate() {

@@ -13,9 +13,6 @@ struct FormDependencies {
   ScreenOpener openScreen = OpenScreen;
   // Runs the colour dialog window modally; the strip's dialog and the list's custom entry use it.
   ColorDialogRunner runColorDialog = RunColorDialogWindow;
-  // The colour list's custom entry's dialog; while empty, the window runs the colour dialog in its
-  // basic form on one custom slot through runColorDialog.
-  CustomColorDialogRunner runCustomColorDialog;
 };
 
 }  // namespace tintora
