@@ -47,7 +47,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
   for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
     FitToText(caption);
   }
-  ConnectHandlers();
+  connectHandlers();
   FormCreate();
 }
 
@@ -56,7 +56,7 @@ TFormTintora::~TFormTintora() {
   Application::instance()->setExceptionHandler({});
 }
 
-void TFormTintora::ConnectHandlers() {
+void TFormTintora::connectHandlers() {
   connect(m_ui->editIntColor, &PlainEdit::changed, this, &TFormTintora::editIntColorChange,
           Qt::DirectConnection);
   m_ui->editIntColor->setKeyFilter([this](char key) {
@@ -76,7 +76,7 @@ void TFormTintora::ConnectHandlers() {
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
           Qt::DirectConnection);
   m_ui->ColorBox->setCustomColorDialogRunner(
-      [this](ColorWord custom) { return RunCustomColorDialog(custom); });
+      [this](ColorWord custom) { return runCustomColorDialog(custom); });
 }
 
 void TFormTintora::FormCreate() {
@@ -89,7 +89,7 @@ void TFormTintora::FormCreate() {
   m_pickService = std::move(screen.service);
   m_grabWatch = std::move(screen.grabWatch);
   if (m_grabWatch) {
-    m_grabWatch->setEndedHandler([this](std::uintptr_t window) { GrabEnded(window); });
+    m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
   }
   if (m_pickService) m_ui->btnColorPicker->setToolTip(QString::fromUtf8(kAskedPickToolTip));
   m_picking = false;
@@ -97,7 +97,7 @@ void TFormTintora::FormCreate() {
 
 void TFormTintora::FormClose() {
   // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
-  EndPicking();
+  endPicking();
   m_screenDC.reset();
   // No answer may arrive at a closed window.
   m_pickService.reset();
@@ -120,7 +120,7 @@ void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
 
 void TFormTintora::changeEvent(QEvent* event) {
   // A minimised window holds no grab, whatever Qt believes.
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) EndPicking();
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) endPicking();
   // Only the focus passing to another, non-modal window of this program deactivates the form;
   // other programs, dialogs and the error box do not.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -131,20 +131,20 @@ void TFormTintora::changeEvent(QEvent* event) {
 }
 
 void TFormTintora::hideEvent(QHideEvent* event) {
-  EndPicking();
+  endPicking();
   QWidget::hideEvent(event);
 }
 
-void TFormTintora::GrabEnded(std::uintptr_t nativeWindow) {
+void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {
   // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
   // over the whole window and hand it the next click, which would pick nothing and end nothing.
-  if (nativeWindow == internalWinId()) EndPicking();
+  if (nativeWindow == internalWinId()) endPicking();
 }
 
-void TFormTintora::btnColorPickerMouseDown() { StartPicking(); }
+void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
-  if (!StartPicking()) return;
+  if (!startPicking()) return;
   // No button is held: the moves come only while the window tracks the mouse, and no release
   // ends this pick. The next click or key does, and the keyboard comes here until then.
   setMouseTracking(true);
@@ -152,9 +152,9 @@ void TFormTintora::btnColorPickerKeyPick() {
   m_pickingByKeyboard = true;
 }
 
-bool TFormTintora::StartPicking() {
+bool TFormTintora::startPicking() {
   if (m_pickService) {
-    AskForPick();
+    askForPick();
     return false;
   }
   if (m_picking) return false;
@@ -169,7 +169,7 @@ bool TFormTintora::StartPicking() {
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
   // The click that ends a pick started from the keyboard; its release then ends nothing more.
   if (m_pickingByKeyboard) {
-    EndPicking();
+    endPicking();
     return;
   }
   QWidget::mousePressEvent(event);
@@ -185,7 +185,7 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-      EndPicking();
+      endPicking();
       break;
     default:
       break;  // nothing is typed anywhere while the pointer picks
@@ -196,18 +196,18 @@ void TFormTintora::FormMouseMove() {
   if (!m_picking) return;
   if (QWidget::mouseGrabber() != this) {
     // The grab went away without a release: the pick is over rather than left half alive.
-    EndPicking();
+    endPicking();
     return;
   }
   const auto pointer = m_screenDC->CursorPos();
   SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
 }
 
-void TFormTintora::FormMouseUp() { EndPicking(); }
+void TFormTintora::FormMouseUp() { endPicking(); }
 
-void TFormTintora::FormDeactivate() { EndPicking(); }
+void TFormTintora::FormDeactivate() { endPicking(); }
 
-void TFormTintora::EndPicking() {
+void TFormTintora::endPicking() {
   // Ends whatever part of a pick is still held, also after its mouse grab went away alone.
   if (QWidget::mouseGrabber() == this) releaseMouse();
   if (QWidget::keyboardGrabber() == this) releaseKeyboard();
@@ -223,11 +223,11 @@ void TFormTintora::PanelToolsDblClick() {
   if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
 }
 
-void TFormTintora::AskForPick() {
-  m_pickService->requestPick([this](const PickService::Answer& answer) { PickAnswered(answer); });
+void TFormTintora::askForPick() {
+  m_pickService->requestPick([this](const PickService::Answer& answer) { pickAnswered(answer); });
 }
 
-void TFormTintora::PickAnswered(const PickService::Answer& answer) {
+void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
   if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
   if (answer.outcome == Outcome::Unavailable) {
@@ -237,7 +237,7 @@ void TFormTintora::PickAnswered(const PickService::Answer& answer) {
   }
 }
 
-std::optional<ColorWord> TFormTintora::RunCustomColorDialog(ColorWord custom) {
+std::optional<ColorWord> TFormTintora::runCustomColorDialog(ColorWord custom) {
   // A dialog of its own for each use: what the user defines in it is gone with it, and it never
   // reaches the strip's dialog.
   ColorDialog dialog;
@@ -251,7 +251,7 @@ std::optional<ColorWord> TFormTintora::RunCustomColorDialog(ColorWord custom) {
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
   // The application has released the pointer grab: a pick is over, and its keyboard grab must
   // not take the keys meant for the box.
-  EndPicking();
+  endPicking();
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
   Application::instance()->showException(error);
@@ -285,11 +285,11 @@ void TFormTintora::ColorBoxSelect() {
   if (color != static_cast<ColorWord>(m_currentColor)) SycnColorEdits(color);
 }
 
-void TFormTintora::meditRGBColorChange() { MaskedColorChange(m_ui->meditRGBColor, kWebNotation); }
+void TFormTintora::meditRGBColorChange() { maskedColorChange(m_ui->meditRGBColor, kWebNotation); }
 
-void TFormTintora::meditHexColorChange() { MaskedColorChange(m_ui->meditHexColor, kHexNotation); }
+void TFormTintora::meditHexColorChange() { maskedColorChange(m_ui->meditHexColor, kHexNotation); }
 
-void TFormTintora::MaskedColorChange(MaskEdit* field, const MaskedNotation& notation) {
+void TFormTintora::maskedColorChange(MaskEdit* field, const MaskedNotation& notation) {
   if (!field->hasFocus()) return;
   const int caret = field->caretPosition();
   const auto value = notation.Parse(field->displayText().toStdString());

@@ -70,18 +70,18 @@ class TFormTintora : public QWidget {
   void FormCreate();
   void FormClose();
   void ApplicationException(QObject* sender, const std::exception& error);
-  void ConnectHandlers();
+  void connectHandlers();
   // The web and hex fields' shared change handler; the notation tells them apart.
-  void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
+  void maskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
   // it. True when a pick of the first kind started.
-  bool StartPicking();
-  void EndPicking();
+  bool startPicking();
+  void endPicking();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
-  std::optional<tintora::ColorWord> RunCustomColorDialog(tintora::ColorWord custom);
-  void AskForPick();
-  void PickAnswered(const tintora::PickService::Answer& answer);
-  void GrabEnded(std::uintptr_t nativeWindow);
+  std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
+  void askForPick();
+  void pickAnswered(const tintora::PickService::Answer& answer);
+  void grabEnded(std::uintptr_t nativeWindow);
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
