@@ -217,7 +217,7 @@ void TFormTintora::endPicking() {
 }
 
 void TFormTintora::PanelToolsDblClick() {
-  m_colorDialog.Color = static_cast<std::uint32_t>(m_currentColor);
+  m_colorDialog.Color = m_currentColor;
   m_colorDialog.Options = cdFullOpen | cdAnyColor;
   // Every OK counts, also one that keeps the colour.
   if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
@@ -259,7 +259,7 @@ void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
 
 void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   const ColorWord color = rgb & kMaxColor;
-  m_currentColor = static_cast<std::int32_t>(color);
+  m_currentColor = color;
   m_ui->editIntColor->setText(QString::fromStdString(DecimalText(color)));
   m_ui->meditHexColor->setText(QString::fromStdString("0x" + FormatHex(color, 8)));
   m_ui->meditRGBColor->setDisplayText(QString::fromStdString(WebText(color)));
@@ -282,7 +282,7 @@ ColorWord TFormTintora::GetSelectedColor(const ColorBox* box) const {
 
 void TFormTintora::ColorBoxSelect() {
   const ColorWord color = GetSelectedColor(m_ui->ColorBox);
-  if (color != static_cast<ColorWord>(m_currentColor)) SycnColorEdits(color);
+  if (color != m_currentColor) SycnColorEdits(color);
 }
 
 void TFormTintora::meditRGBColorChange() { maskedColorChange(m_ui->meditRGBColor, kWebNotation); }
@@ -294,8 +294,7 @@ void TFormTintora::maskedColorChange(MaskEdit* field, const MaskedNotation& nota
   const int caret = field->caretPosition();
   const auto value = notation.Parse(field->displayText().toStdString());
   if (!value) {
-    field->setDisplayText(
-        QString::fromStdString(notation.TextOfColor(static_cast<ColorWord>(m_currentColor))));
+    field->setDisplayText(QString::fromStdString(notation.TextOfColor(m_currentColor)));
     field->setCaretPosition(caret - 1);
     return;
   }
@@ -304,8 +303,8 @@ void TFormTintora::maskedColorChange(MaskEdit* field, const MaskedNotation& nota
   // The field's own canonical text first; a nested run of this handler may already store the
   // colour and synchronise, and then this run finds nothing left to do.
   field->setDisplayText(QString::fromStdString(notation.Text(parsed)));
-  if (static_cast<ColorWord>(m_currentColor) != color) {
-    m_currentColor = static_cast<std::int32_t>(color);
+  if (m_currentColor != color) {
+    m_currentColor = color;
     SycnColorEdits(color);
   }
   field->setCaretPosition(caret);
@@ -329,7 +328,7 @@ void TFormTintora::editIntColorChange() {
   const std::string text = field->text().toStdString();
   int shift = 0;
   if (const auto color = ParseDecimalNotation(text)) {
-    m_currentColor = static_cast<std::int32_t>(*color);
+    m_currentColor = *color;
   } else if (text.empty()) {
     // An emptied field reads as 0, with the caret after that 0.
     m_currentColor = 0;
@@ -338,6 +337,6 @@ void TFormTintora::editIntColorChange() {
     // Put the unchanged colour back, the caret one left of where the edit left it.
     shift = -1;
   }
-  SycnColorEdits(static_cast<std::uint32_t>(m_currentColor));
+  SycnColorEdits(m_currentColor);
   field->setCaretPosition(caret + shift);
 }

@@ -30,7 +30,8 @@ class TFormTintora : public QWidget {
   explicit TFormTintora(tintora::FormDependencies dependencies = {}, QWidget* parent = nullptr);
   ~TFormTintora() override;
 
-  std::int32_t CurrentColor() const { return m_currentColor; }
+  // The current colour as the signed 32-bit value it stands for; never negative.
+  std::int32_t CurrentColor() const { return static_cast<std::int32_t>(m_currentColor); }
 
   // Makes rgb (top byte dropped) the current colour and shows it in every control. Virtual so
   // that tests can see how often the handlers call it.
@@ -85,7 +86,7 @@ class TFormTintora : public QWidget {
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
-  std::int32_t m_currentColor = 0;
+  tintora::ColorWord m_currentColor = 0;
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
   bool m_pickingByKeyboard = false;
