@@ -292,9 +292,9 @@ void TFormTintora::meditHexColorChange() { maskedColorChange(m_ui->meditHexColor
 void TFormTintora::maskedColorChange(MaskEdit* field, const MaskedNotation& notation) {
   if (!field->hasFocus()) return;
   const int caret = field->caretPosition();
-  const auto value = notation.Parse(field->displayText().toStdString());
+  const auto value = notation.parse(field->displayText().toStdString());
   if (!value) {
-    field->setDisplayText(QString::fromStdString(notation.TextOfColor(m_currentColor)));
+    field->setDisplayText(QString::fromStdString(notation.textOfColor(m_currentColor)));
     field->setCaretPosition(caret - 1);
     return;
   }
@@ -302,7 +302,7 @@ void TFormTintora::maskedColorChange(MaskEdit* field, const MaskedNotation& nota
   const ColorWord color = notation.toColor(parsed);
   // The field's own canonical text first; a nested run of this handler may already store the
   // colour and synchronise, and then this run finds nothing left to do.
-  field->setDisplayText(QString::fromStdString(notation.Text(parsed)));
+  field->setDisplayText(QString::fromStdString(notation.text(parsed)));
   if (m_currentColor != color) {
     m_currentColor = color;
     SycnColorEdits(color);
