@@ -7,7 +7,7 @@
 
 namespace tintora {
 
-std::string displayName(_XDisplay* display) {
+std::string DisplayName(_XDisplay* display) {
   const char* name = display != nullptr ? XDisplayString(display) : nullptr;
   return name != nullptr ? name : std::string();
 }

@@ -8,6 +8,6 @@ struct _XDisplay;
 namespace tintora {
 
 // The name that an Xlib display was opened with, as a connection of its own can use it.
-std::string displayName(_XDisplay* display);
+std::string DisplayName(_XDisplay* display);
 
 }  // namespace tintora
