@@ -208,7 +208,6 @@ void TFormTintora::FormMouseUp() { endPicking(); }
 void TFormTintora::FormDeactivate() { endPicking(); }
 
 void TFormTintora::endPicking() {
-  // Ends whatever part of a pick is still held, also after its mouse grab went away alone.
   if (QWidget::mouseGrabber() == this) releaseMouse();
   if (QWidget::keyboardGrabber() == this) releaseKeyboard();
   if (m_pickingByKeyboard) setMouseTracking(false);

@@ -77,6 +77,8 @@ class TFormTintora : public QWidget {
   // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
   // it. True when a pick of the first kind started.
   bool startPicking();
+  // Every way a pick ends: releases whatever part of it is still held (also after its mouse grab
+  // went away alone) and clears both flags. Does nothing when no pick runs.
   void endPicking();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
