@@ -11,6 +11,7 @@
 #include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/thrower.h"
 
 namespace tintora::test {
 namespace {
@@ -314,11 +315,8 @@ class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface
   void LoseGrab(GrabLoss loss) {
     switch (loss) {
       case GrabLoss::ErrorDuringThePick:
-        screen->setCursor(ScreenPoint{500, 500});  // no pixel of its own: the function reads it
-        screen->setPixelFunction(
-            [](int, int) -> std::uint32_t { throw std::runtime_error("Screen gone"); });
-        MoveOverWindow({5, 5});
-        ASSERT_EQ(boxes, QStringList{"Screen gone."});
+        Thrower().raise([] { throw std::runtime_error("Disk full"); });
+        ASSERT_EQ(boxes, QStringList{"Disk full."});
         break;
       case GrabLoss::ReleasedBehindItsBack:
         m_form->releaseMouse();
