@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/x11/display_name.h"
+#include "platform/display_check.h"
 #include "ui/application.h"
 
 namespace tintora {

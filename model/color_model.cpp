@@ -100,8 +100,8 @@ ColorWord WebValueToColor(WebValue web) {
 }
 
 std::string DecimalText(ColorWord color) { return FormatDecimal(static_cast<std::int32_t>(color)); }
-std::string HexText(ColorWord color) { return kHexNotation.TextOfColor(color); }
-std::string WebText(ColorWord color) { return kWebNotation.TextOfColor(color); }
+std::string HexText(ColorWord color) { return kHexNotation.textOfColor(color); }
+std::string WebText(ColorWord color) { return kWebNotation.textOfColor(color); }
 std::string LabelText(std::string_view decimalText) {
   return "Color = " + std::string(decimalText);
 }
@@ -114,12 +114,12 @@ std::optional<ColorWord> ParseDecimalNotation(std::string_view text) {
   return static_cast<ColorWord>(*value);
 }
 
-std::optional<std::int32_t> MaskedNotation::Parse(std::string_view displayText) const {
+std::optional<std::int32_t> MaskedNotation::parse(std::string_view displayText) const {
   const std::string dollar = ReplaceFirst(displayText, prefix, "$");
   return ParseInteger(ReplaceFirst(dollar, " ", "0"));
 }
 
-std::string MaskedNotation::Text(std::uint32_t value) const {
+std::string MaskedNotation::text(std::uint32_t value) const {
   return std::string(prefix) + FormatHex(value, 6);
 }
 

@@ -54,10 +54,10 @@ struct MaskedNotation {
 
   // The value of a display text (prefix, six characters, blanks in empty positions). Only the
   // first blank reads as 0, so two empty positions fail.
-  std::optional<std::int32_t> Parse(std::string_view displayText) const;
+  std::optional<std::int32_t> parse(std::string_view displayText) const;
   // The canonical text of a value in this notation's byte order.
-  std::string Text(std::uint32_t value) const;
-  std::string TextOfColor(ColorWord color) const { return Text(fromColor(color)); }
+  std::string text(std::uint32_t value) const;
+  std::string textOfColor(ColorWord color) const { return text(fromColor(color)); }
 };
 
 extern const MaskedNotation kHexNotation;

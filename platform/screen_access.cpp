@@ -4,6 +4,7 @@
 
 #include "platform/portal/portal_pick_service.h"
 #include "platform/session_bus.h"
+#include "platform/x11/xcb_grab_watch.h"
 
 namespace tintora {
 
@@ -23,7 +24,14 @@ ScreenAccess OpenScreen() {
   const QByteArray sessionType = qgetenv("XDG_SESSION_TYPE");
   const ScreenKind kind = ChooseScreenKind(platform.toStdString(), waylandDisplay.toStdString(),
                                            sessionType.toStdString());
-  if (kind == ScreenKind::Portal) return OpenPortalPickService(SessionBusAddress());
+  switch (kind) {
+    case ScreenKind::Portal:
+      return OpenPortalPickService(SessionBusAddress());
+    case ScreenKind::X11:
+      return {OpenDisplayDC(), std::make_unique<XcbGrabWatch>()};
+    case ScreenKind::Unreadable:
+      break;
+  }
   return OpenDisplayDC();
 }
 

@@ -4,19 +4,23 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/grab_watch.h"
 #include "platform/pick_service.h"
 #include "platform/screen_dc.h"
 
 namespace tintora {
 
-// How this session lets a pick reach the screen; exactly one of the two is set.
+// How this session lets a pick reach the screen; exactly one of dc and service is set.
 struct ScreenAccess {
   // Implicit, so that an opener of a ScreenDC serves as an opener of a ScreenAccess.
-  ScreenAccess(std::unique_ptr<ScreenDC> reader) : dc(std::move(reader)) {}
+  ScreenAccess(std::unique_ptr<ScreenDC> reader, std::unique_ptr<GrabWatch> watch = nullptr)
+      : dc(std::move(reader)), grabWatch(std::move(watch)) {}
   ScreenAccess(std::unique_ptr<PickService> picker) : service(std::move(picker)) {}
 
   // Drag-and-read: the window holds the pointer and reads the pixel under it on every move.
   std::unique_ptr<ScreenDC> dc;
+  // Where the window system can end that hold behind Qt's back (X11), the watch that tells.
+  std::unique_ptr<GrabWatch> grabWatch;
   // Ask-and-wait: each press asks the desktop for one pick.
   std::unique_ptr<PickService> service;
 };

@@ -47,8 +47,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
   for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
     FitToText(caption);
   }
-  ConnectHandlers();
-  m_grabWatch = WatchGrabEnds([this](std::uintptr_t window) { GrabEnded(window); });
+  connectHandlers();
   FormCreate();
 }
 
@@ -57,11 +56,13 @@ TFormTintora::~TFormTintora() {
   Application::instance()->setExceptionHandler({});
 }
 
-void TFormTintora::ConnectHandlers() {
+void TFormTintora::connectHandlers() {
   connect(m_ui->editIntColor, &PlainEdit::changed, this, &TFormTintora::editIntColorChange,
           Qt::DirectConnection);
-  connect(m_ui->editIntColor, &PlainEdit::keyPressed, this, &TFormTintora::editIntColorKeyPress,
-          Qt::DirectConnection);
+  m_ui->editIntColor->setKeyFilter([this](char key) {
+    editIntColorKeyPress(key);
+    return key;
+  });
   connect(m_ui->meditRGBColor, &MaskEdit::changed, this, &TFormTintora::meditRGBColorChange,
           Qt::DirectConnection);
   connect(m_ui->meditHexColor, &MaskEdit::changed, this, &TFormTintora::meditHexColorChange,
@@ -74,9 +75,8 @@ void TFormTintora::ConnectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
           Qt::DirectConnection);
-  CustomColorDialogRunner runCustom = m_dependencies.runCustomColorDialog;
-  if (!runCustom) runCustom = [this](ColorWord custom) { return RunCustomColorDialog(custom); };
-  m_ui->ColorBox->setCustomColorDialogRunner(std::move(runCustom));
+  m_ui->ColorBox->setCustomColorDialogRunner(
+      [this](ColorWord custom) { return runCustomColorDialog(custom); });
 }
 
 void TFormTintora::FormCreate() {
@@ -87,13 +87,17 @@ void TFormTintora::FormCreate() {
   ScreenAccess screen = m_dependencies.openScreen();
   m_screenDC = std::move(screen.dc);
   m_pickService = std::move(screen.service);
+  m_grabWatch = std::move(screen.grabWatch);
+  if (m_grabWatch) {
+    m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
+  }
   if (m_pickService) m_ui->btnColorPicker->setToolTip(QString::fromUtf8(kAskedPickToolTip));
   m_picking = false;
 }
 
 void TFormTintora::FormClose() {
   // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
-  EndPicking();
+  endPicking();
   m_screenDC.reset();
   // No answer may arrive at a closed window.
   m_pickService.reset();
@@ -116,7 +120,7 @@ void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
 
 void TFormTintora::changeEvent(QEvent* event) {
   // A minimised window holds no grab, whatever Qt believes.
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) EndPicking();
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) endPicking();
   // Only the focus passing to another, non-modal window of this program deactivates the form;
   // other programs, dialogs and the error box do not.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -127,20 +131,20 @@ void TFormTintora::changeEvent(QEvent* event) {
 }
 
 void TFormTintora::hideEvent(QHideEvent* event) {
-  EndPicking();
+  endPicking();
   QWidget::hideEvent(event);
 }
 
-void TFormTintora::GrabEnded(std::uintptr_t nativeWindow) {
+void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {
   // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
   // over the whole window and hand it the next click, which would pick nothing and end nothing.
-  if (m_picking && nativeWindow == internalWinId()) EndPicking();
+  if (nativeWindow == internalWinId()) endPicking();
 }
 
-void TFormTintora::btnColorPickerMouseDown() { StartPicking(); }
+void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
-  if (!StartPicking()) return;
+  if (!startPicking()) return;
   // No button is held: the moves come only while the window tracks the mouse, and no release
   // ends this pick. The next click or key does, and the keyboard comes here until then.
   setMouseTracking(true);
@@ -148,9 +152,9 @@ void TFormTintora::btnColorPickerKeyPick() {
   m_pickingByKeyboard = true;
 }
 
-bool TFormTintora::StartPicking() {
+bool TFormTintora::startPicking() {
   if (m_pickService) {
-    AskForPick();
+    askForPick();
     return false;
   }
   if (m_picking) return false;
@@ -165,7 +169,7 @@ bool TFormTintora::StartPicking() {
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
   // The click that ends a pick started from the keyboard; its release then ends nothing more.
   if (m_pickingByKeyboard) {
-    EndPicking();
+    endPicking();
     return;
   }
   QWidget::mousePressEvent(event);
@@ -181,7 +185,7 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-      EndPicking();
+      endPicking();
       break;
     default:
       break;  // nothing is typed anywhere while the pointer picks
@@ -192,19 +196,18 @@ void TFormTintora::FormMouseMove() {
   if (!m_picking) return;
   if (QWidget::mouseGrabber() != this) {
     // The grab went away without a release: the pick is over rather than left half alive.
-    m_picking = false;
+    endPicking();
     return;
   }
   const auto pointer = m_screenDC->CursorPos();
   SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
 }
 
-void TFormTintora::FormMouseUp() { EndPicking(); }
+void TFormTintora::FormMouseUp() { endPicking(); }
 
-void TFormTintora::FormDeactivate() { EndPicking(); }
+void TFormTintora::FormDeactivate() { endPicking(); }
 
-void TFormTintora::EndPicking() {
-  if (!m_picking) return;
+void TFormTintora::endPicking() {
   if (QWidget::mouseGrabber() == this) releaseMouse();
   if (QWidget::keyboardGrabber() == this) releaseKeyboard();
   if (m_pickingByKeyboard) setMouseTracking(false);
@@ -213,17 +216,17 @@ void TFormTintora::EndPicking() {
 }
 
 void TFormTintora::PanelToolsDblClick() {
-  m_colorDialog.Color = static_cast<std::uint32_t>(m_currentColor);
+  m_colorDialog.Color = m_currentColor;
   m_colorDialog.Options = cdFullOpen | cdAnyColor;
   // Every OK counts, also one that keeps the colour.
   if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
 }
 
-void TFormTintora::AskForPick() {
-  m_pickService->requestPick([this](const PickService::Answer& answer) { PickAnswered(answer); });
+void TFormTintora::askForPick() {
+  m_pickService->requestPick([this](const PickService::Answer& answer) { pickAnswered(answer); });
 }
 
-void TFormTintora::PickAnswered(const PickService::Answer& answer) {
+void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
   if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
   if (answer.outcome == Outcome::Unavailable) {
@@ -233,7 +236,7 @@ void TFormTintora::PickAnswered(const PickService::Answer& answer) {
   }
 }
 
-std::optional<ColorWord> TFormTintora::RunCustomColorDialog(ColorWord custom) {
+std::optional<ColorWord> TFormTintora::runCustomColorDialog(ColorWord custom) {
   // A dialog of its own for each use: what the user defines in it is gone with it, and it never
   // reaches the strip's dialog.
   ColorDialog dialog;
@@ -245,6 +248,9 @@ std::optional<ColorWord> TFormTintora::RunCustomColorDialog(ColorWord custom) {
 }
 
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
+  // The application has released the pointer grab: a pick is over, and its keyboard grab must
+  // not take the keys meant for the box.
+  endPicking();
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
   Application::instance()->showException(error);
@@ -252,7 +258,7 @@ void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
 
 void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   const ColorWord color = rgb & kMaxColor;
-  m_currentColor = static_cast<std::int32_t>(color);
+  m_currentColor = color;
   m_ui->editIntColor->setText(QString::fromStdString(DecimalText(color)));
   m_ui->meditHexColor->setText(QString::fromStdString("0x" + FormatHex(color, 8)));
   m_ui->meditRGBColor->setDisplayText(QString::fromStdString(WebText(color)));
@@ -275,20 +281,19 @@ ColorWord TFormTintora::GetSelectedColor(const ColorBox* box) const {
 
 void TFormTintora::ColorBoxSelect() {
   const ColorWord color = GetSelectedColor(m_ui->ColorBox);
-  if (color != static_cast<ColorWord>(m_currentColor)) SycnColorEdits(color);
+  if (color != m_currentColor) SycnColorEdits(color);
 }
 
-void TFormTintora::meditRGBColorChange() { MaskedColorChange(m_ui->meditRGBColor, kWebNotation); }
+void TFormTintora::meditRGBColorChange() { maskedColorChange(m_ui->meditRGBColor, kWebNotation); }
 
-void TFormTintora::meditHexColorChange() { MaskedColorChange(m_ui->meditHexColor, kHexNotation); }
+void TFormTintora::meditHexColorChange() { maskedColorChange(m_ui->meditHexColor, kHexNotation); }
 
-void TFormTintora::MaskedColorChange(MaskEdit* field, const MaskedNotation& notation) {
+void TFormTintora::maskedColorChange(MaskEdit* field, const MaskedNotation& notation) {
   if (!field->hasFocus()) return;
   const int caret = field->caretPosition();
-  const auto value = notation.Parse(field->displayText().toStdString());
+  const auto value = notation.parse(field->displayText().toStdString());
   if (!value) {
-    field->setDisplayText(
-        QString::fromStdString(notation.TextOfColor(static_cast<ColorWord>(m_currentColor))));
+    field->setDisplayText(QString::fromStdString(notation.textOfColor(m_currentColor)));
     field->setCaretPosition(caret - 1);
     return;
   }
@@ -296,9 +301,9 @@ void TFormTintora::MaskedColorChange(MaskEdit* field, const MaskedNotation& nota
   const ColorWord color = notation.toColor(parsed);
   // The field's own canonical text first; a nested run of this handler may already store the
   // colour and synchronise, and then this run finds nothing left to do.
-  field->setDisplayText(QString::fromStdString(notation.Text(parsed)));
-  if (static_cast<ColorWord>(m_currentColor) != color) {
-    m_currentColor = static_cast<std::int32_t>(color);
+  field->setDisplayText(QString::fromStdString(notation.text(parsed)));
+  if (m_currentColor != color) {
+    m_currentColor = color;
     SycnColorEdits(color);
   }
   field->setCaretPosition(caret);
@@ -322,7 +327,7 @@ void TFormTintora::editIntColorChange() {
   const std::string text = field->text().toStdString();
   int shift = 0;
   if (const auto color = ParseDecimalNotation(text)) {
-    m_currentColor = static_cast<std::int32_t>(*color);
+    m_currentColor = *color;
   } else if (text.empty()) {
     // An emptied field reads as 0, with the caret after that 0.
     m_currentColor = 0;
@@ -331,6 +336,6 @@ void TFormTintora::editIntColorChange() {
     // Put the unchanged colour back, the caret one left of where the edit left it.
     shift = -1;
   }
-  SycnColorEdits(static_cast<std::uint32_t>(m_currentColor));
+  SycnColorEdits(m_currentColor);
   field->setCaretPosition(caret + shift);
 }

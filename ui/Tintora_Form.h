@@ -30,7 +30,8 @@ class TFormTintora : public QWidget {
   explicit TFormTintora(tintora::FormDependencies dependencies = {}, QWidget* parent = nullptr);
   ~TFormTintora() override;
 
-  std::int32_t CurrentColor() const { return m_currentColor; }
+  // The current colour as the signed 32-bit value it stands for; never negative.
+  std::int32_t CurrentColor() const { return static_cast<std::int32_t>(m_currentColor); }
 
   // Makes rgb (top byte dropped) the current colour and shows it in every control. Virtual so
   // that tests can see how often the handlers call it.
@@ -70,27 +71,30 @@ class TFormTintora : public QWidget {
   void FormCreate();
   void FormClose();
   void ApplicationException(QObject* sender, const std::exception& error);
-  void ConnectHandlers();
+  void connectHandlers();
   // The web and hex fields' shared change handler; the notation tells them apart.
-  void MaskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
+  void maskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
   // it. True when a pick of the first kind started.
-  bool StartPicking();
-  void EndPicking();
+  bool startPicking();
+  // Every way a pick ends: releases whatever part of it is still held (also after its mouse grab
+  // went away alone) and clears both flags. Does nothing when no pick runs.
+  void endPicking();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
-  std::optional<tintora::ColorWord> RunCustomColorDialog(tintora::ColorWord custom);
-  void AskForPick();
-  void PickAnswered(const tintora::PickService::Answer& answer);
-  void GrabEnded(std::uintptr_t nativeWindow);
+  std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
+  void askForPick();
+  void pickAnswered(const tintora::PickService::Answer& answer);
+  void grabEnded(std::uintptr_t nativeWindow);
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
-  std::int32_t m_currentColor = 0;
+  tintora::ColorWord m_currentColor = 0;
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
   bool m_pickingByKeyboard = false;
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;
+  // Beside m_screenDC where the window system can end the pick's grab on its own.
   std::unique_ptr<tintora::GrabWatch> m_grabWatch;
 };

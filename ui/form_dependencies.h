@@ -6,16 +6,13 @@
 
 namespace tintora {
 
-// What the window gets from outside rather than making itself: the screen it reads and the modal
-// windows it runs. Tests replace each one and script its answers, so nothing blocks on a modal
-// loop.
+// What the window gets from outside rather than making itself: the screen it reads, with what the
+// session's one choice of screen access brings along, and the modal windows it runs. Tests replace
+// each one and script its answers, so nothing blocks on a modal loop.
 struct FormDependencies {
   ScreenOpener openScreen = OpenScreen;
   // Runs the colour dialog window modally; the strip's dialog and the list's custom entry use it.
   ColorDialogRunner runColorDialog = RunColorDialogWindow;
-  // The colour list's custom entry's dialog; while empty, the window runs the colour dialog in its
-  // basic form on one custom slot through runColorDialog.
-  CustomColorDialogRunner runCustomColorDialog;
 };
 
 }  // namespace tintora

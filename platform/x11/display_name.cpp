@@ -1,11 +1,13 @@
 #include "platform/x11/display_name.h"
 
+#include "platform/display_check.h"
+
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 namespace tintora {
 
-std::string displayName(_XDisplay* display) {
+std::string DisplayName(_XDisplay* display) {
   const char* name = display != nullptr ? XDisplayString(display) : nullptr;
   return name != nullptr ? name : std::string();
 }

@@ -8,9 +8,6 @@ struct _XDisplay;
 namespace tintora {
 
 // The name that an Xlib display was opened with, as a connection of its own can use it.
-std::string displayName(_XDisplay* display);
-
-// Whether an X server answers at name, a display name as $DISPLAY holds one.
-bool XServerAnswers(const std::string& name);
+std::string DisplayName(_XDisplay* display);
 
 }  // namespace tintora

@@ -18,7 +18,7 @@ std::unique_ptr<ScreenDC> OpenX11DC() {
   // A connection of its own to the display Qt opened: on Qt's, every reply first wakes Qt's
   // event reader thread, which costs a pick about a quarter of its time. Qt's connection is the
   // fallback when the name is unknown or a second connection is refused.
-  const std::string name = displayName(x11->display());
+  const std::string name = DisplayName(x11->display());
   const char* displayNameOrNull = name.empty() ? nullptr : name.c_str();
   if (displayNameOrNull != nullptr) {
     if (auto dc = XcbScreenDC::connect(displayNameOrNull)) return dc;

@@ -6,9 +6,7 @@
 
 namespace tintora {
 
-XcbGrabWatch::XcbGrabWatch(Ended ended) : m_ended(std::move(ended)) {
-  QCoreApplication::instance()->installNativeEventFilter(this);
-}
+XcbGrabWatch::XcbGrabWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
 
 XcbGrabWatch::~XcbGrabWatch() {
   if (QCoreApplication::instance() != nullptr) {
@@ -21,12 +19,12 @@ bool XcbGrabWatch::nativeEventFilter(const QByteArray& eventType, void* message,
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   switch (event->response_type & ~0x80) {
     case XCB_UNMAP_NOTIFY:
-      m_ended(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
+      reportEnded(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
       break;
     case XCB_ENTER_NOTIFY:
     case XCB_LEAVE_NOTIFY: {
       const auto* crossing = reinterpret_cast<const xcb_enter_notify_event_t*>(event);
-      if (crossing->mode == XCB_NOTIFY_MODE_UNGRAB) m_ended(crossing->event);
+      if (crossing->mode == XCB_NOTIFY_MODE_UNGRAB) reportEnded(crossing->event);
       break;
     }
     default:

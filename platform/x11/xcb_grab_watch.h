@@ -12,13 +12,10 @@ namespace tintora {
 // also sends them in Ungrab mode for a slave device whose implicit grab Qt's grab replaces.
 class XcbGrabWatch final : public GrabWatch, public QAbstractNativeEventFilter {
  public:
-  explicit XcbGrabWatch(Ended ended);
+  XcbGrabWatch();
   ~XcbGrabWatch() override;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
- private:
-  Ended m_ended;
 };
 
 }  // namespace tintora

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       color && *color > tintora::kMaxColor) {
     std::abort();
   }
-  tintora::kHexNotation.Parse(text);
-  tintora::kWebNotation.Parse(text);
+  tintora::kHexNotation.parse(text);
+  tintora::kWebNotation.parse(text);
   return 0;
 }

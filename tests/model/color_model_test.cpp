@@ -101,8 +101,8 @@ TEST_P(ColorTextsTest, GivesEveryNotationAndTheLabel) {
   EXPECT_EQ(LabelText(DecimalText(c.color)), std::string("Color = ") + c.decimal);
   // Each text reads back as the colour it came from.
   EXPECT_EQ(ParseDecimalNotation(c.decimal), c.color);
-  EXPECT_EQ(kHexNotation.Parse(c.hex), static_cast<std::int32_t>(c.color));
-  EXPECT_EQ(kWebNotation.Parse(c.web), static_cast<std::int32_t>(ColorToWebValue(c.color)));
+  EXPECT_EQ(kHexNotation.parse(c.hex), static_cast<std::int32_t>(c.color));
+  EXPECT_EQ(kWebNotation.parse(c.web), static_cast<std::int32_t>(ColorToWebValue(c.color)));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, ColorTextsTest,
@@ -126,20 +126,20 @@ TEST(NotationParseTest, DecimalIsLimitedToTheColourRange) {
 }
 
 TEST(NotationParseTest, MaskedTextsReadOnlyTheirFirstBlankAsZero) {
-  EXPECT_EQ(kHexNotation.Parse("0x12 4 6"), std::nullopt);
-  EXPECT_EQ(kHexNotation.Parse("0xFFFF0 "), 0xFFFF00);
-  EXPECT_EQ(kHexNotation.Parse("0X00ab12"), 0xAB12);
-  EXPECT_EQ(kWebNotation.Parse("#FFFF0 "), 0xFFFF00);
-  EXPECT_EQ(WebValueToColor(static_cast<WebValue>(*kWebNotation.Parse("#FFFF0 "))), 0x00FFFFu);
-  EXPECT_EQ(kWebNotation.Parse("#G12345"), std::nullopt);
-  EXPECT_EQ(kWebNotation.Parse("#      "), std::nullopt);
-  EXPECT_EQ(kWebNotation.Parse("# 23456"), 0x023456);
+  EXPECT_EQ(kHexNotation.parse("0x12 4 6"), std::nullopt);
+  EXPECT_EQ(kHexNotation.parse("0xFFFF0 "), 0xFFFF00);
+  EXPECT_EQ(kHexNotation.parse("0X00ab12"), 0xAB12);
+  EXPECT_EQ(kWebNotation.parse("#FFFF0 "), 0xFFFF00);
+  EXPECT_EQ(WebValueToColor(static_cast<WebValue>(*kWebNotation.parse("#FFFF0 "))), 0x00FFFFu);
+  EXPECT_EQ(kWebNotation.parse("#G12345"), std::nullopt);
+  EXPECT_EQ(kWebNotation.parse("#      "), std::nullopt);
+  EXPECT_EQ(kWebNotation.parse("# 23456"), 0x023456);
 }
 
 TEST(NotationParseTest, MaskedTextsWriteTheirPrefixAndSixDigits) {
-  EXPECT_EQ(kHexNotation.Text(0xA), "0x00000A");
-  EXPECT_EQ(kWebNotation.Text(0x123456), "#123456");
-  EXPECT_EQ(kWebNotation.TextOfColor(0x563412), "#123456");
+  EXPECT_EQ(kHexNotation.text(0xA), "0x00000A");
+  EXPECT_EQ(kWebNotation.text(0x123456), "#123456");
+  EXPECT_EQ(kWebNotation.textOfColor(0x563412), "#123456");
   EXPECT_EQ(kHexNotation.toColor(0x563412), 0x563412u);
   EXPECT_EQ(kWebNotation.toColor(0x123456), 0x563412u);
 }

@@ -149,6 +149,8 @@ TEST_F(OpenDisplayDCOnXcb, OpenScreenReadsAnX11SessionAndAsksThePortalOnWayland)
     SetOrUnset("XDG_SESSION_TYPE", c.sessionType);
     const ScreenAccess screen = OpenScreen();
     EXPECT_EQ(screen.service != nullptr, c.asksThePortal);
+    // Only the X11 server ends a grab behind the reader's back.
+    EXPECT_EQ(screen.grabWatch != nullptr, !c.asksThePortal);
     ASSERT_EQ(screen.dc != nullptr, !c.asksThePortal);
     if (screen.dc != nullptr) {
       EXPECT_EQ(screen.dc->GetPixel(20, 20), m_window.ColourWord(0));
@@ -164,6 +166,14 @@ TEST(OpenDisplayDCOffscreen, EveryReadFails) {
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 10}, std::pair{-5, 3}}) {
     EXPECT_EQ(dc->GetPixel(x, y), ScreenDC::kReadFailed);
   }
+}
+
+TEST(OpenDisplayDCOffscreen, OpenScreenGivesAReaderThatReadsNothingAndNoWatch) {
+  const ScreenAccess screen = OpenScreen();
+  ASSERT_NE(screen.dc, nullptr);
+  EXPECT_EQ(screen.dc->GetPixel(0, 0), ScreenDC::kReadFailed);
+  EXPECT_EQ(screen.grabWatch, nullptr);
+  EXPECT_EQ(screen.service, nullptr);
 }
 
 }  // namespace

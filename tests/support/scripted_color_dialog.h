@@ -13,11 +13,12 @@ struct ScriptedColorDialog {
   std::vector<ColorWord> given;
   std::optional<ColorWord> answer;
 
+  std::optional<ColorWord> run(ColorWord customColor) {
+    given.push_back(customColor);
+    return answer;
+  }
   CustomColorDialogRunner runner() {
-    return [this](ColorWord customColor) {
-      given.push_back(customColor);
-      return answer;
-    };
+    return [this](ColorWord customColor) { return run(customColor); };
   }
 };
 

@@ -1,10 +1,10 @@
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <stdexcept>
 
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/thrower.h"
 #include "ui/controls/edit_error.h"
 
 namespace tintora::test {
@@ -35,18 +35,6 @@ TEST(TitleTest, ComesFromTheExecutableName) {
   EXPECT_EQ(TitleFromExecutable(""), "");
 }
 
-// An object whose every event of the given type throws what the test asks for.
-class Thrower : public QWidget {
- public:
-  std::function<void()> raise;
-
- protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) raise();
-    return QWidget::event(event);
-  }
-};
-
 class ErrorFilterTest : public FormFixture {
  protected:
   void SetUp() override {
@@ -61,11 +49,7 @@ class ErrorFilterTest : public FormFixture {
     Application::instance()->setErrorBox(ShowStandardErrorBox);
     FormFixture::TearDown();
   }
-  void Raise(std::function<void()> raise) {
-    thrower.raise = std::move(raise);
-    QEvent event(QEvent::User);
-    QApplication::sendEvent(&thrower, &event);
-  }
+  void Raise(std::function<void()> raise) { thrower.raise(std::move(raise)); }
 
   Thrower thrower;
   std::vector<std::pair<QString, QString>> boxes;

@@ -8,6 +8,7 @@
 #include "tests/support/scripted_color_dialog.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/key_steps.h"
+#include "ui/color_dialog/color_dialog.h"
 #include "ui/controls/color_box.h"
 
 namespace tintora::test {
@@ -19,7 +20,14 @@ constexpr int kBlack = 1, kMaroon = 2, kGreen = 3, kRed = 10, kWhite = 16, kButt
 class ColorListTest : public FormFixture {
  protected:
   void SetUp() override {
-    m_dependencies.runCustomColorDialog = dialog.runner();
+    // The window's colour dialog, as the custom entry runs it: the answer's colour on OK, the
+    // custom slots as they went in.
+    m_dependencies.runColorDialog =
+        [this](const ColorDialogRequest& request) -> std::optional<ColorDialogResult> {
+      const std::optional<ColorWord> chosen = dialog.run(request.color);
+      if (!chosen) return std::nullopt;
+      return ColorDialogResult{*chosen, request.customColors};
+    };
     FormFixture::SetUp();
   }
 

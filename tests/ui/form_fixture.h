@@ -29,6 +29,9 @@ class CountingForm : public TFormTintora {
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // QTest remembers held buttons across cases: a press or a widget's double click that the last
+    // case left unreleased would ride along with every event sent to a window here.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     m_form = std::make_unique<CountingForm>(m_dependencies);
     m_form->show();
     m_form->activateWindow();

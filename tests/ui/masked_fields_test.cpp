@@ -102,7 +102,7 @@ TEST_F(MaskedFieldsTest, EditsParseBackIntoTheColourOrAreUndone) {
     EXPECT_EQ(CursorOf(field), c.cursor);
     EXPECT_EQ(m_form->syncs, c.syncs);
     const MaskedNotation& notation = c.hex ? kHexNotation : kWebNotation;
-    ExpectShows(notation.toColor(static_cast<std::uint32_t>(*notation.Parse(c.shown))));
+    ExpectShows(notation.toColor(static_cast<std::uint32_t>(*notation.parse(c.shown))));
   }
 }
 

@@ -2,11 +2,16 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
+#include <QWindow>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 
+#include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/thrower.h"
 
 namespace tintora::test {
 namespace {
@@ -15,7 +20,12 @@ class PickerTest : public FormFixture {
  protected:
   void SetUp() override {
     screen = FakeScreen::create();
-    m_dependencies.openScreen = screen->opener();
+    // An X11 session: the reader comes with a watch of the grabs that the window system ends.
+    m_dependencies.openScreen = [this] {
+      auto watch = std::make_unique<FakeGrabWatch>();
+      grabWatch = watch.get();
+      return ScreenAccess(screen->open(), std::move(watch));
+    };
     FormFixture::SetUp();
     screen->setPixel(10, 20, 0x0000FF);
     screen->setPixel(11, 20, 0xABCDEF);
@@ -33,6 +43,8 @@ class PickerTest : public FormFixture {
     QTest::mouseRelease(m_form.get(), button, {}, QPoint(290, 160));
   }
 
+  // The window owns it, and it lives as long as the window.
+  const FakeGrabWatch* grabWatch = nullptr;
   std::shared_ptr<FakeScreen> screen;
 };
 
@@ -150,6 +162,23 @@ TEST_F(PickerTest, AGrabLostWithoutAReleaseEndsThePick) {
   ExpectShows(0x123456);
 }
 
+// The window system dropped the grab and Qt still believes the window holds it.
+TEST_F(PickerTest, TheWindowSystemEndingTheGrabEndsThePickOfThisWindowOnly) {
+  Press(Qt::LeftButton);
+  grabWatch->endGrab(m_form->internalWinId() + 1);
+  EXPECT_TRUE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
+
+  grabWatch->endGrab(m_form->internalWinId());
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  Move({10, 20});
+  EXPECT_TRUE(screen->pixelReads().empty());
+  // Nor does a later report end anything, or start anything.
+  grabWatch->endGrab(m_form->internalWinId());
+  EXPECT_FALSE(m_form->Picking());
+}
+
 TEST_F(PickerTest, HidingOrMinimisingTheWindowEndsThePick) {
   for (auto takeAway :
        {+[](QWidget* form) { form->hide(); }, +[](QWidget* form) { form->showMinimized(); }}) {
@@ -239,6 +268,99 @@ TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
   QTest::keyClick(m_form.get(), Qt::Key_Escape);
   EXPECT_FALSE(m_form->Picking());
 }
+
+// A keyboard pick whose mouse grab goes away without the key or click that ends it: the pick
+// must be over at once, the keyboard and the pointer free, and the fields typeable again. The
+// steps go through the window as the window system delivers them, grabs included.
+enum class GrabLoss {
+  ErrorDuringThePick,     // an exception escapes a handler; the error box's handling releases it
+  ReleasedBehindItsBack,  // the grab goes away and the pointer then moves over the window
+  WindowSystemEndsIt,     // the window system ends it and the grab watch tells
+};
+
+void PrintTo(GrabLoss loss, std::ostream* os) {
+  switch (loss) {
+    case GrabLoss::ErrorDuringThePick:
+      *os << "ErrorDuringThePick";
+      break;
+    case GrabLoss::ReleasedBehindItsBack:
+      *os << "ReleasedBehindItsBack";
+      break;
+    case GrabLoss::WindowSystemEndsIt:
+      *os << "WindowSystemEndsIt";
+      break;
+  }
+}
+
+class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface<GrabLoss> {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    Application::instance()->setErrorBox([this](const QString& text, const QString&) {
+      boxes.push_back(text);
+      keyboardGrabberDuringBox = QWidget::keyboardGrabber();
+    });
+  }
+  void TearDown() override {
+    Application::instance()->setErrorBox(ShowStandardErrorBox);
+    PickerTest::TearDown();
+  }
+
+  QWindow* window() const { return m_form->windowHandle(); }
+  QPoint centreOf(QWidget* widget) const {
+    return widget->mapTo(m_form.get(), widget->rect().center());
+  }
+  void MoveOverWindow(QPoint to) { QTest::mouseMove(window(), to); }
+
+  void LoseGrab(GrabLoss loss) {
+    switch (loss) {
+      case GrabLoss::ErrorDuringThePick:
+        Thrower().raise([] { throw std::runtime_error("Disk full"); });
+        ASSERT_EQ(boxes, QStringList{"Disk full."});
+        break;
+      case GrabLoss::ReleasedBehindItsBack:
+        m_form->releaseMouse();
+        MoveOverWindow({5, 5});
+        break;
+      case GrabLoss::WindowSystemEndsIt:
+        grabWatch->endGrab(m_form->internalWinId());
+        break;
+    }
+  }
+
+  QStringList boxes;
+  QWidget* keyboardGrabberDuringBox = nullptr;
+};
+
+TEST_P(LostGrabPickTest, EndsThePickAndTheFieldsTakeTypingAgain) {
+  MoveOverWindow({300, 10});  // Qt reports no move to where the pointer already is
+  picker()->setFocus();
+  QTest::keyClick(window(), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  ASSERT_EQ(QWidget::keyboardGrabber(), m_form.get());
+
+  LoseGrab(GetParam());
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  EXPECT_EQ(keyboardGrabberDuringBox, nullptr);
+  EXPECT_FALSE(m_form->hasMouseTracking());
+
+  screen->clearReads();
+  MoveOverWindow(centreOf(swatch()));
+  EXPECT_TRUE(screen->pixelReads().empty());
+  QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(decimalField()));
+  EXPECT_TRUE(decimalField()->hasFocus());
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  for (const char key : {'1', '2'}) QTest::keyClick(window(), key);
+  EXPECT_EQ(decimalField()->text(), QStringLiteral("12"));
+  ExpectShows(12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostGrabPickTest,
+                         ::testing::Values(GrabLoss::ErrorDuringThePick,
+                                           GrabLoss::ReleasedBehindItsBack,
+                                           GrabLoss::WindowSystemEndsIt));
 
 }  // namespace
 }  // namespace tintora::test

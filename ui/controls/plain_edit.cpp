@@ -33,8 +33,8 @@ void PlainEdit::setCaretPosition(int position) {
 }
 
 void PlainEdit::keyPressEvent(QKeyEvent* event) {
-  char key = TypedCharacter(*event);
-  if (key == '\0') {
+  const char typed = TypedCharacter(*event);
+  if (typed == '\0') {
     // Text from a key that types nothing here (Alt+digit) must not reach QLineEdit's insert;
     // Delete, the cursor keys, Shift+Insert and the like keep their usual effect.
     if (HasPrintableText(*event)) {
@@ -44,7 +44,7 @@ void PlainEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  emit keyPressed(key);
+  const char key = filtered(typed);
   if (key == '\r' || key == '\x1b') {
     QLineEdit::keyPressEvent(event);  // for the window's default and cancel buttons
     return;
@@ -63,14 +63,15 @@ void PlainEdit::inputMethodEvent(QInputMethodEvent* event) {
     setSelection(cursorPosition() + event->replacementStart(), event->replacementLength());
   }
   for (const QChar c : event->commitString()) {
-    char key = CharacterOf(c);
-    if (key == '\0') continue;
-    emit keyPressed(key);
-    if (key != '\0') typeCharacter(key);
+    const char typed = CharacterOf(c);
+    if (typed == '\0') continue;
+    if (const char key = filtered(typed); key != '\0') typeCharacter(key);
   }
   QInputMethodEvent preedit(event->preeditString(), event->attributes());
   QLineEdit::inputMethodEvent(&preedit);
 }
+
+char PlainEdit::filtered(char key) const { return m_keyFilter ? m_keyFilter(key) : key; }
 
 void PlainEdit::typeCharacter(char key) {
   // A control character acts by what it is, whichever key produced it: Ctrl+H is Backspace,

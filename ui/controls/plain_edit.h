@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 class QInputMethodEvent;
 
 namespace tintora {
 
+// Sees a character the keyboard produced before the field acts on it, and gives the character
+// the field is to act on: the same, another, or '\0' to discard it.
+using KeyFilter = std::function<char(char key)>;
+
 // A single-line edit whose program writes behave like user edits minus the caret: a write
 // compares first, leaves the caret at 0 and raises `changed` synchronously. Each typed character,
-// from a key or committed by an input method, goes through `keyPressed` first, where a handler
-// may discard it by setting it to '\0'; the field then acts on the character, not on the key.
+// from a key or committed by an input method, goes through the key filter first; the field then
+// acts on the character, not on the key.
 class PlainEdit : public QLineEdit {
   Q_OBJECT
 
@@ -23,14 +28,13 @@ class PlainEdit : public QLineEdit {
   void setCaretPosition(int position);
 
   // Whether entering the field with the keyboard selects its whole text (the default).
-  bool autoSelect() const { return m_autoSelect; }
   void setAutoSelect(bool autoSelect) { m_autoSelect = autoSelect; }
+
+  void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
  signals:
   // After every change of the text, by the user or by a program write that differs.
   void changed();
-  // A character the keyboard produced, before the field acts on it.
-  void keyPressed(char& key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,11 +42,14 @@ class PlainEdit : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // The key filter's answer, or the character itself while there is no filter.
+  char filtered(char key) const;
   // Copy, paste, cut and Backspace for their control characters; printable ones are inserted.
   void typeCharacter(char key);
 
   bool m_programWrite = false;
   bool m_autoSelect = true;
+  KeyFilter m_keyFilter;
 };
 
 // The character a key press produces for the key filter, or '\0' when it produces none
