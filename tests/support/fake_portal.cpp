@@ -75,7 +75,7 @@ class FakePortal final : public QDBusVirtualObject {
     }
     if (message.interface() == kScreenshot && member == QLatin1String("PickColor") &&
         m_script.pickColor && message.signature() == QLatin1String("sa{sv}")) {
-      PickColor(message, bus);
+      pickColor(message, bus);
       return true;
     }
     if (message.interface() == kControl && member == QLatin1String("PickColorCalls")) {
@@ -83,7 +83,7 @@ class FakePortal final : public QDBusVirtualObject {
       return true;
     }
     if (message.interface() == kControl && member == QLatin1String("Answer")) {
-      for (const auto& [sender, path] : std::exchange(m_held, {})) Respond(sender, path);
+      for (const auto& [sender, path] : std::exchange(m_held, {})) respond(sender, path);
       bus.send(message.createReply());
       return true;
     }
@@ -93,7 +93,7 @@ class FakePortal final : public QDBusVirtualObject {
  private:
   // The request's path follows from the caller's unique name and handle_token, as the real
   // portal makes it.
-  void PickColor(const QDBusMessage& message, const QDBusConnection& bus) {
+  void pickColor(const QDBusMessage& message, const QDBusConnection& bus) {
     ++m_calls;
     const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(1));
     QString sender = message.service().mid(1);
@@ -107,11 +107,11 @@ class FakePortal final : public QDBusVirtualObject {
       m_held.emplace_back(message.service(), path);
     } else {
       QTimer::singleShot(m_script.delayMs,
-                         [this, caller = message.service(), path] { Respond(caller, path); });
+                         [this, caller = message.service(), path] { respond(caller, path); });
     }
   }
 
-  void Respond(const QString& caller, const QString& path) {
+  void respond(const QString& caller, const QString& path) {
     const QString answer =
         m_script.answers.isEmpty()
             ? QStringLiteral("error")
