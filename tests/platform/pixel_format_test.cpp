@@ -46,7 +46,7 @@ TEST(PixelFormatTest, FirstPixelValueFollowsSizeAndByteOrder) {
 struct MaskCase {
   PixelFormat format;
   std::uint32_t pixel;
-  std::uint32_t colour;
+  std::uint32_t color;
 };
 
 TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
@@ -71,7 +71,7 @@ TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
       {noGreen, 0xFFFFFF, 0xFF00FF},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ColorWordFromMasks(c.format, c.pixel), c.colour)
+    EXPECT_EQ(ColorWordFromMasks(c.format, c.pixel), c.color)
         << std::hex << "pixel 0x" << c.pixel << " masks 0x" << c.format.redMask << "/0x"
         << c.format.greenMask << "/0x" << c.format.blueMask;
   }

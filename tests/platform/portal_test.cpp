@@ -165,9 +165,9 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
 }
 
 TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
-  for (const char* colour : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
-    SCOPED_TRACE(colour);
-    ASSERT_TRUE(m_bus.startPortal({"--answer", colour}));
+  for (const char* reply : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
+    SCOPED_TRACE(reply);
+    ASSERT_TRUE(m_bus.startPortal({"--answer", reply}));
     const auto service = open();
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);

@@ -58,7 +58,7 @@ class Painter {
     sync();
   }
 
-  std::uint32_t allocColour(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
+  std::uint32_t allocColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
     auto* reply = xcb_alloc_color_reply(
         m_connection, xcb_alloc_color(m_connection, m_screen->default_colormap, red, green, blue),
         nullptr);
@@ -107,8 +107,8 @@ class Painter {
 };
 
 struct PixelCase {
-  std::uint32_t pixel;   // the value painted, in the visual's layout
-  std::uint32_t colour;  // the colour word a read must give
+  std::uint32_t pixel;  // the value painted, in the visual's layout
+  std::uint32_t color;  // the colour word a read must give
 };
 
 struct DepthCase {
@@ -147,7 +147,7 @@ TEST_P(TrueColourDepthTest, ReadsEveryStripeAsItsColourWord) {
   for (std::size_t i = 0; i < c.pixels.size(); ++i) {
     const int left = static_cast<int>(i) * kStripe;
     for (const auto& [x, y] : {std::pair{left, 0}, std::pair{left + kStripe - 1, 479}}) {
-      EXPECT_EQ(dc->GetPixel(x, y), c.pixels[i].colour)
+      EXPECT_EQ(dc->GetPixel(x, y), c.pixels[i].color)
           << std::hex << "pixel 0x" << c.pixels[i].pixel << std::dec << " at " << x << "," << y;
     }
   }
@@ -202,7 +202,7 @@ TEST(XcbScreenDCTest, ReadsAnIndexedScreenThroughItsColormap) {
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
   ASSERT_EQ(painter.rootVisual()->_class, XCB_VISUAL_CLASS_PSEUDO_COLOR);
-  const std::uint32_t pixel = painter.allocColour(0x3333, 0x9999, 0xCCCC);
+  const std::uint32_t pixel = painter.allocColor(0x3333, 0x9999, 0xCCCC);
   painter.fill(pixel, 100, 100, 10, 10);
   ASSERT_TRUE(painter.ok());
 
