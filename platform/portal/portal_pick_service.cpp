@@ -23,6 +23,8 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kResponse = QStringLiteral("Response");
+const QString kResponseSignature = QStringLiteral("ua{sv}");
 constexpr uint kFirstVersionWithPickColor = 2;
 constexpr uint kResponseSuccess = 0;
 
@@ -179,13 +181,15 @@ class PortalPickService final : public QObject, public PickService {
   void watchRequest(const QString& path) {
     unwatchRequest();
     m_requestPath = path;
-    m_bus.connect(QString(), m_requestPath, kRequest, QStringLiteral("Response"), this,
+    // Any client may send a signal on this path: only the portal's own answer, of the right
+    // shape, ends the request.
+    m_bus.connect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
                   SLOT(responded(uint, QVariantMap)));
   }
 
   void unwatchRequest() {
     if (m_requestPath.isEmpty()) return;
-    m_bus.disconnect(QString(), m_requestPath, kRequest, QStringLiteral("Response"), this,
+    m_bus.disconnect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
                      SLOT(responded(uint, QVariantMap)));
     m_requestPath.clear();
   }

@@ -191,6 +191,22 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   EXPECT_EQ(next->outcome, Outcome::Unavailable);
 }
 
+TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
+  // Any client on the bus can send a Response on the request's path, and this one does first.
+  ASSERT_TRUE(m_bus.startPortal(
+      {"--hold", "--answer", "colour:1,1,1", "--impostor", "colour:0.2,0.4,0.6"}));
+  const auto service = open();
+  std::optional<PickService::Answer> answer;
+  service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+  QTest::qWait(300);
+  EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
+  m_bus.answerHeld();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+  EXPECT_EQ(answer->outcome, Outcome::Picked);
+  EXPECT_EQ(answer->color, 0xFFFFFFu);
+}
+
 TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
   auto service = open();

@@ -1,10 +1,13 @@
 // A stand-in for the desktop portal's Screenshot interface, for tests on a private session bus:
 //   fake_portal [--version N] [--without-pick-color] [--answer WHAT] [--delay MS] [--hold]
+//               [--impostor WHAT]
 // WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error; given more than once, the
 // requests get the answers in turn and the last one repeats; without it, every request fails. Each
 // PickColor is answered after MS milliseconds (50 unless told), or, with --hold, only when the
-// control method Answer is called. Prints "ready" once it owns the portal's name. Control interface
-// io.github.tintora.FakePortal: PickColorCalls() -> u, Answer().
+// control method Answer is called. With --impostor, another client on the bus answers each request
+// at once with its WHAT, on the request's path, before the portal does. Prints "ready" once it
+// owns the portal's name. Control interface io.github.tintora.FakePortal: PickColorCalls() -> u,
+// Answer().
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -34,7 +37,30 @@ struct Script {
   QStringList answers;
   int delayMs = 50;
   bool hold = false;
+  QString impostorAnswer;  // empty: no impostor
 };
+
+// The Response signal of a request, on its path, for the caller alone.
+QDBusMessage ResponseSignal(const QString& caller, const QString& path, const QString& answer) {
+  uint response = 2;
+  QVariantMap results;
+  if (answer == QLatin1String("cancel")) {
+    response = 1;
+  } else if (answer.startsWith(QLatin1String("colour:"))) {
+    response = 0;
+    const QStringList channels = answer.mid(7).split(QLatin1Char(','));
+    QDBusArgument colour;
+    colour.beginStructure();
+    for (const QString& channel : channels)
+      colour << std::strtod(channel.toUtf8().constData(), nullptr);
+    colour.endStructure();
+    results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
+  }
+  QDBusMessage signal = QDBusMessage::createTargetedSignal(
+      caller, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+  signal << response << results;
+  return signal;
+}
 
 class FakePortal final : public QDBusVirtualObject {
  public:
@@ -103,6 +129,12 @@ class FakePortal final : public QDBusVirtualObject {
             .toString();
     const QString path = kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
     bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+    if (!m_script.impostorAnswer.isEmpty()) {
+      // A connection of its own: a client that does not own the portal's name.
+      QDBusConnection impostor =
+          QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+      impostor.send(ResponseSignal(message.service(), path, m_script.impostorAnswer));
+    }
     if (m_script.hold) {
       m_held.emplace_back(message.service(), path);
     } else {
@@ -116,24 +148,7 @@ class FakePortal final : public QDBusVirtualObject {
         m_script.answers.isEmpty()
             ? QStringLiteral("error")
             : m_script.answers[std::min<qsizetype>(m_answered++, m_script.answers.size() - 1)];
-    uint response = 2;
-    QVariantMap results;
-    if (answer == QLatin1String("cancel")) {
-      response = 1;
-    } else if (answer.startsWith(QLatin1String("colour:"))) {
-      response = 0;
-      const QStringList channels = answer.mid(7).split(QLatin1Char(','));
-      QDBusArgument colour;
-      colour.beginStructure();
-      for (const QString& channel : channels)
-        colour << std::strtod(channel.toUtf8().constData(), nullptr);
-      colour.endStructure();
-      results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
-    }
-    QDBusMessage signal = QDBusMessage::createTargetedSignal(
-        caller, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-    signal << response << results;
-    m_bus.send(signal);
+    m_bus.send(ResponseSignal(caller, path, answer));
   }
 
   Script m_script;
@@ -161,6 +176,9 @@ Script ParseScript(const QStringList& args) {
       ++i;
     } else if (arg == QLatin1String("--hold")) {
       script.hold = true;
+    } else if (arg == QLatin1String("--impostor")) {
+      script.impostorAnswer = next;
+      ++i;
     } else {
       std::fprintf(stderr, "fake_portal: unknown argument %s\n", qPrintable(arg));
       std::exit(2);
