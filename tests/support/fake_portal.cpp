@@ -49,12 +49,12 @@ QDBusMessage ResponseSignal(const QString& caller, const QString& path, const QS
   } else if (answer.startsWith(QLatin1String("colour:"))) {
     response = 0;
     const QStringList channels = answer.mid(7).split(QLatin1Char(','));
-    QDBusArgument colour;
-    colour.beginStructure();
+    QDBusArgument color;
+    color.beginStructure();
     for (const QString& channel : channels)
-      colour << std::strtod(channel.toUtf8().constData(), nullptr);
-    colour.endStructure();
-    results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
+      color << std::strtod(channel.toUtf8().constData(), nullptr);
+    color.endStructure();
+    results.insert(QStringLiteral("color"), QVariant::fromValue(color));
   }
   QDBusMessage signal = QDBusMessage::createTargetedSignal(
       caller, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
