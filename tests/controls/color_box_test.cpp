@@ -49,7 +49,8 @@ class ColorBoxTest : public ::testing::Test {
     m_box->setGeometry(25, 10, 169, 22);
     m_box->setCustomColorDialogRunner(m_dialog.runner());
     m_box->setTypeAheadClock([this] { return m_now; });
-    QObject::connect(m_box, &ColorBox::OnSelect, [this] { m_selects.push_back(m_box->Selected()); });
+    QObject::connect(m_box, &ColorBox::OnSelect,
+                     [this] { m_selects.push_back(m_box->Selected()); });
     m_host.show();
     m_host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host));
@@ -308,7 +309,8 @@ TEST_F(ColorBoxTest, TheOpenListShowsEightRowsOfSixteenPixelsBelowTheField) {
   // Never narrower than the field, and wide enough for the longest name in the font at hand.
   EXPECT_GE(view()->parentWidget()->width(), m_box->width());
   EXPECT_GE(view()->viewport()->width(), view()->sizeHintForColumn(0));
-  EXPECT_GE(view()->mapToGlobal(QPoint(0, 0)).y(), m_box->mapToGlobal(QPoint(0, m_box->height())).y());
+  EXPECT_GE(view()->mapToGlobal(QPoint(0, 0)).y(),
+            m_box->mapToGlobal(QPoint(0, m_box->height())).y());
 }
 
 TEST_F(ColorBoxTest, IsAccessibleByNameAndEachEntryByItsText) {

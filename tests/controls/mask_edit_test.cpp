@@ -276,7 +276,8 @@ TEST_F(MaskEditTest, ContextMenuCutGoesThroughTheMask) {
     }
     menu->close();
   });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), m_field->mapToGlobal(QPoint(2, 2)));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                          m_field->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(m_field, &event);
   ASSERT_TRUE(triggered);
   // The popup took the window's activation, and offscreen no window manager hands it back; the

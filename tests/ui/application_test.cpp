@@ -85,7 +85,8 @@ TEST_F(ErrorFilterTest, DropsTheMaskedFieldsValidationErrorAndItsDescendants) {
   class Derived : public EDBEditError {
     using EDBEditError::EDBEditError;
   };
-  raiseInHandler([] { throw EDBEditError("Invalid input value.  Use escape key to abandon changes"); });
+  raiseInHandler(
+      [] { throw EDBEditError("Invalid input value.  Use escape key to abandon changes"); });
   raiseInHandler([] { throw Derived("derived"); });
   EXPECT_TRUE(m_boxes.empty());
 }
