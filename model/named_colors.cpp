@@ -173,8 +173,8 @@ ColorWord ColorOfSelection(PlatformColor selected, const SysColorLookup& sysColo
 }
 
 ColorWord SwatchColorOf(PlatformColor value, const SysColorLookup& sysColor) {
-  if (value == kColorNone) return kNoneColorColor;
-  if (value == kColorDefault) return kDefaultColorColor;
+  if (value == kColorNone) return NoneColorColor;
+  if (value == kColorDefault) return DefaultColorColor;
   if ((value & kSystemColorFlag) == kSystemColorFlag)
     return sysColor(static_cast<int>(value & 0xFF));
   return value & kMaxColor;

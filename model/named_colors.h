@@ -25,8 +25,8 @@ inline constexpr PlatformColor kColorDefault = 0x20000000;
 inline constexpr PlatformColor kNoSelection = 0xFF000000;
 
 // The swatch colours drawn for None and Default; the value they hand on is another matter.
-inline constexpr ColorWord kNoneColorColor = 0x000000;
-inline constexpr ColorWord kDefaultColorColor = 0x000000;
+inline constexpr ColorWord NoneColorColor = 0x000000;
+inline constexpr ColorWord DefaultColorColor = 0x000000;
 
 inline constexpr int kCustomEntry = 0;
 inline constexpr int kColorListSize = 53;

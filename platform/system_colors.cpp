@@ -14,6 +14,7 @@ struct PaletteRole {
 };
 
 struct SysColorRow {
+  SysColor::Index element;
   // Where the colour comes from while an application is running; nothing for the elements that
   // the palette has no role for.
   std::optional<PaletteRole> palette;
@@ -30,39 +31,53 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 constexpr PaletteRole Active(QPalette::ColorRole role) { return {QPalette::Active, role}; }
 constexpr PaletteRole Disabled(QPalette::ColorRole role) { return {QPalette::Disabled, role}; }
 
-const SysColorRow kSysColors[] = {
-    {std::nullopt, Rgb(212, 208, 200)},                       // 0 scroll bar track
-    {std::nullopt, Rgb(58, 110, 165)},                        // 1 desktop background
-    {std::nullopt, Rgb(10, 36, 106)},                         // 2 active title bar
-    {std::nullopt, Rgb(128, 128, 128)},                       // 3 inactive title bar
-    {Active(QPalette::Window), Rgb(212, 208, 200)},           // 4 menu: Qt menus fill with Window
-    {Active(QPalette::Base), Rgb(255, 255, 255)},             // 5 window background: lists, edits
-    {std::nullopt, Rgb(0, 0, 0)},                             // 6 window frame line
-    {Active(QPalette::WindowText), Rgb(0, 0, 0)},             // 7 menu text
-    {Active(QPalette::Text), Rgb(0, 0, 0)},                   // 8 text on the window background
-    {std::nullopt, Rgb(255, 255, 255)},                       // 9 active title text
-    {std::nullopt, Rgb(212, 208, 200)},                       // 10 active window border
-    {std::nullopt, Rgb(212, 208, 200)},                       // 11 inactive window border
-    {Active(QPalette::Dark), Rgb(128, 128, 128)},             // 12 workspace: Qt's MDI area
-    {Active(QPalette::Highlight), Rgb(10, 36, 106)},          // 13 selection background
-    {Active(QPalette::HighlightedText), Rgb(255, 255, 255)},  // 14 selection text
-    {Active(QPalette::Button), Rgb(212, 208, 200)},           // 15 button face
-    {Active(QPalette::Dark), Rgb(128, 128, 128)},             // 16 button shadow
-    {Disabled(QPalette::Text), Rgb(128, 128, 128)},           // 17 grey text
-    {Active(QPalette::ButtonText), Rgb(0, 0, 0)},             // 18 button text
-    {std::nullopt, Rgb(212, 208, 200)},                       // 19 inactive title text
-    {Active(QPalette::Light), Rgb(255, 255, 255)},            // 20 button highlight
-    {Active(QPalette::Shadow), Rgb(64, 64, 64)},              // 21 3D dark shadow
-    {Active(QPalette::Midlight), Rgb(212, 208, 200)},         // 22 3D light
-    {Active(QPalette::ToolTipText), Rgb(0, 0, 0)},            // 23 tooltip text
-    {Active(QPalette::ToolTipBase), Rgb(255, 255, 225)},      // 24 tooltip background
-    {std::nullopt, Rgb(181, 181, 181)},                       // 25 no element: alternate face
-    {Active(QPalette::Link), Rgb(0, 0, 128)},                 // 26 hot-tracked item, hyperlink
-    {std::nullopt, Rgb(166, 202, 240)},                       // 27 active title gradient end
-    {std::nullopt, Rgb(192, 192, 192)},                       // 28 inactive title gradient end
-    {Active(QPalette::Highlight), Rgb(10, 36, 106)},          // 29 highlighted menu item
-    {Active(QPalette::Window), Rgb(212, 208, 200)},           // 30 menu bar
+constexpr SysColorRow kSysColors[] = {
+    {SysColor::kScrollBar, std::nullopt, Rgb(212, 208, 200)},
+    {SysColor::kDesktop, std::nullopt, Rgb(58, 110, 165)},
+    {SysColor::kActiveTitle, std::nullopt, Rgb(10, 36, 106)},
+    {SysColor::kInactiveTitle, std::nullopt, Rgb(128, 128, 128)},
+    // Qt menus fill with Window.
+    {SysColor::kMenu, Active(QPalette::Window), Rgb(212, 208, 200)},
+    {SysColor::kWindow, Active(QPalette::Base), Rgb(255, 255, 255)},
+    {SysColor::kWindowFrame, std::nullopt, Rgb(0, 0, 0)},
+    {SysColor::kMenuText, Active(QPalette::WindowText), Rgb(0, 0, 0)},
+    {SysColor::kWindowText, Active(QPalette::Text), Rgb(0, 0, 0)},
+    {SysColor::kActiveTitleText, std::nullopt, Rgb(255, 255, 255)},
+    {SysColor::kActiveBorder, std::nullopt, Rgb(212, 208, 200)},
+    {SysColor::kInactiveBorder, std::nullopt, Rgb(212, 208, 200)},
+    // Qt's area of document windows fills with Dark.
+    {SysColor::kWorkspace, Active(QPalette::Dark), Rgb(128, 128, 128)},
+    {SysColor::kHighlight, Active(QPalette::Highlight), Rgb(10, 36, 106)},
+    {SysColor::kHighlightText, Active(QPalette::HighlightedText), Rgb(255, 255, 255)},
+    {SysColor::kButtonFace, Active(QPalette::Button), Rgb(212, 208, 200)},
+    {SysColor::kButtonShadow, Active(QPalette::Dark), Rgb(128, 128, 128)},
+    {SysColor::kGrayText, Disabled(QPalette::Text), Rgb(128, 128, 128)},
+    {SysColor::kButtonText, Active(QPalette::ButtonText), Rgb(0, 0, 0)},
+    {SysColor::kInactiveTitleText, std::nullopt, Rgb(212, 208, 200)},
+    {SysColor::kButtonHighlight, Active(QPalette::Light), Rgb(255, 255, 255)},
+    {SysColor::k3DDarkShadow, Active(QPalette::Shadow), Rgb(64, 64, 64)},
+    {SysColor::k3DLight, Active(QPalette::Midlight), Rgb(212, 208, 200)},
+    {SysColor::kTooltipText, Active(QPalette::ToolTipText), Rgb(0, 0, 0)},
+    {SysColor::kTooltipBackground, Active(QPalette::ToolTipBase), Rgb(255, 255, 225)},
+    {SysColor::kAlternateFace, std::nullopt, Rgb(181, 181, 181)},
+    {SysColor::kHotTrack, Active(QPalette::Link), Rgb(0, 0, 128)},
+    {SysColor::kActiveTitleGradient, std::nullopt, Rgb(166, 202, 240)},
+    {SysColor::kInactiveTitleGradient, std::nullopt, Rgb(192, 192, 192)},
+    {SysColor::kMenuHighlight, Active(QPalette::Highlight), Rgb(10, 36, 106)},
+    {SysColor::kMenuBar, Active(QPalette::Window), Rgb(212, 208, 200)},
 };
+
+constexpr int kCount = static_cast<int>(std::size(kSysColors));
+
+// Each element's row sits at its index, so that a name and its number cannot drift apart.
+constexpr bool RowsInIndexOrder() {
+  for (int index = 0; index < kCount; ++index) {
+    if (kSysColors[index].element != index) return false;
+  }
+  return true;
+}
+static_assert(RowsInIndexOrder());
+static_assert(kCount == SysColor::kMenuBar + 1);
 
 std::uint32_t ToColorWord(const QColor& color) {
   return Rgb(color.red(), color.green(), color.blue());
@@ -71,7 +86,6 @@ std::uint32_t ToColorWord(const QColor& color) {
 }  // namespace
 
 std::uint32_t GetSysColor(int index) {
-  constexpr int kCount = static_cast<int>(std::size(kSysColors));
   if (index < 0 || index >= kCount) return 0;
   const SysColorRow& row = kSysColors[index];
   if (!row.palette || QGuiApplication::instance() == nullptr) return row.classic;

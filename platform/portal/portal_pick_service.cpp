@@ -23,6 +23,8 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kResponse = QStringLiteral("Response");
+const QString kResponseSignature = QStringLiteral("ua{sv}");
 constexpr uint kFirstVersionWithPickColor = 2;
 constexpr uint kResponseSuccess = 0;
 
@@ -80,13 +82,13 @@ class PortalPickService final : public QObject, public PickService {
 
  public:
   explicit PortalPickService(const std::optional<std::string>& busAddress)
-      : m_connectionName(NextConnectionName()), m_bus(ConnectToBus(busAddress, m_connectionName)) {
+      : m_connectionName(nextConnectionName()), m_bus(ConnectToBus(busAddress, m_connectionName)) {
     // A portal that goes away takes its pending request with it; without this, that request
     // would stay out for good and every later press would be ignored.
     auto* watcher =
         new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
-            [this] { Finish(Dismissed()); });
+            [this] { finish(Dismissed()); });
   }
 
   ~PortalPickService() override { QDBusConnection::disconnectFromBus(m_connectionName); }
@@ -97,28 +99,28 @@ class PortalPickService final : public QObject, public PickService {
     if (!m_bus.isConnected()) {
       const int request = m_request;
       QTimer::singleShot(0, this, [this, request] {
-        if (request == m_request) Finish(Unavailable());
+        if (request == m_request) finish(Unavailable());
       });
       return;
     }
-    CheckMethod();
+    checkMethod();
   }
 
  private slots:
-  void Responded(uint response, const QVariantMap& results) {
+  void responded(uint response, const QVariantMap& results) {
     const auto color = response == kResponseSuccess ? ColorOfResults(results) : std::nullopt;
-    Finish(color ? Picked(*color) : Dismissed());
+    finish(color ? Picked(*color) : Dismissed());
   }
 
  private:
-  static QString NextConnectionName() {
+  static QString nextConnectionName() {
     static std::atomic<int> count = 0;
     return QStringLiteral("tintora-portal-%1").arg(++count);
   }
 
   // Sends the call and hands its reply to onReply, unless this request has ended meanwhile.
   template <typename Reply, typename OnReply>
-  void Call(const QDBusMessage& message, OnReply onReply) {
+  void call(const QDBusMessage& message, OnReply onReply) {
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, onReply, request = m_request](QDBusPendingCallWatcher* finished) {
@@ -128,70 +130,72 @@ class PortalPickService final : public QObject, public PickService {
   }
 
   // Older portals have no PickColor; a portal without a backend for it has no Screenshot at all.
-  void CheckMethod() {
-    Call<QDBusPendingReply<QString>>(
+  void checkMethod() {
+    call<QDBusPendingReply<QString>>(
         QDBusMessage::createMethodCall(kService, kPath,
                                        QStringLiteral("org.freedesktop.DBus.Introspectable"),
                                        QStringLiteral("Introspect")),
         [this](const QDBusPendingReply<QString>& reply) {
           if (reply.isError() || !DeclaresPickColor(reply.value())) {
-            Finish(Unavailable());
+            finish(Unavailable());
           } else {
-            CheckVersion();
+            checkVersion();
           }
         });
   }
 
-  void CheckVersion() {
+  void checkVersion() {
     QDBusMessage get = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kScreenshot << QStringLiteral("version");
-    Call<QDBusPendingReply<QDBusVariant>>(
+    call<QDBusPendingReply<QDBusVariant>>(
         get, [this](const QDBusPendingReply<QDBusVariant>& reply) {
           bool isNumber = false;
           const uint version = reply.isError() ? 0 : reply.value().variant().toUInt(&isNumber);
           if (isNumber && version >= kFirstVersionWithPickColor) {
-            SendPickColor();
+            sendPickColor();
           } else {
-            Finish(Unavailable());
+            finish(Unavailable());
           }
         });
   }
 
-  void SendPickColor() {
+  void sendPickColor() {
     const QString token = QStringLiteral("tintora%1").arg(m_request);
-    WatchRequest(RequestPath(m_bus.baseService(), token));
+    watchRequest(RequestPath(m_bus.baseService(), token));
     QDBusMessage pick =
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
     // No parent window: the portal's picker covers the screen anyway.
     pick << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    Call<QDBusPendingReply<QDBusObjectPath>>(
+    call<QDBusPendingReply<QDBusObjectPath>>(
         pick, [this](const QDBusPendingReply<QDBusObjectPath>& reply) {
           if (reply.isError()) {
-            Finish(Dismissed());
+            finish(Dismissed());
           } else if (reply.value().path() != m_requestPath) {
             // A portal older than handle_token chose a path of its own.
-            WatchRequest(reply.value().path());
+            watchRequest(reply.value().path());
           }
         });
   }
 
-  void WatchRequest(const QString& path) {
-    UnwatchRequest();
+  void watchRequest(const QString& path) {
+    unwatchRequest();
     m_requestPath = path;
-    m_bus.connect(QString(), m_requestPath, kRequest, QStringLiteral("Response"), this,
-                  SLOT(Responded(uint, QVariantMap)));
+    // Any client may send a signal on this path: only the portal's own answer, of the right
+    // shape, ends the request.
+    m_bus.connect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
+                  SLOT(responded(uint, QVariantMap)));
   }
 
-  void UnwatchRequest() {
+  void unwatchRequest() {
     if (m_requestPath.isEmpty()) return;
-    m_bus.disconnect(QString(), m_requestPath, kRequest, QStringLiteral("Response"), this,
-                     SLOT(Responded(uint, QVariantMap)));
+    m_bus.disconnect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
+                     SLOT(responded(uint, QVariantMap)));
     m_requestPath.clear();
   }
 
-  void Finish(const Answer& answer) {
-    UnwatchRequest();
+  void finish(const Answer& answer) {
+    unwatchRequest();
     ++m_request;
     // A stray signal on a path still watched finds no request to end.
     if (AnswerHandler handler = std::exchange(m_handler, {})) handler(answer);

@@ -150,16 +150,16 @@ std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
 std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
   if (!usable() || !FitsRequest(x, y)) return kReadFailed;
   // Both requests leave before either reply is awaited: the monitor check costs no extra trip.
-  const auto image_cookie =
+  const auto imageCookie =
       xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(x),
                     static_cast<std::int16_t>(y), 1, 1, std::numeric_limits<std::uint32_t>::max());
-  const bool check_monitors = monitorsAvailable();
-  xcb_xinerama_query_screens_cookie_t monitors_cookie{};
-  if (check_monitors) monitors_cookie = xcb_xinerama_query_screens(m_connection);
+  const bool checkMonitors = monitorsAvailable();
+  xcb_xinerama_query_screens_cookie_t monitorsCookie{};
+  if (checkMonitors) monitorsCookie = xcb_xinerama_query_screens(m_connection);
 
-  const auto image = Await(xcb_get_image_reply, m_connection, image_cookie);
-  if (check_monitors) {
-    const auto monitors = Await(xcb_xinerama_query_screens_reply, m_connection, monitors_cookie);
+  const auto image = Await(xcb_get_image_reply, m_connection, imageCookie);
+  if (checkMonitors) {
+    const auto monitors = Await(xcb_xinerama_query_screens_reply, m_connection, monitorsCookie);
     // A gap between monitors is still inside the root, and GetImage reads it without complaint.
     if (monitors && !OnAnyMonitor(*monitors, x, y)) return kReadFailed;
   }

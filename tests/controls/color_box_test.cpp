@@ -43,64 +43,65 @@ class Host : public QWidget {
 class ColorBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host.setFont(QFont(QStringLiteral("Tahoma"), 8));
-    host.resize(220, 200);
-    box = new ColorBox(&host);
-    box->setGeometry(25, 10, 169, 22);
-    box->setCustomColorDialogRunner(dialog.runner());
-    box->setTypeAheadClock([this] { return now; });
-    QObject::connect(box, &ColorBox::OnSelect, [this] { selects.push_back(box->Selected()); });
-    host.show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    box->setFocus();
-    ASSERT_TRUE(box->hasFocus());
+    m_host.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_host.resize(220, 200);
+    m_box = new ColorBox(&m_host);
+    m_box->setGeometry(25, 10, 169, 22);
+    m_box->setCustomColorDialogRunner(m_dialog.runner());
+    m_box->setTypeAheadClock([this] { return m_now; });
+    QObject::connect(m_box, &ColorBox::OnSelect,
+                     [this] { m_selects.push_back(m_box->Selected()); });
+    m_host.show();
+    m_host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host));
+    m_box->setFocus();
+    ASSERT_TRUE(m_box->hasFocus());
   }
 
-  void TearDown() override { box->hidePopup(); }
+  void TearDown() override { m_box->hidePopup(); }
 
-  QAbstractItemView* view() const { return box->view(); }
+  QAbstractItemView* view() const { return m_box->view(); }
   bool open() const { return view()->isVisible(); }
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(open() ? static_cast<QWidget*>(view()) : box, k, modifiers);
+    QTest::keyClick(open() ? static_cast<QWidget*>(view()) : m_box, k, modifiers);
   }
   void type(const char* text, int msApart = 10) {
     for (const char* c = text; *c != '\0'; ++c) {
-      now += milliseconds(msApart);
-      QTest::keyClicks(open() ? static_cast<QWidget*>(view()) : box, QString(QChar(*c)));
+      m_now += milliseconds(msApart);
+      QTest::keyClicks(open() ? static_cast<QWidget*>(view()) : m_box, QString(QChar(*c)));
     }
   }
 
   void openWithMouse() {
-    test::OpenWithMouse(box);
+    test::OpenWithMouse(m_box);
     ASSERT_TRUE(open());
   }
-  void pickWithMouse(int row) { test::PickWithMouse(box, row); }
+  void pickWithMouse(int row) { test::PickWithMouse(m_box, row); }
   void wheel(int notches) {
-    const QPointF at = box->rect().center();
-    QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+    const QPointF at = m_box->rect().center();
+    QWheelEvent event(at, m_box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &event);
+    QApplication::sendEvent(m_box, &event);
   }
 
-  Host host;
-  ColorBox* box = nullptr;
-  test::ScriptedColorDialog dialog;
-  milliseconds now{100000};
-  std::vector<PlatformColor> selects;  // the selection as each OnSelect found it
+  Host m_host;
+  ColorBox* m_box = nullptr;
+  test::ScriptedColorDialog m_dialog;
+  milliseconds m_now{100000};
+  std::vector<PlatformColor> m_selects;  // the selection as each OnSelect found it
 };
 
 TEST_F(ColorBoxTest, ShowsBlackAtFirstWithTheCustomEntryHoldingBlack) {
-  ASSERT_EQ(box->count(), kColorListSize);
-  EXPECT_EQ(box->currentIndex(), kBlack);
-  EXPECT_EQ(box->currentText(), "Black");
-  EXPECT_EQ(box->itemText(0), "Custom...");
-  EXPECT_EQ(box->customColor(), 0u);
-  EXPECT_EQ(box->Selected(), 0u);
+  ASSERT_EQ(m_box->count(), kColorListSize);
+  EXPECT_EQ(m_box->currentIndex(), kBlack);
+  EXPECT_EQ(m_box->currentText(), "Black");
+  EXPECT_EQ(m_box->itemText(0), "Custom...");
+  EXPECT_EQ(m_box->customColor(), 0u);
+  EXPECT_EQ(m_box->Selected(), 0u);
   const std::vector<ColorListEntry> entries = ColorListEntries(0);
   for (int i = 0; i < kColorListSize; ++i) {
-    EXPECT_EQ(box->itemText(i).toStdString(), entries[i].text);
-    EXPECT_EQ(box->itemData(i).toUInt(), entries[i].value);
+    EXPECT_EQ(m_box->itemText(i).toStdString(), entries[i].text);
+    EXPECT_EQ(m_box->itemData(i).toUInt(), entries[i].value);
   }
 }
 
@@ -118,20 +119,20 @@ TEST(ColorBoxBeforeShowTest, RecordsWritesUntilFilledAndThenSelectsTheLastOne) {
 }
 
 TEST_F(ColorBoxTest, WritingTheSelectionNeverReportsAChoice) {
-  box->setSelected(0x563412);
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);
-  EXPECT_EQ(box->customColor(), 0x563412u);
-  EXPECT_EQ(box->Selected(), 0x563412u);
-  box->setSelected(0xFF);
-  EXPECT_EQ(box->currentIndex(), kRed);
-  EXPECT_EQ(box->customColor(), 0x563412u);
-  box->setSelected(kColorNone);
-  EXPECT_EQ(box->currentText(), "None");
-  EXPECT_EQ(box->Selected(), kColorNone);
-  box->setCurrentIndex(-1);
-  EXPECT_EQ(box->Selected(), kNoSelection);
-  EXPECT_TRUE(selects.empty());
-  EXPECT_TRUE(dialog.given.empty());
+  m_box->setSelected(0x563412);
+  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
+  EXPECT_EQ(m_box->customColor(), 0x563412u);
+  EXPECT_EQ(m_box->Selected(), 0x563412u);
+  m_box->setSelected(0xFF);
+  EXPECT_EQ(m_box->currentIndex(), kRed);
+  EXPECT_EQ(m_box->customColor(), 0x563412u);
+  m_box->setSelected(kColorNone);
+  EXPECT_EQ(m_box->currentText(), "None");
+  EXPECT_EQ(m_box->Selected(), kColorNone);
+  m_box->setCurrentIndex(-1);
+  EXPECT_EQ(m_box->Selected(), kNoSelection);
+  EXPECT_TRUE(m_selects.empty());
+  EXPECT_TRUE(m_dialog.given.empty());
 }
 
 struct MoveStep {
@@ -151,97 +152,97 @@ TEST_F(ColorBoxTest, KeysMoveAndReportEntryByEntryOpenOrClosed) {
       {Qt::Key_Home, kCustomEntry, false},
   };
   for (bool opened : {false, true}) {
-    box->setSelected(0);
-    selects.clear();
+    m_box->setSelected(0);
+    m_selects.clear();
     if (opened) key(Qt::Key_Down, Qt::AltModifier);
     ASSERT_EQ(open(), opened);
     for (const MoveStep& step : steps) {
-      const std::size_t before = selects.size();
+      const std::size_t before = m_selects.size();
       key(step.key);
-      EXPECT_EQ(box->currentIndex(), step.index) << opened << " " << step.key;
-      EXPECT_EQ(selects.size(), before + (step.reported ? 1 : 0)) << opened << " " << step.key;
+      EXPECT_EQ(m_box->currentIndex(), step.index) << opened << " " << step.key;
+      EXPECT_EQ(m_selects.size(), before + (step.reported ? 1 : 0)) << opened << " " << step.key;
       if (opened) {
         EXPECT_EQ(view()->currentIndex().row(), step.index);
       }
       if (step.reported) {
-        EXPECT_EQ(selects.back(), box->itemData(step.index).toUInt());
+        EXPECT_EQ(m_selects.back(), m_box->itemData(step.index).toUInt());
       }
     }
     EXPECT_EQ(open(), opened);
     // Moving onto the custom entry hands on its colour and opens nothing.
-    EXPECT_TRUE(dialog.given.empty());
-    box->hidePopup();
+    EXPECT_TRUE(m_dialog.given.empty());
+    m_box->hidePopup();
   }
 }
 
 TEST_F(ColorBoxTest, EnterOnTheCustomEntryRunsItsDialogAndIsUsedUp) {
-  box->setSelected(0x563412);
-  dialog.answer = std::nullopt;
+  m_box->setSelected(0x563412);
+  m_dialog.answer = std::nullopt;
   key(Qt::Key_Return);
-  EXPECT_EQ(dialog.given, std::vector<ColorWord>{0x563412});
-  EXPECT_TRUE(selects.empty());
-  EXPECT_EQ(box->customColor(), 0x563412u);
+  EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
+  EXPECT_TRUE(m_selects.empty());
+  EXPECT_EQ(m_box->customColor(), 0x563412u);
 
-  dialog.answer = 0x0000AA;
+  m_dialog.answer = 0x0000AA;
   key(Qt::Key_Enter);
-  EXPECT_EQ(dialog.given, (std::vector<ColorWord>{0x563412, 0x563412}));
-  EXPECT_EQ(selects, std::vector<PlatformColor>{0x0000AA});
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(m_dialog.given, (std::vector<ColorWord>{0x563412, 0x563412}));
+  EXPECT_EQ(m_selects, std::vector<PlatformColor>{0x0000AA});
+  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
+  EXPECT_TRUE(m_host.keys.empty());
 
   // Elsewhere Enter opens nothing and goes on to the window.
   key(Qt::Key_Down);
   key(Qt::Key_Return);
-  EXPECT_EQ(dialog.given.size(), 2u);
-  EXPECT_EQ(host.keys, std::vector<int>{Qt::Key_Return});
+  EXPECT_EQ(m_dialog.given.size(), 2u);
+  EXPECT_EQ(m_host.keys, std::vector<int>{Qt::Key_Return});
 }
 
 TEST_F(ColorBoxTest, AMousePickOfTheCustomEntryRunsItsDialogFirst) {
-  box->setSelected(0x563412);
-  box->setSelected(0);
+  m_box->setSelected(0x563412);
+  m_box->setSelected(0);
 
-  dialog.answer = std::nullopt;
+  m_dialog.answer = std::nullopt;
   pickWithMouse(kCustomEntry);
   EXPECT_FALSE(open());
-  EXPECT_EQ(dialog.given, std::vector<ColorWord>{0x563412});
-  EXPECT_TRUE(selects.empty());
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);  // the old colour stays selected
-  EXPECT_EQ(box->customColor(), 0x563412u);
+  EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
+  EXPECT_TRUE(m_selects.empty());
+  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);  // the old colour stays selected
+  EXPECT_EQ(m_box->customColor(), 0x563412u);
 
-  dialog.answer = 0x00AA00;
+  m_dialog.answer = 0x00AA00;
   pickWithMouse(kCustomEntry);  // the entry already selected, picked again
-  EXPECT_EQ(dialog.given, (std::vector<ColorWord>{0x563412, 0x563412}));
-  EXPECT_EQ(selects, std::vector<PlatformColor>{0x00AA00});
-  EXPECT_EQ(box->customColor(), 0x00AA00u);
+  EXPECT_EQ(m_dialog.given, (std::vector<ColorWord>{0x563412, 0x563412}));
+  EXPECT_EQ(m_selects, std::vector<PlatformColor>{0x00AA00});
+  EXPECT_EQ(m_box->customColor(), 0x00AA00u);
 
   pickWithMouse(kRed);
-  EXPECT_EQ(dialog.given.size(), 2u);
-  EXPECT_EQ(selects, (std::vector<PlatformColor>{0x00AA00, 0xFF}));
+  EXPECT_EQ(m_dialog.given.size(), 2u);
+  EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0x00AA00, 0xFF}));
 }
 
 TEST_F(ColorBoxTest, WithoutADialogAPickOfTheCustomEntryCountsAsCancelled) {
-  box->setCustomColorDialogRunner({});
+  m_box->setCustomColorDialogRunner({});
   pickWithMouse(kCustomEntry);
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);
-  EXPECT_TRUE(selects.empty());
+  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
+  EXPECT_TRUE(m_selects.empty());
   key(Qt::Key_Return);
-  EXPECT_TRUE(selects.empty());
+  EXPECT_TRUE(m_selects.empty());
 }
 
 TEST_F(ColorBoxTest, EnterInTheOpenListPicksWhatIsHighlightedOnce) {
   key(Qt::Key_Down, Qt::AltModifier);
   key(Qt::Key_Up);  // onto the custom entry, reported without a dialog
-  EXPECT_EQ(selects, std::vector<PlatformColor>{0});
-  dialog.answer = 0x123456;
+  EXPECT_EQ(m_selects, std::vector<PlatformColor>{0});
+  m_dialog.answer = 0x123456;
   key(Qt::Key_Return);
   EXPECT_FALSE(open());
-  EXPECT_EQ(dialog.given, std::vector<ColorWord>{0});
-  EXPECT_EQ(selects, (std::vector<PlatformColor>{0, 0x123456}));
+  EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0});
+  EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0, 0x123456}));
 
   key(Qt::Key_Down, Qt::AltModifier);
   key(Qt::Key_Escape);
   EXPECT_FALSE(open());
-  EXPECT_EQ(dialog.given.size(), 1u);
+  EXPECT_EQ(m_dialog.given.size(), 1u);
 }
 
 TEST_F(ColorBoxTest, TheWheelOnTheClosedListMovesLikeTheArrows) {
@@ -249,47 +250,47 @@ TEST_F(ColorBoxTest, TheWheelOnTheClosedListMovesLikeTheArrows) {
   key(Qt::Key_Down, Qt::AltModifier);
   key(Qt::Key_Escape);
   wheel(+1);
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);
+  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
   wheel(-1);
   wheel(-1);
-  EXPECT_EQ(box->currentIndex(), kMaroon);
-  EXPECT_EQ(selects, (std::vector<PlatformColor>{0, 0, 0x80}));
-  EXPECT_TRUE(dialog.given.empty());
+  EXPECT_EQ(m_box->currentIndex(), kMaroon);
+  EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0, 0, 0x80}));
+  EXPECT_TRUE(m_dialog.given.empty());
 }
 
 TEST_F(ColorBoxTest, TypeAheadSelectsByPrefixWithinHalfASecond) {
   // Typing after a close is a key-down: the custom entry it reaches opens no dialog.
   key(Qt::Key_Down, Qt::AltModifier);
   key(Qt::Key_Escape);
-  host.keys.clear();
+  m_host.keys.clear();
   type("c");
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);
+  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
   type("r", 499);
-  EXPECT_EQ(box->currentIndex(), kCream);
+  EXPECT_EQ(m_box->currentIndex(), kCream);
   type("r", 500);
-  EXPECT_EQ(box->currentIndex(), kRed);
-  EXPECT_EQ(selects, (std::vector<PlatformColor>{0, 0xF0FBFF, 0xFF}));
-  EXPECT_TRUE(dialog.given.empty());
+  EXPECT_EQ(m_box->currentIndex(), kRed);
+  EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0, 0xF0FBFF, 0xFF}));
+  EXPECT_TRUE(m_dialog.given.empty());
 
   // A character that matches nothing changes nothing; Backspace takes one back.
   type("eq");
-  EXPECT_EQ(box->currentIndex(), kRed);
-  now += milliseconds(10);
+  EXPECT_EQ(m_box->currentIndex(), kRed);
+  m_now += milliseconds(10);
   key(Qt::Key_Backspace);
   key(Qt::Key_Backspace);
   type("y");
-  EXPECT_EQ(box->currentIndex(), kYellow);
-  EXPECT_EQ(selects.size(), 4u);
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(m_box->currentIndex(), kYellow);
+  EXPECT_EQ(m_selects.size(), 4u);
+  EXPECT_TRUE(m_host.keys.empty());
 }
 
 TEST_F(ColorBoxTest, TypeAheadWorksInTheOpenListAndLeavesItOpen) {
   key(Qt::Key_Down, Qt::AltModifier);
   type("whi");
   EXPECT_TRUE(open());
-  EXPECT_EQ(box->currentIndex(), kWhite);
+  EXPECT_EQ(m_box->currentIndex(), kWhite);
   EXPECT_EQ(view()->currentIndex().row(), kWhite);
-  EXPECT_EQ(selects, std::vector<PlatformColor>{0xFFFFFF});
+  EXPECT_EQ(m_selects, std::vector<PlatformColor>{0xFFFFFF});
   type("x");  // no entry, and not Qt's own search either
   EXPECT_EQ(view()->currentIndex().row(), kWhite);
 }
@@ -297,33 +298,34 @@ TEST_F(ColorBoxTest, TypeAheadWorksInTheOpenListAndLeavesItOpen) {
 TEST_F(ColorBoxTest, SpaceOpensTheList) {
   type(" ");
   EXPECT_TRUE(open());
-  EXPECT_TRUE(selects.empty());
+  EXPECT_TRUE(m_selects.empty());
 }
 
 TEST_F(ColorBoxTest, TheOpenListShowsEightRowsOfSixteenPixelsBelowTheField) {
   openWithMouse();
-  EXPECT_EQ(view()->visualRect(box->model()->index(0, 0)).height(), ColorBox::kItemHeight);
+  EXPECT_EQ(view()->visualRect(m_box->model()->index(0, 0)).height(), ColorBox::kItemHeight);
   EXPECT_EQ(view()->viewport()->height(), 8 * ColorBox::kItemHeight);
   EXPECT_TRUE(view()->verticalScrollBar()->isVisible());
   // Never narrower than the field, and wide enough for the longest name in the font at hand.
-  EXPECT_GE(view()->parentWidget()->width(), box->width());
+  EXPECT_GE(view()->parentWidget()->width(), m_box->width());
   EXPECT_GE(view()->viewport()->width(), view()->sizeHintForColumn(0));
-  EXPECT_GE(view()->mapToGlobal(QPoint(0, 0)).y(), box->mapToGlobal(QPoint(0, box->height())).y());
+  EXPECT_GE(view()->mapToGlobal(QPoint(0, 0)).y(),
+            m_box->mapToGlobal(QPoint(0, m_box->height())).y());
 }
 
 TEST_F(ColorBoxTest, IsAccessibleByNameAndEachEntryByItsText) {
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_box);
   ASSERT_NE(list, nullptr);
   // On Linux Qt names a combo box by its label relation and its current text, so the name is
   // the widget's own property here.
-  EXPECT_EQ(box->accessibleName(), "Colour list");
+  EXPECT_EQ(m_box->accessibleName(), "Colour list");
   EXPECT_EQ(list->text(QAccessible::Value).toStdString(), "Black");
   QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(view());
   ASSERT_NE(rows, nullptr);
   ASSERT_EQ(rows->childCount(), kColorListSize);
   for (int i : {kCustomEntry, kBlack, kCream, kWindowText}) {
     EXPECT_EQ(rows->child(i)->text(QAccessible::Name).toStdString(),
-              box->itemText(i).toStdString());
+              m_box->itemText(i).toStdString());
   }
 }
 
@@ -383,7 +385,7 @@ int FirstInkColumn(const QImage& image, int x, int top, int bottom, ColorWord ba
 TEST_F(ColorBoxTest, OpenRowsDrawTheSwatchWithItsBorderAndTheTextFivePixelsRight) {
   const ColorWord window = GetSysColor(5);
   const ColorWord highlight = GetSysColor(13);
-  box->setSelected(0x0000FF);  // Red, away from the rows under test
+  m_box->setSelected(0x0000FF);  // Red, away from the rows under test
   const struct {
     int row;
     bool selected;
@@ -395,22 +397,22 @@ TEST_F(ColorBoxTest, OpenRowsDrawTheSwatchWithItsBorderAndTheTextFivePixelsRight
       {kNavy, true, 0x800000, 0xFFFFFF},   {kCream, true, 0xF0FBFF, 0x000000},
   };
   for (const auto& r : rows) {
-    if (r.selected) box->setSelected(box->itemData(r.row).toUInt());
+    if (r.selected) m_box->setSelected(m_box->itemData(r.row).toUInt());
     openWithMouse();
-    const QModelIndex index = box->model()->index(r.row, 0);
+    const QModelIndex index = m_box->model()->index(r.row, 0);
     view()->scrollTo(index);
-    QTest::mouseMove(view()->viewport(), view()->visualRect(box->model()->index(0, 0)).center());
-    view()->setCurrentIndex(box->model()->index(r.selected ? r.row : kRed, 0));
+    QTest::mouseMove(view()->viewport(), view()->visualRect(m_box->model()->index(0, 0)).center());
+    view()->setCurrentIndex(m_box->model()->index(r.selected ? r.row : kRed, 0));
     const QRect rect = view()->visualRect(index);
     const QImage image = view()->viewport()->grab().toImage();
     const ColorWord background = r.selected ? highlight : window;
     ExpectSwatch(image, rect.left(), rect.top(), r.fill, r.border, background,
-                 box->itemText(r.row).toLatin1().constData());
+                 m_box->itemText(r.row).toLatin1().constData());
     const int ink =
         FirstInkColumn(image, rect.left() + 15, rect.top() + 1, rect.bottom() - 1, background);
     EXPECT_GE(ink, rect.left() + 20) << r.row;
     EXPECT_LE(ink, rect.left() + 22) << r.row;
-    box->hidePopup();
+    m_box->hidePopup();
   }
 }
 
@@ -420,7 +422,7 @@ TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
   {
     QPainter painter(&image);
     PaintColorEntry(painter, QRect(0, 0, 40, ColorBox::kItemHeight), {"", 0x00FFFF, false, false},
-                    *box);
+                    *m_box);
   }
   const ColorWord window = GetSysColor(5);
   const ColorWord yellow = 0x00FFFF, black = 0;
@@ -436,30 +438,30 @@ TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
 }
 
 TEST_F(ColorBoxTest, TheClosedListDrawsItsEntryByTheSameRoutine) {
-  box->setSelected(0x563412);
+  m_box->setSelected(0x563412);
   // Entered with Tab: styles draw their keyboard focus rectangle then.
-  auto* before = new QLineEdit(&host);
+  auto* before = new QLineEdit(&m_host);
   before->setGeometry(25, 100, 50, 20);
   before->show();
-  QWidget::setTabOrder(before, box);
+  QWidget::setTabOrder(before, m_box);
   before->setFocus();
   QTest::keyClick(before, Qt::Key_Tab);
-  ASSERT_TRUE(box->hasFocus());
-  QImage image = box->grab().toImage();
+  ASSERT_TRUE(m_box->hasFocus());
+  QImage image = m_box->grab().toImage();
   // The field's 16-pixel entry: the style's edit field, centred vertically. The style's focus
   // rectangle may tint the highlight, never the swatch.
   const int left = 4, top = 3;
   ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, std::nullopt, "focused");
 
-  host.setFocus();
-  box->setSelected(0xF0FBFF);
-  image = box->grab().toImage();
+  m_host.setFocus();
+  m_box->setSelected(0xF0FBFF);
+  image = m_box->grab().toImage();
   ExpectSwatch(image, left, top, 0xF0FBFF, 0x000000, GetSysColor(5), "Cream without focus");
   const int ink = FirstInkColumn(image, left + 15, top + 1, top + 15, GetSysColor(5));
   EXPECT_GE(ink, left + 20);
   EXPECT_LE(ink, left + 22);
-  box->setSelected(0x800000);
-  image = box->grab().toImage();
+  m_box->setSelected(0x800000);
+  image = m_box->grab().toImage();
   ExpectSwatch(image, left, top, 0x800000, 0x800000, GetSysColor(5), "Navy without focus");
 }
 

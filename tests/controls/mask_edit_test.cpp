@@ -52,25 +52,25 @@ class MaskEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Application::instance()->setExceptionHandler([this](QObject*, const std::exception& error) {
-      errors.push_back(error.what());
-      editErrors += dynamic_cast<const EDBEditError*>(&error) != nullptr;
+      m_errors.push_back(error.what());
+      m_editErrors += dynamic_cast<const EDBEditError*>(&error) != nullptr;
     });
-    auto* layout = new QVBoxLayout(&window);
-    other = new QLineEdit(&window);
-    field = new MaskEdit(&window);
-    button = new QPushButton(QStringLiteral("Button"), &window);
-    layout->addWidget(other);
-    layout->addWidget(field);
-    layout->addWidget(button);
-    field->setEditMask(kWebMask);
-    field->setText(QStringLiteral("#123456"));
-    QObject::connect(field, &MaskEdit::changed, [this] { ++changes; });
-    QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
-    other->setFocus();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(other->hasFocus());
+    auto* layout = new QVBoxLayout(&m_window);
+    m_other = new QLineEdit(&m_window);
+    m_field = new MaskEdit(&m_window);
+    m_button = new QPushButton(QStringLiteral("Button"), &m_window);
+    layout->addWidget(m_other);
+    layout->addWidget(m_field);
+    layout->addWidget(m_button);
+    m_field->setEditMask(kWebMask);
+    m_field->setText(QStringLiteral("#123456"));
+    QObject::connect(m_field, &MaskEdit::changed, [this] { ++m_changes; });
+    QObject::connect(m_button, &QPushButton::clicked, [this] { ++m_clicks; });
+    m_other->setFocus();
+    m_window.show();
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    ASSERT_TRUE(m_other->hasFocus());
   }
 
   void TearDown() override {
@@ -78,44 +78,44 @@ class MaskEditTest : public ::testing::Test {
   }
 
   void enterWithTab() {
-    QTest::keyClick(other, Qt::Key_Tab);
-    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(m_other, Qt::Key_Tab);
+    ASSERT_TRUE(m_field->hasFocus());
   }
 
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(field, k, modifiers);
+    QTest::keyClick(m_field, k, modifiers);
   }
 
   // The line edit must show exactly the engine's cursor.
   void expectShown(const QString& text, int selStart, int selLength) {
-    EXPECT_EQ(field->QLineEdit::text(), text);
-    EXPECT_EQ(field->displayText(), text);
-    EXPECT_EQ(field->caretPosition(), selStart);
+    EXPECT_EQ(m_field->QLineEdit::text(), text);
+    EXPECT_EQ(m_field->displayText(), text);
+    EXPECT_EQ(m_field->caretPosition(), selStart);
     if (selLength > 0) {
-      EXPECT_EQ(field->selectionStart(), selStart);
-      EXPECT_EQ(field->selectionLength(), selLength);
+      EXPECT_EQ(m_field->selectionStart(), selStart);
+      EXPECT_EQ(m_field->selectionLength(), selLength);
     } else {
-      EXPECT_FALSE(field->hasSelectedText());
-      EXPECT_EQ(field->cursorPosition(), selStart);
+      EXPECT_FALSE(m_field->hasSelectedText());
+      EXPECT_EQ(m_field->cursorPosition(), selStart);
     }
   }
 
-  QWidget window;
-  QLineEdit* other = nullptr;
-  MaskEdit* field = nullptr;
-  QPushButton* button = nullptr;
-  int changes = 0;
-  int clicks = 0;
-  int editErrors = 0;
-  std::vector<std::string> errors;
+  QWidget m_window;
+  QLineEdit* m_other = nullptr;
+  MaskEdit* m_field = nullptr;
+  QPushButton* m_button = nullptr;
+  int m_changes = 0;
+  int m_clicks = 0;
+  int m_editErrors = 0;
+  std::vector<std::string> m_errors;
 };
 
 TEST_F(MaskEditTest, TabEntrySelectsAllAndTypingBlanksFirst) {
   enterWithTab();
   expectShown("#123456", 0, 7);
-  QTest::keyClicks(field, "9");
+  QTest::keyClicks(m_field, "9");
   expectShown("#9     ", 2, 1);
-  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(m_changes, 2);
 }
 
 TEST_F(MaskEditTest, FirstFocusOfActivatedWindowSelectsAll) {
@@ -136,22 +136,22 @@ TEST_F(MaskEditTest, TypingBackspaceAndDeleteKeys) {
   expectShown("#123456", 0, 1);
   key(Qt::Key_Right);
   key(Qt::Key_Right);
-  QTest::keyClicks(field, "a");
+  QTest::keyClicks(m_field, "a");
   expectShown("#1A3456", 3, 1);
   key(Qt::Key_Delete);
   expectShown("#1A 456", 3, 1);
   key(Qt::Key_Backspace);
   expectShown("#1  456", 2, 1);
-  QTest::keyClicks(field, "-");  // refused: only a beep
+  QTest::keyClicks(m_field, "-");  // refused: only a beep
   expectShown("#1  456", 2, 1);
-  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(m_changes, 3);
 }
 
 TEST_F(MaskEditTest, LineEditShortcutsDoNotBypassTheMask) {
   enterWithTab();
   key(Qt::Key_End);
   key(Qt::Key_Left);
-  QTest::keyClicks(field, "f");
+  QTest::keyClicks(m_field, "f");
   expectShown("#12345F", 7, 0);
   key(Qt::Key_Left);
   // Ctrl+A and Ctrl+Z type refused control characters: no select-all, no undo.
@@ -161,7 +161,7 @@ TEST_F(MaskEditTest, LineEditShortcutsDoNotBypassTheMask) {
   expectShown("#12345F", 6, 1);
   key(Qt::Key_Up);
   expectShown("#12345F", 6, 1);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(m_changes, 1);
 }
 
 TEST_F(MaskEditTest, ComposedTextIsTypedOverPositions) {
@@ -170,10 +170,10 @@ TEST_F(MaskEditTest, ComposedTextIsTypedOverPositions) {
   key(Qt::Key_Right);
   QInputMethodEvent composed;
   composed.setCommitString(QStringLiteral("e-f"));
-  QApplication::sendEvent(field, &composed);
+  QApplication::sendEvent(m_field, &composed);
   // "-" is refused in between; the length never changes.
   expectShown("#EF3456", 3, 1);
-  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(m_changes, 2);
 }
 
 TEST_F(MaskEditTest, ShiftArrowsHomeAndEnd) {
@@ -195,16 +195,16 @@ TEST_F(MaskEditTest, ShiftArrowsHomeAndEnd) {
   expectShown("#123456", 0, 7);
   key(Qt::Key_Right, Qt::ControlModifier);  // over the prefix, a word of its own
   expectShown("#123456", 1, 1);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(m_changes, 0);
 }
 
 TEST_F(MaskEditTest, ClickEntersWithCursorAndDragSelects) {
-  QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, PointForOffset(*field, 3));
-  ASSERT_TRUE(field->hasFocus());
+  QTest::mouseClick(m_field, Qt::LeftButton, Qt::NoModifier, PointForOffset(*m_field, 3));
+  ASSERT_TRUE(m_field->hasFocus());
   expectShown("#123456", 3, 1);
-  QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, PointForOffset(*field, 2));
-  QTest::mouseMove(field, PointForOffset(*field, 5));
-  QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, PointForOffset(*field, 5));
+  QTest::mousePress(m_field, Qt::LeftButton, Qt::NoModifier, PointForOffset(*m_field, 2));
+  QTest::mouseMove(m_field, PointForOffset(*m_field, 5));
+  QTest::mouseRelease(m_field, Qt::LeftButton, Qt::NoModifier, PointForOffset(*m_field, 5));
   expectShown("#123456", 2, 3);
   key(Qt::Key_Delete);
   expectShown("#1   56", 2, 1);
@@ -232,7 +232,7 @@ TEST_P(MaskEditClipboard, KeyGoesThroughTheMask) {
   key(Qt::Key_Right);
   key(Qt::Key_Right);
   key(Qt::Key_Right, Qt::ShiftModifier);
-  ASSERT_EQ(field->selectedText(), QStringLiteral("23"));
+  ASSERT_EQ(m_field->selectedText(), QStringLiteral("23"));
   QGuiApplication::clipboard()->setText(QStringLiteral("ff"));
   key(c.key, c.modifiers);
   expectShown(c.display, c.selStart, c.selLength);
@@ -276,38 +276,39 @@ TEST_F(MaskEditTest, ContextMenuCutGoesThroughTheMask) {
     }
     menu->close();
   });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(field, &event);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                          m_field->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(m_field, &event);
   ASSERT_TRUE(triggered);
   // The popup took the window's activation, and offscreen no window manager hands it back; the
   // focus then returns with it, as it was, not as a new entry.
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_TRUE(field->hasFocus());
+  m_window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+  EXPECT_TRUE(m_field->hasFocus());
   expectShown("#1  456", 2, 1);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
-  EXPECT_EQ(editErrors, 0);
+  EXPECT_EQ(m_editErrors, 0);
 }
 
 TEST_F(MaskEditTest, EscapeAbandonsEdits) {
   enterWithTab();
   key(Qt::Key_Home);
   key(Qt::Key_Right);
-  QTest::keyClicks(field, "ab");
+  QTest::keyClicks(m_field, "ab");
   expectShown("#AB3456", 3, 1);
   key(Qt::Key_Escape);
   expectShown("#123456", 1, 1);
-  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(m_changes, 3);
 }
 
 TEST_F(MaskEditTest, HandlerRewritesInsideTheKeystroke) {
   // Like the colour fields' handlers: the blank reads as 0, the caret is put back last.
   std::vector<QString> shownToHandler;
-  QObject::connect(field, &MaskEdit::changed, [this, &shownToHandler] {
-    shownToHandler.push_back(field->QLineEdit::text());
-    const int caret = field->caretPosition();
-    field->setDisplayText(field->displayText().replace(QLatin1Char(' '), QLatin1Char('0')));
-    field->setCaretPosition(caret);
+  QObject::connect(m_field, &MaskEdit::changed, [this, &shownToHandler] {
+    shownToHandler.push_back(m_field->QLineEdit::text());
+    const int caret = m_field->caretPosition();
+    m_field->setDisplayText(m_field->displayText().replace(QLatin1Char(' '), QLatin1Char('0')));
+    m_field->setCaretPosition(caret);
   });
   enterWithTab();
   key(Qt::Key_Home);
@@ -316,7 +317,7 @@ TEST_F(MaskEditTest, HandlerRewritesInsideTheKeystroke) {
   key(Qt::Key_Right);
   key(Qt::Key_Backspace);
   expectShown("#103456", 2, 1);
-  EXPECT_EQ(changes, 2);  // the key's change and the nested one of the rewrite
+  EXPECT_EQ(m_changes, 2);  // the key's change and the nested one of the rewrite
   EXPECT_EQ(shownToHandler, (std::vector<QString>{"#1 3456", "#103456"}));
 }
 
@@ -329,50 +330,50 @@ TEST_F(MaskEditTest, FailedValidationOnTabKeepsFocus) {
   key(Qt::Key_Delete);
   key(Qt::Key_Home);
   key(Qt::Key_Backspace);
-  ASSERT_EQ(field->displayText(), QStringLiteral("# 2 456"));
+  ASSERT_EQ(m_field->displayText(), QStringLiteral("# 2 456"));
   key(Qt::Key_End);
-  QTest::keyClick(field, Qt::Key_Tab);
-  EXPECT_EQ(editErrors, 1);
-  EXPECT_EQ(errors, std::vector<std::string>{kInvalidInputMessage});
-  EXPECT_TRUE(field->hasFocus());
-  EXPECT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(m_field, Qt::Key_Tab);
+  EXPECT_EQ(m_editErrors, 1);
+  EXPECT_EQ(m_errors, std::vector<std::string>{kInvalidInputMessage});
+  EXPECT_TRUE(m_field->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), m_field);
   expectShown("# 2 456", 1, 1);
   // Taking the focus back is no new entry: Escape still returns to the text from before.
   key(Qt::Key_Escape);
   expectShown("#123456", 1, 1);
-  QTest::keyClick(field, Qt::Key_Tab);
-  EXPECT_EQ(editErrors, 1);
-  EXPECT_TRUE(button->hasFocus());
+  QTest::keyClick(m_field, Qt::Key_Tab);
+  EXPECT_EQ(m_editErrors, 1);
+  EXPECT_TRUE(m_button->hasFocus());
 }
 
 TEST_F(MaskEditTest, FailedValidationOnClickKeepsFocusAndSwallowsClick) {
   enterWithTab();
   key(Qt::Key_Backspace);  // whole text selected: every position blank
-  ASSERT_EQ(field->displayText(), QStringLiteral("#      "));
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(editErrors, 1);
-  EXPECT_TRUE(field->hasFocus());
+  ASSERT_EQ(m_field->displayText(), QStringLiteral("#      "));
+  QTest::mouseClick(m_button, Qt::LeftButton);
+  EXPECT_EQ(m_editErrors, 1);
+  EXPECT_TRUE(m_field->hasFocus());
   expectShown("#      ", 1, 1);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(m_clicks, 0);
   // Once the text is whole the same click leaves the field and presses the button.
   key(Qt::Key_Escape);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(editErrors, 1);
-  EXPECT_TRUE(button->hasFocus());
-  EXPECT_EQ(clicks, 1);
+  QTest::mouseClick(m_button, Qt::LeftButton);
+  EXPECT_EQ(m_editErrors, 1);
+  EXPECT_TRUE(m_button->hasFocus());
+  EXPECT_EQ(m_clicks, 1);
 }
 
 TEST_F(MaskEditTest, EnterValidates) {
   enterWithTab();
   key(Qt::Key_Home);
   key(Qt::Key_Right);
-  QTest::keyClicks(field, "12");
+  QTest::keyClicks(m_field, "12");
   key(Qt::Key_Return);
-  EXPECT_EQ(editErrors, 0);
+  EXPECT_EQ(m_editErrors, 0);
   key(Qt::Key_Delete);
   key(Qt::Key_End);
   key(Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(editErrors, 1);
+  EXPECT_EQ(m_editErrors, 1);
   expectShown("#12 456", 3, 1);
 }
 
@@ -382,21 +383,21 @@ TEST_F(MaskEditTest, EqualWriteEmitsAndPaintsNothing) {
   key(Qt::Key_Right);
   key(Qt::Key_Right);
   PaintCounter counter;
-  field->installEventFilter(&counter);
+  m_field->installEventFilter(&counter);
   QCoreApplication::processEvents();
   counter.paints = 0;
-  field->setText(QStringLiteral("#123456"));
-  field->setDisplayText(QStringLiteral("#123456"));
-  field->setText(QStringLiteral("#00123456"));
+  m_field->setText(QStringLiteral("#123456"));
+  m_field->setDisplayText(QStringLiteral("#123456"));
+  m_field->setText(QStringLiteral("#00123456"));
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 0);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(m_changes, 0);
   expectShown("#123456", 2, 1);
   // The counter does see the paint of a real change.
-  field->setDisplayText(QStringLiteral("#ABCDEF"));
+  m_field->setDisplayText(QStringLiteral("#ABCDEF"));
   QCoreApplication::processEvents();
   EXPECT_GT(counter.paints, 0);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(m_changes, 1);
   expectShown("#ABCDEF", 1, 1);
 }
 
@@ -429,16 +430,16 @@ TEST_P(MaskEditSealedRoute, NeverEditsBehindTheEngine) {
   enterWithTab();
   key(Qt::Key_Home);
   key(Qt::Key_Right);
-  QTest::keyClicks(field, "f");
-  ASSERT_EQ(field->displayText(), QStringLiteral("#F23456"));
-  const int changesBefore = changes;
-  GetParam().take(*field);
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(field->displayText(), GetParam().expected);
-  EXPECT_EQ(field->QLineEdit::text(), GetParam().expected);
+  QTest::keyClicks(m_field, "f");
+  ASSERT_EQ(m_field->displayText(), QStringLiteral("#F23456"));
+  const int changesBefore = m_changes;
+  GetParam().take(*m_field);
+  m_window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+  EXPECT_EQ(m_field->displayText(), GetParam().expected);
+  EXPECT_EQ(m_field->QLineEdit::text(), GetParam().expected);
   if (GetParam().expected == QStringLiteral("#F23456")) {
-    EXPECT_EQ(changes, changesBefore);
+    EXPECT_EQ(m_changes, changesBefore);
   }
 }
 

@@ -27,7 +27,7 @@ TEST_P(MaskEngineSoakTest, EveryOperationKeepsTheInvariants) {
   std::deque<std::string> recent;
   const auto start = std::chrono::steady_clock::now();
   for (long long step = 0; step < g_steps; ++step) {
-    recent.push_back(soak.Step());
+    recent.push_back(soak.step());
     if (recent.size() > 12) recent.pop_front();
     if (!soak.violation().empty()) {
       std::string trail;

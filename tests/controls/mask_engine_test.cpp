@@ -396,112 +396,112 @@ INSTANTIATE_TEST_SUITE_P(Texts, MaskEngineFit, ::testing::Values(
 
 class MaskEngineWrite : public ::testing::Test {
  protected:
-  Field f{kWebMask, kWeb};
+  Field m_field{kWebMask, kWeb};
 };
 
 TEST_F(MaskEngineWrite, DifferentTextReplacesWholeAndSettlesCursor) {
-  TypeAt(4, U"9")(f);
-  ASSERT_TRUE(f.engine.isModified());
-  f.caretsSeen.clear();
-  f.engine.setDisplayText("#ABCDEF");
-  EXPECT_EQ(f.caretsSeen, std::vector<int>{0});
-  EXPECT_EQ(f.engine.displayText(), "#ABCDEF");
-  EXPECT_EQ(f.engine.restoreText(), "#ABCDEF");
-  EXPECT_FALSE(f.engine.isModified());
-  EXPECT_EQ(f.engine.selectionStart(), 1);
-  EXPECT_EQ(f.engine.selectionLength(), 1);
+  TypeAt(4, U"9")(m_field);
+  ASSERT_TRUE(m_field.engine.isModified());
+  m_field.caretsSeen.clear();
+  m_field.engine.setDisplayText("#ABCDEF");
+  EXPECT_EQ(m_field.caretsSeen, std::vector<int>{0});
+  EXPECT_EQ(m_field.engine.displayText(), "#ABCDEF");
+  EXPECT_EQ(m_field.engine.restoreText(), "#ABCDEF");
+  EXPECT_FALSE(m_field.engine.isModified());
+  EXPECT_EQ(m_field.engine.selectionStart(), 1);
+  EXPECT_EQ(m_field.engine.selectionLength(), 1);
 }
 
 TEST_F(MaskEngineWrite, EqualTextChangesNothing) {
-  TypeAt(4, U"4")(f);  // the same digit: edited, text unchanged
-  f.caretsSeen.clear();
-  f.engine.setDisplayText(kWeb);
-  f.engine.setText("#00123456");
-  EXPECT_TRUE(f.caretsSeen.empty());
-  EXPECT_TRUE(f.engine.isModified());
-  EXPECT_EQ(f.engine.selectionStart(), 5);
-  EXPECT_EQ(f.engine.selectionLength(), 1);
+  TypeAt(4, U"4")(m_field);  // the same digit: edited, text unchanged
+  m_field.caretsSeen.clear();
+  m_field.engine.setDisplayText(kWeb);
+  m_field.engine.setText("#00123456");
+  EXPECT_TRUE(m_field.caretsSeen.empty());
+  EXPECT_TRUE(m_field.engine.isModified());
+  EXPECT_EQ(m_field.engine.selectionStart(), 5);
+  EXPECT_EQ(m_field.engine.selectionLength(), 1);
 }
 
 TEST_F(MaskEngineWrite, HandlerCaretOnEditableBecomesCursor) {
-  f.handler = [](Field& g) { g.engine.setCaretPosition(4); };
-  f.engine.setDisplayText("#ABCDEF");
-  EXPECT_EQ(f.engine.selectionStart(), 4);
-  EXPECT_EQ(f.engine.selectionLength(), 1);
+  m_field.handler = [](Field& g) { g.engine.setCaretPosition(4); };
+  m_field.engine.setDisplayText("#ABCDEF");
+  EXPECT_EQ(m_field.engine.selectionStart(), 4);
+  EXPECT_EQ(m_field.engine.selectionLength(), 1);
 }
 
 TEST_F(MaskEngineWrite, ProgramTextKeepsMaskShape) {
-  f.engine.setDisplayText("x12-4567890");
-  EXPECT_EQ(f.engine.displayText(), "#12 456");
+  m_field.engine.setDisplayText("x12-4567890");
+  EXPECT_EQ(m_field.engine.displayText(), "#12 456");
   // A blank, or no character at all, where a literal stands leaves the literal.
-  f.engine.setDisplayText(" 12");
-  EXPECT_EQ(f.engine.displayText(), "#12    ");
-  f.engine.setDisplayText("");
-  EXPECT_EQ(f.engine.displayText(), "#      ");
+  m_field.engine.setDisplayText(" 12");
+  EXPECT_EQ(m_field.engine.displayText(), "#12    ");
+  m_field.engine.setDisplayText("");
+  EXPECT_EQ(m_field.engine.displayText(), "#      ");
   MaskEngine hex(kHexMask);
   hex.setDisplayText("  AB");
   EXPECT_EQ(hex.displayText(), "0xAB    ");
 }
 
 TEST_F(MaskEngineWrite, RestoreTextFollowsNestedRewrite) {
-  f.handler = Canonicalize;
-  Keys(3, &E::backspace)(f);
-  EXPECT_EQ(f.engine.restoreText(), "#103456");
-  f.engine.escape();
-  EXPECT_EQ(f.engine.displayText(), "#103456");
+  m_field.handler = Canonicalize;
+  Keys(3, &E::backspace)(m_field);
+  EXPECT_EQ(m_field.engine.restoreText(), "#103456");
+  m_field.engine.escape();
+  EXPECT_EQ(m_field.engine.displayText(), "#103456");
 }
 
 TEST_F(MaskEngineWrite, EnteringTakesRestoreText) {
-  f.engine.setDisplayText("#ABCDEF");
-  TypeAt(1, U"1")(f);
-  f.engine.enter(false);
-  TypeAt(2, U"2")(f);
-  f.engine.escape();
-  EXPECT_EQ(f.engine.displayText(), "#1BCDEF");
+  m_field.engine.setDisplayText("#ABCDEF");
+  TypeAt(1, U"1")(m_field);
+  m_field.engine.enter(false);
+  TypeAt(2, U"2")(m_field);
+  m_field.engine.escape();
+  EXPECT_EQ(m_field.engine.displayText(), "#1BCDEF");
 }
 
 class MaskEngineValidate : public ::testing::Test {
  protected:
-  Field f{kWebMask, kWeb};
-  int reclaims = 0;
-  std::function<void()> reclaim = [this] { ++reclaims; };
+  Field m_field{kWebMask, kWeb};
+  int m_reclaims = 0;
+  std::function<void()> m_reclaim = [this] { ++m_reclaims; };
 };
 
 TEST_F(MaskEngineValidate, BlankAfterEditBeepsReclaimsAndThrows) {
-  Keys(5, &E::deleteForward)(f);
-  Keys(3, &E::backspace)(f);
-  f.engine.moveEnd();
+  Keys(5, &E::deleteForward)(m_field);
+  Keys(3, &E::backspace)(m_field);
+  m_field.engine.moveEnd();
   try {
-    f.engine.validate(reclaim);
+    m_field.engine.validate(m_reclaim);
     FAIL() << "no EDBEditError";
   } catch (const EDBEditError& error) {
     EXPECT_STREQ(error.what(), "Invalid input value.  Use escape key to abandon changes");
   }
-  EXPECT_EQ(f.beeps, 1);
-  EXPECT_EQ(reclaims, 1);
-  EXPECT_EQ(f.engine.selectionStart(), 2);  // the first of the two blanks
-  EXPECT_EQ(f.engine.selectionLength(), 1);
-  EXPECT_EQ(f.engine.displayText(), "#1 34 6");
-  EXPECT_EQ(f.engine.restoreText(), kWeb);
+  EXPECT_EQ(m_field.beeps, 1);
+  EXPECT_EQ(m_reclaims, 1);
+  EXPECT_EQ(m_field.engine.selectionStart(), 2);  // the first of the two blanks
+  EXPECT_EQ(m_field.engine.selectionLength(), 1);
+  EXPECT_EQ(m_field.engine.displayText(), "#1 34 6");
+  EXPECT_EQ(m_field.engine.restoreText(), kWeb);
   // Still edited: the next attempt to leave fails again, and Escape still works.
-  EXPECT_THROW(f.engine.validate(reclaim), EDBEditError);
-  f.engine.escape();
-  EXPECT_EQ(f.engine.displayText(), kWeb);
+  EXPECT_THROW(m_field.engine.validate(m_reclaim), EDBEditError);
+  m_field.engine.escape();
+  EXPECT_EQ(m_field.engine.displayText(), kWeb);
 }
 
 TEST_F(MaskEngineValidate, BlanksWrittenByProgramPass) {
-  f.engine.setText("#12");
-  ASSERT_EQ(f.engine.displayText(), "#    12");
-  EXPECT_NO_THROW(f.engine.validate(reclaim));
-  EXPECT_EQ(f.beeps, 0);
-  EXPECT_EQ(reclaims, 0);
+  m_field.engine.setText("#12");
+  ASSERT_EQ(m_field.engine.displayText(), "#    12");
+  EXPECT_NO_THROW(m_field.engine.validate(m_reclaim));
+  EXPECT_EQ(m_field.beeps, 0);
+  EXPECT_EQ(m_reclaims, 0);
 }
 
 TEST_F(MaskEngineValidate, CompleteEditPasses) {
-  TypeAt(2, U"ab")(f);
-  EXPECT_NO_THROW(f.engine.validate(reclaim));
-  EXPECT_EQ(f.beeps, 0);
-  EXPECT_EQ(f.engine.selectionStart(), 4);
+  TypeAt(2, U"ab")(m_field);
+  EXPECT_NO_THROW(m_field.engine.validate(m_reclaim));
+  EXPECT_EQ(m_field.beeps, 0);
+  EXPECT_EQ(m_field.engine.selectionStart(), 4);
 }
 
 TEST(MaskEngineMask, LayoutOfBothMasks) {

@@ -77,19 +77,19 @@ class Target {
          Stripes stripes)
       : m_connection(connection), m_stripes(std::move(stripes)) {
     for (const std::uint32_t rgb : m_stripes.rgb) m_pixels.push_back(PixelValue(visual, rgb));
-    CreateWindow(screen);
+    createWindow(screen);
   }
 
   // Paints on every exposure and logs the buttons until the server goes away.
-  void Run() {
+  void run() {
     bool ready = false;
     while (Reply<xcb_generic_event_t> event{xcb_wait_for_event(m_connection), &std::free}) {
       switch (event->response_type & 0x7F) {
         case XCB_EXPOSE:
-          Paint();
+          paint();
           if (!ready) {
             // Once the round trip returns the stripes are on the screen, not only requested.
-            Sync();
+            sync();
             std::printf("ready\n");
             ready = true;
           }
@@ -110,7 +110,7 @@ class Target {
   }
 
  private:
-  void CreateWindow(const xcb_screen_t& screen) {
+  void createWindow(const xcb_screen_t& screen) {
     m_window = xcb_generate_id(m_connection);
     // Override-redirect: placed exactly where asked, with no frame, window manager or not.
     const std::uint32_t values[] = {
@@ -127,7 +127,7 @@ class Target {
     xcb_flush(m_connection);
   }
 
-  void Paint() {
+  void paint() {
     for (std::size_t i = 0; i < m_pixels.size(); ++i) {
       xcb_change_gc(m_connection, m_gc, XCB_GC_FOREGROUND, &m_pixels[i]);
       const xcb_rectangle_t stripe = {static_cast<std::int16_t>(i * m_stripes.width), 0,
@@ -138,7 +138,7 @@ class Target {
     xcb_flush(m_connection);
   }
 
-  void Sync() {
+  void sync() {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
   }
 
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Target target(connection, *it.data, *visual, *stripes);
-  target.Run();
+  target.run();
   xcb_disconnect(connection);
   return 0;
 }

@@ -9,10 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tintora::test::ByteChoices choices(std::string_view(reinterpret_cast<const char*>(data), size));
-  const char* mask = choices.OneIn(2) ? "!\\#>AAAAAA;1; " : "!\\0\\x>AAAAAA;1; ";
+  const char* mask = choices.oneIn(2) ? "!\\#>AAAAAA;1; " : "!\\0\\x>AAAAAA;1; ";
   tintora::test::MaskSoak soak(mask, choices);
   while (!choices.exhausted()) {
-    const std::string what = soak.Step();
+    const std::string what = soak.step();
     if (!soak.violation().empty()) {
       std::fprintf(stderr, "%s: %s\n", mask, soak.violation().c_str());
       std::abort();

@@ -33,28 +33,28 @@ class StripeWindow : public QRasterWindow {
  public:
   static constexpr int kStripe = 20;
 
-  void SetFirstStripe(QColor colour) {
-    m_colours[0] = colour;
+  void setFirstStripe(QColor color) {
+    m_colors[0] = color;
     update();
   }
   int paints() const { return m_paints; }
 
   // 0x00BBGGRR of a stripe, as a read must give it.
-  std::uint32_t ColourWord(int stripe) const {
-    const QColor& c = m_colours[stripe];
+  std::uint32_t colorWord(int stripe) const {
+    const QColor& c = m_colors[stripe];
     return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
   }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
-    for (int i = 0; i < 4; ++i) painter.fillRect(i * kStripe, 0, kStripe, height(), m_colours[i]);
+    for (int i = 0; i < 4; ++i) painter.fillRect(i * kStripe, 0, kStripe, height(), m_colors[i]);
     ++m_paints;
   }
 
  private:
-  QColor m_colours[4] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0x00),
-                         QColor(0x00, 0x00, 0xFF), QColor(0x12, 0x34, 0x56)};
+  QColor m_colors[4] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0x00),
+                        QColor(0x00, 0x00, 0xFF), QColor(0x12, 0x34, 0x56)};
   int m_paints = 0;
 };
 
@@ -92,7 +92,7 @@ TEST_F(OpenDisplayDCOnXcb, ReadsInDevicePixelsOfTheRoot) {
   };
   for (const Case c : {Case{20, 20, 0}, Case{59, 79, 0}, Case{60, 20, 1}, Case{99, 50, 1},
                        Case{100, 50, 2}, Case{140, 50, 3}, Case{179, 79, 3}}) {
-    EXPECT_EQ(dc->GetPixel(c.x, c.y), m_window.ColourWord(c.stripe)) << c.x << "," << c.y;
+    EXPECT_EQ(dc->GetPixel(c.x, c.y), m_window.colorWord(c.stripe)) << c.x << "," << c.y;
   }
   // Outside the window: the root's own black, and off the root.
   EXPECT_EQ(dc->GetPixel(19, 20), 0x000000u);
@@ -110,7 +110,7 @@ TEST_F(OpenDisplayDCOnXcb, TheCursorPositionIsInDevicePixels) {
   ASSERT_TRUE(WaitFor([] { return QCursor::pos() == QPoint(55, 25); }));
   const auto pos = dc->CursorPos();
   ASSERT_EQ(pos, (ScreenPoint{110, 50}));
-  EXPECT_EQ(dc->GetPixel(pos->x, pos->y), m_window.ColourWord(2));
+  EXPECT_EQ(dc->GetPixel(pos->x, pos->y), m_window.colorWord(2));
 }
 
 // A repaint that Qt has flushed is what the next read sees, with no synchronisation in between,
@@ -118,11 +118,11 @@ TEST_F(OpenDisplayDCOnXcb, TheCursorPositionIsInDevicePixels) {
 TEST_F(OpenDisplayDCOnXcb, ReadsTheWindowsLatestPainting) {
   const auto dc = OpenDisplayDC();
   ASSERT_NE(dc, nullptr);
-  for (const QColor colour : {QColor(0x01, 0x02, 0x03), QColor(0xFE, 0xFD, 0xFC)}) {
+  for (const QColor color : {QColor(0x01, 0x02, 0x03), QColor(0xFE, 0xFD, 0xFC)}) {
     const int paints = m_window.paints();
-    m_window.SetFirstStripe(colour);
+    m_window.setFirstStripe(color);
     ASSERT_TRUE(WaitFor([&] { return m_window.paints() > paints; }));
-    EXPECT_EQ(dc->GetPixel(30, 30), m_window.ColourWord(0));
+    EXPECT_EQ(dc->GetPixel(30, 30), m_window.colorWord(0));
   }
 }
 
@@ -153,7 +153,7 @@ TEST_F(OpenDisplayDCOnXcb, OpenScreenReadsAnX11SessionAndAsksThePortalOnWayland)
     EXPECT_EQ(screen.grabWatch != nullptr, !c.asksThePortal);
     ASSERT_EQ(screen.dc != nullptr, !c.asksThePortal);
     if (screen.dc != nullptr) {
-      EXPECT_EQ(screen.dc->GetPixel(20, 20), m_window.ColourWord(0));
+      EXPECT_EQ(screen.dc->GetPixel(20, 20), m_window.colorWord(0));
     }
   }
 }
@@ -194,23 +194,23 @@ int main(int argc, char** argv) {
   std::unique_ptr<tintora::test::XvfbServer> server;
   std::unique_ptr<tintora::test::XvfbServer> decoy;
   std::vector<char*> args(argv, argv + argc);
-  std::string display_option = "-display";
+  std::string displayOption = "-display";
   if (platform == "xcb") {
     std::string error;
-    server = tintora::test::XvfbServer::Start({"-screen", "0", "640x480x24"}, &error);
-    if (server) decoy = tintora::test::XvfbServer::Start({"-screen", "0", "640x480x24"}, &error);
+    server = tintora::test::XvfbServer::start({"-screen", "0", "640x480x24"}, &error);
+    if (server) decoy = tintora::test::XvfbServer::start({"-screen", "0", "640x480x24"}, &error);
     if (!server || !decoy) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
     setenv("DISPLAY", decoy->display().c_str(), 1);
     setenv("QT_SCALE_FACTOR", "2", 1);
-    args.push_back(display_option.data());
+    args.push_back(displayOption.data());
     args.push_back(const_cast<char*>(server->display().c_str()));
   }
   setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-  int app_argc = static_cast<int>(args.size());
+  int appArgc = static_cast<int>(args.size());
   args.push_back(nullptr);
-  QGuiApplication app(app_argc, args.data());
+  QGuiApplication app(appArgc, args.data());
   return RUN_ALL_TESTS();
 }

@@ -46,7 +46,7 @@ TEST(PixelFormatTest, FirstPixelValueFollowsSizeAndByteOrder) {
 struct MaskCase {
   PixelFormat format;
   std::uint32_t pixel;
-  std::uint32_t colour;
+  std::uint32_t color;
 };
 
 TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
@@ -54,7 +54,7 @@ TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
   const PixelFormat rgb565{16, false, 0xF800, 0x07E0, 0x001F};
   const PixelFormat rgb101010{32, false, 0x3FF00000, 0x000FFC00, 0x000003FF};
   const PixelFormat bgr233{8, false, 0x07, 0x38, 0xC0};
-  const PixelFormat no_green{32, false, 0xFF0000, 0, 0x0000FF};
+  const PixelFormat noGreen{32, false, 0xFF0000, 0, 0x0000FF};
   const std::vector<MaskCase> cases = {
       {kRgb888, 0x123456, 0x563412},
       {kRgb888, 0xFF123456, 0x563412},  // bits outside the masks (alpha) are ignored
@@ -68,10 +68,10 @@ TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
       {rgb101010, 2u << 20 | 1u << 10 | 1019u, 0xFE0000},
       {bgr233, 0xFF, 0xFFFFFF},
       {bgr233, 0x01 | 0x08 | 0x40, 0x552424},
-      {no_green, 0xFFFFFF, 0xFF00FF},
+      {noGreen, 0xFFFFFF, 0xFF00FF},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ColorWordFromMasks(c.format, c.pixel), c.colour)
+    EXPECT_EQ(ColorWordFromMasks(c.format, c.pixel), c.color)
         << std::hex << "pixel 0x" << c.pixel << " masks 0x" << c.format.redMask << "/0x"
         << c.format.greenMask << "/0x" << c.format.blueMask;
   }

@@ -121,12 +121,12 @@ class PortalPickServiceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(m_bus.address().isEmpty()) << m_bus.error().toStdString(); }
 
-  std::unique_ptr<PickService> Open() {
+  std::unique_ptr<PickService> open() {
     return OpenPortalPickService(m_bus.address().toStdString());
   }
 
   // Asks once and waits for the answer.
-  static std::optional<PickService::Answer> Ask(PickService& service) {
+  static std::optional<PickService::Answer> ask(PickService& service) {
     std::optional<PickService::Answer> answer;
     service.requestPick([&answer](const PickService::Answer& a) { answer = a; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
@@ -152,8 +152,8 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
     if (!c.portal.isEmpty()) {
       ASSERT_TRUE(m_bus.startPortal(c.portal));
     }
-    const auto service = c.bus ? Open() : OpenPortalPickService(std::nullopt);
-    const auto answer = Ask(*service);
+    const auto service = c.bus ? open() : OpenPortalPickService(std::nullopt);
+    const auto answer = ask(*service);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->outcome, Outcome::Unavailable);
     EXPECT_EQ(answer->message, kNoPortalMessage);
@@ -165,11 +165,11 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
 }
 
 TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
-  for (const char* colour : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
-    SCOPED_TRACE(colour);
-    ASSERT_TRUE(m_bus.startPortal({"--answer", colour}));
-    const auto service = Open();
-    const auto answer = Ask(*service);
+  for (const char* reply : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
+    SCOPED_TRACE(reply);
+    ASSERT_TRUE(m_bus.startPortal({"--answer", reply}));
+    const auto service = open();
+    const auto answer = ask(*service);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->outcome, Outcome::Dismissed);
     m_bus.killPortal();
@@ -178,7 +178,7 @@ TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
 
 TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
-  const auto service = Open();
+  const auto service = open();
   std::optional<PickService::Answer> answer;
   service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
@@ -186,14 +186,30 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
   EXPECT_EQ(answer->outcome, Outcome::Dismissed);
   // The next press finds no portal rather than a request still out.
-  const auto next = Ask(*service);
+  const auto next = ask(*service);
   ASSERT_TRUE(next);
   EXPECT_EQ(next->outcome, Outcome::Unavailable);
 }
 
+TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
+  // Any client on the bus can send a Response on the request's path, and this one does first.
+  ASSERT_TRUE(m_bus.startPortal(
+      {"--hold", "--answer", "colour:1,1,1", "--impostor", "colour:0.2,0.4,0.6"}));
+  const auto service = open();
+  std::optional<PickService::Answer> answer;
+  service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+  QTest::qWait(300);
+  EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
+  m_bus.answerHeld();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+  EXPECT_EQ(answer->outcome, Outcome::Picked);
+  EXPECT_EQ(answer->color, 0xFFFFFFu);
+}
+
 TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
-  auto service = Open();
+  auto service = open();
   bool answered = false;
   service->requestPick([&answered](const PickService::Answer&) { answered = true; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));

@@ -33,7 +33,7 @@ class SessionBusTest : public ::testing::Test {
     fs::remove_all(m_dir);
   }
 
-  void ListenAt(const fs::path& path) {
+  void listenAt(const fs::path& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     m_sockets.push_back(fd);
@@ -50,14 +50,14 @@ class SessionBusTest : public ::testing::Test {
 };
 
 TEST_F(SessionBusTest, ABusNamedInTheEnvironmentStaysAsItIs) {
-  ListenAt(m_dir / "bus");
+  listenAt(m_dir / "bus");
   EXPECT_EQ(SessionBusAddressOverride("unix:path=/run/user/1000/bus", m_dir.c_str()), std::nullopt);
   EXPECT_EQ(SessionBusAddressOverride("unix:path=/run/user/1000/bus", nullptr), std::nullopt);
 }
 
 TEST_F(SessionBusTest, TheStandardSocketIsNamedWithItsPathEscaped) {
-  ListenAt(m_dir / "bus");
-  ListenAt(m_odd / "bus");
+  listenAt(m_dir / "bus");
+  listenAt(m_odd / "bus");
   EXPECT_EQ(SessionBusAddressOverride(nullptr, m_dir.c_str()),
             "unix:path=" + m_dir.string() + "/bus");
   EXPECT_EQ(SessionBusAddressOverride("", m_odd.c_str()),

@@ -22,7 +22,7 @@ using test::XvfbServer;
 
 std::unique_ptr<XvfbServer> StartXvfb(const std::vector<std::string>& arguments) {
   std::string error;
-  auto server = XvfbServer::Start(arguments, &error);
+  auto server = XvfbServer::start(arguments, &error);
   EXPECT_NE(server, nullptr) << error;
   return server;
 }
@@ -35,11 +35,11 @@ class Painter {
     auto it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
     for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&it);
     m_screen = it.data;
-    CreateWindow();
+    createWindow();
   }
   ~Painter() { xcb_disconnect(m_connection); }
 
-  const xcb_visualtype_t* RootVisual() const {
+  const xcb_visualtype_t* rootVisual() const {
     for (auto depth = xcb_screen_allowed_depths_iterator(m_screen); depth.rem > 0;
          xcb_depth_next(&depth)) {
       for (auto v = xcb_depth_visuals_iterator(depth.data); v.rem > 0; xcb_visualtype_next(&v)) {
@@ -49,16 +49,16 @@ class Painter {
     return nullptr;
   }
 
-  void Fill(std::uint32_t pixel, int x, int y, int width, int height) {
+  void fill(std::uint32_t pixel, int x, int y, int width, int height) {
     xcb_change_gc(m_connection, m_gc, XCB_GC_FOREGROUND, &pixel);
     const xcb_rectangle_t rect = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                                   static_cast<std::uint16_t>(width),
                                   static_cast<std::uint16_t>(height)};
     xcb_poly_fill_rectangle(m_connection, m_window, m_gc, 1, &rect);
-    Sync();
+    sync();
   }
 
-  std::uint32_t AllocColour(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
+  std::uint32_t allocColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
     auto* reply = xcb_alloc_color_reply(
         m_connection, xcb_alloc_color(m_connection, m_screen->default_colormap, red, green, blue),
         nullptr);
@@ -67,10 +67,10 @@ class Painter {
     return pixel;
   }
 
-  void WarpPointer(int x, int y) {
+  void warpPointer(int x, int y) {
     xcb_warp_pointer(m_connection, XCB_NONE, m_screen->root, 0, 0, 0, 0,
                      static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-    Sync();
+    sync();
   }
 
   // False once any request has failed to reach the server: what the test expects is not there.
@@ -81,7 +81,7 @@ class Painter {
 
  private:
   // A full-screen window without a window manager's frame: override-redirect, mapped at once.
-  void CreateWindow() {
+  void createWindow() {
     m_window = xcb_generate_id(m_connection);
     const std::uint32_t values[] = {m_screen->black_pixel, 1};
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_screen->root, 0, 0,
@@ -91,11 +91,11 @@ class Painter {
     xcb_map_window(m_connection, m_window);
     m_gc = xcb_generate_id(m_connection);
     xcb_create_gc(m_connection, m_gc, m_window, 0, nullptr);
-    Sync();
+    sync();
   }
 
   // A round trip: once it returns the server has carried out every request before it.
-  void Sync() {
+  void sync() {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
   }
 
@@ -107,8 +107,8 @@ class Painter {
 };
 
 struct PixelCase {
-  std::uint32_t pixel;   // the value painted, in the visual's layout
-  std::uint32_t colour;  // the colour word a read must give
+  std::uint32_t pixel;  // the value painted, in the visual's layout
+  std::uint32_t color;  // the colour word a read must give
 };
 
 struct DepthCase {
@@ -118,7 +118,7 @@ struct DepthCase {
   std::vector<PixelCase> pixels;
 };
 
-void PrintTo(const DepthCase& depth_case, std::ostream* os) { *os << depth_case.name; }
+void PrintTo(const DepthCase& depthCase, std::ostream* os) { *os << depthCase.name; }
 
 constexpr int kStripe = 40;
 
@@ -131,14 +131,14 @@ TEST_P(TrueColourDepthTest, ReadsEveryStripeAsItsColourWord) {
   auto server = StartXvfb({"-screen", "0", "640x480x" + std::to_string(c.depth)});
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
-  const xcb_visualtype_t* visual = painter.RootVisual();
+  const xcb_visualtype_t* visual = painter.rootVisual();
   ASSERT_NE(visual, nullptr);
   ASSERT_EQ(visual->_class, XCB_VISUAL_CLASS_TRUE_COLOR);
   ASSERT_EQ(visual->red_mask, c.redMask);
   ASSERT_EQ(visual->green_mask, c.greenMask);
   ASSERT_EQ(visual->blue_mask, c.blueMask);
   for (std::size_t i = 0; i < c.pixels.size(); ++i) {
-    painter.Fill(c.pixels[i].pixel, static_cast<int>(i) * kStripe, 0, kStripe, painter.height());
+    painter.fill(c.pixels[i].pixel, static_cast<int>(i) * kStripe, 0, kStripe, painter.height());
   }
   ASSERT_TRUE(painter.ok());
 
@@ -147,7 +147,7 @@ TEST_P(TrueColourDepthTest, ReadsEveryStripeAsItsColourWord) {
   for (std::size_t i = 0; i < c.pixels.size(); ++i) {
     const int left = static_cast<int>(i) * kStripe;
     for (const auto& [x, y] : {std::pair{left, 0}, std::pair{left + kStripe - 1, 479}}) {
-      EXPECT_EQ(dc->GetPixel(x, y), c.pixels[i].colour)
+      EXPECT_EQ(dc->GetPixel(x, y), c.pixels[i].color)
           << std::hex << "pixel 0x" << c.pixels[i].pixel << std::dec << " at " << x << "," << y;
     }
   }
@@ -201,9 +201,9 @@ TEST(XcbScreenDCTest, ReadsAnIndexedScreenThroughItsColormap) {
   auto server = StartXvfb({"-screen", "0", "640x480x8"});
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
-  ASSERT_EQ(painter.RootVisual()->_class, XCB_VISUAL_CLASS_PSEUDO_COLOR);
-  const std::uint32_t pixel = painter.AllocColour(0x3333, 0x9999, 0xCCCC);
-  painter.Fill(pixel, 100, 100, 10, 10);
+  ASSERT_EQ(painter.rootVisual()->_class, XCB_VISUAL_CLASS_PSEUDO_COLOR);
+  const std::uint32_t pixel = painter.allocColor(0x3333, 0x9999, 0xCCCC);
+  painter.fill(pixel, 100, 100, 10, 10);
   ASSERT_TRUE(painter.ok());
 
   auto dc = XcbScreenDC::connect(server->display().c_str());
@@ -218,7 +218,7 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
-    painter.WarpPointer(point.x, point.y);
+    painter.warpPointer(point.x, point.y);
     ASSERT_TRUE(painter.ok());
     EXPECT_EQ(dc->CursorPos(), point) << point.x << "," << point.y;
   }
@@ -229,7 +229,7 @@ struct ServerCase {
   std::vector<std::string> arguments;
 };
 
-void PrintTo(const ServerCase& server_case, std::ostream* os) { *os << server_case.name; }
+void PrintTo(const ServerCase& serverCase, std::ostream* os) { *os << serverCase.name; }
 
 class OffTheRootTest : public ::testing::TestWithParam<ServerCase> {};
 
@@ -271,8 +271,8 @@ TEST(XcbScreenDCTest, ReadsAXineramaRootOfTwoScreens) {
       StartXvfb({"+xinerama", "-screen", "0", "640x480x24", "-screen", "1", "640x480x24"});
   ASSERT_NE(server, nullptr);
   Painter painter(server->display());
-  painter.Fill(0x112233, 600, 400, 40, 80);
-  painter.WarpPointer(620, 470);
+  painter.fill(0x112233, 600, 400, 40, 80);
+  painter.warpPointer(620, 470);
   ASSERT_TRUE(painter.ok());
 
   auto dc = XcbScreenDC::connect(server->display().c_str());
@@ -293,12 +293,12 @@ TEST(XcbScreenDCTest, ReadsTheSecondMonitorAndFailsInTheGap) {
   ASSERT_EQ(std::system((xrandr + " --setmonitor left 640/170x480/127+0+0 screen").c_str()), 0);
   ASSERT_EQ(std::system((xrandr + " --setmonitor right 640/170x240/64+640+0 none").c_str()), 0);
   Painter painter(server->display());
-  painter.Fill(0x0000FF, 0, 0, 640, 480);
-  painter.Fill(0x00FF00, 640, 0, 640, 480);
+  painter.fill(0x0000FF, 0, 0, 640, 480);
+  painter.fill(0x00FF00, 640, 0, 640, 480);
 
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
-  painter.WarpPointer(1000, 100);
+  painter.warpPointer(1000, 100);
   ASSERT_TRUE(painter.ok());
   const auto pos = dc->CursorPos();
   ASSERT_EQ(pos, (ScreenPoint{1000, 100}));
@@ -317,14 +317,14 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   ASSERT_NE(server, nullptr);
   Painter first(server->display(), 0);
   Painter second(server->display(), 1);
-  first.Fill(0xFF0000, 0, 0, 640, 480);
-  second.Fill(0x0000FF, 0, 0, 320, 240);
+  first.fill(0xFF0000, 0, 0, 640, 480);
+  second.fill(0x0000FF, 0, 0, 320, 240);
   auto dc0 = XcbScreenDC::connect((server->display() + ".0").c_str());
   auto dc1 = XcbScreenDC::connect((server->display() + ".1").c_str());
   ASSERT_NE(dc0, nullptr);
   ASSERT_NE(dc1, nullptr);
 
-  second.WarpPointer(50, 60);
+  second.warpPointer(50, 60);
   ASSERT_TRUE(first.ok() && second.ok());
   EXPECT_EQ(dc0->CursorPos(), std::nullopt);
   EXPECT_EQ(dc1->CursorPos(), (ScreenPoint{50, 60}));
@@ -333,9 +333,9 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   EXPECT_EQ(dc1->GetPixel(320, 60), ScreenDC::kReadFailed);
 
   // Someone else's connection, borrowed with the name it was opened with, reads that screen.
-  const std::string second_name = server->display() + ".1";
-  xcb_connection_t* lender = xcb_connect(second_name.c_str(), nullptr);
-  auto borrowed = XcbScreenDC::borrow(lender, second_name.c_str());
+  const std::string secondName = server->display() + ".1";
+  xcb_connection_t* lender = xcb_connect(secondName.c_str(), nullptr);
+  auto borrowed = XcbScreenDC::borrow(lender, secondName.c_str());
   ASSERT_NE(borrowed, nullptr);
   EXPECT_EQ(borrowed->CursorPos(), (ScreenPoint{50, 60}));
   EXPECT_EQ(borrowed->GetPixel(50, 60), 0xFF0000u);
@@ -349,7 +349,7 @@ TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   ASSERT_TRUE(dc->CursorPos().has_value());
-  server->Stop();
+  server->stop();
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(dc->GetPixel(0, 0), ScreenDC::kReadFailed);
     EXPECT_EQ(dc->CursorPos(), std::nullopt);

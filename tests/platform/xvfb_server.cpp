@@ -23,8 +23,8 @@ constexpr auto kStartTimeout = std::chrono::seconds(10);
 // -noreset: otherwise the server resets when its last client leaves, and the client that checks
 // readiness is the first to leave; a test client that connects in that moment is cut off and its
 // painting and pointer moves are lost.
-std::vector<std::string> CommandLine(int display_fd, const std::vector<std::string>& arguments) {
-  std::vector<std::string> words = {"Xvfb",      "-displayfd", std::to_string(display_fd),
+std::vector<std::string> CommandLine(int displayFd, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {"Xvfb",      "-displayfd", std::to_string(displayFd),
                                     "-nolisten", "tcp",        "-noreset"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   return words;
@@ -33,10 +33,10 @@ std::vector<std::string> CommandLine(int display_fd, const std::vector<std::stri
 [[noreturn]] void ExecXvfb(char* const* argv) {
   // The server must not outlive a test that crashes or is killed by ctest's timeout.
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  const int null_fd = open("/dev/null", O_WRONLY);
-  if (null_fd >= 0) {
-    dup2(null_fd, STDOUT_FILENO);
-    dup2(null_fd, STDERR_FILENO);
+  const int nullFd = open("/dev/null", O_WRONLY);
+  if (nullFd >= 0) {
+    dup2(nullFd, STDOUT_FILENO);
+    dup2(nullFd, STDERR_FILENO);
   }
   execvp(argv[0], argv);
   _exit(127);
@@ -83,7 +83,7 @@ void EndProcess(pid_t pid) {
 
 }  // namespace
 
-std::unique_ptr<XvfbServer> XvfbServer::Start(const std::vector<std::string>& arguments,
+std::unique_ptr<XvfbServer> XvfbServer::start(const std::vector<std::string>& arguments,
                                               std::string* error) {
   int fds[2];
   if (pipe(fds) != 0) {
@@ -122,9 +122,9 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(const std::vector<std::string>& ar
   return server;
 }
 
-XvfbServer::~XvfbServer() { Stop(); }
+XvfbServer::~XvfbServer() { stop(); }
 
-void XvfbServer::Stop() {
+void XvfbServer::stop() {
   if (m_pid <= 0) return;
   EndProcess(m_pid);
   m_pid = -1;

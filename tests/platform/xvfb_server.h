@@ -15,7 +15,7 @@ class XvfbServer {
  public:
   // Starts `Xvfb -displayfd N -nolisten tcp -noreset <arguments>` and returns once it accepts
   // connections. Null, with the reason in *error, when it does not within a few seconds.
-  static std::unique_ptr<XvfbServer> Start(const std::vector<std::string>& arguments,
+  static std::unique_ptr<XvfbServer> start(const std::vector<std::string>& arguments,
                                            std::string* error);
 
   ~XvfbServer();
@@ -26,7 +26,7 @@ class XvfbServer {
   const std::string& display() const { return m_display; }
 
   // Ends the server now; the destructor then does nothing.
-  void Stop();
+  void stop();
 
  private:
   XvfbServer(pid_t pid, std::string display) : m_pid(pid), m_display(std::move(display)) {}

@@ -1,10 +1,13 @@
 // A stand-in for the desktop portal's Screenshot interface, for tests on a private session bus:
 //   fake_portal [--version N] [--without-pick-color] [--answer WHAT] [--delay MS] [--hold]
+//               [--impostor WHAT]
 // WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error; given more than once, the
 // requests get the answers in turn and the last one repeats; without it, every request fails. Each
 // PickColor is answered after MS milliseconds (50 unless told), or, with --hold, only when the
-// control method Answer is called. Prints "ready" once it owns the portal's name. Control interface
-// io.github.tintora.FakePortal: PickColorCalls() -> u, Answer().
+// control method Answer is called. With --impostor, another client on the bus answers each request
+// at once with its WHAT, on the request's path, before the portal does. Prints "ready" once it
+// owns the portal's name. Control interface io.github.tintora.FakePortal: PickColorCalls() -> u,
+// Answer().
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -34,7 +37,30 @@ struct Script {
   QStringList answers;
   int delayMs = 50;
   bool hold = false;
+  QString impostorAnswer;  // empty: no impostor
 };
+
+// The Response signal of a request, on its path, for the caller alone.
+QDBusMessage ResponseSignal(const QString& caller, const QString& path, const QString& answer) {
+  uint response = 2;
+  QVariantMap results;
+  if (answer == QLatin1String("cancel")) {
+    response = 1;
+  } else if (answer.startsWith(QLatin1String("colour:"))) {
+    response = 0;
+    const QStringList channels = answer.mid(7).split(QLatin1Char(','));
+    QDBusArgument color;
+    color.beginStructure();
+    for (const QString& channel : channels)
+      color << std::strtod(channel.toUtf8().constData(), nullptr);
+    color.endStructure();
+    results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+  }
+  QDBusMessage signal = QDBusMessage::createTargetedSignal(
+      caller, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+  signal << response << results;
+  return signal;
+}
 
 class FakePortal final : public QDBusVirtualObject {
  public:
@@ -75,7 +101,7 @@ class FakePortal final : public QDBusVirtualObject {
     }
     if (message.interface() == kScreenshot && member == QLatin1String("PickColor") &&
         m_script.pickColor && message.signature() == QLatin1String("sa{sv}")) {
-      PickColor(message, bus);
+      pickColor(message, bus);
       return true;
     }
     if (message.interface() == kControl && member == QLatin1String("PickColorCalls")) {
@@ -83,7 +109,7 @@ class FakePortal final : public QDBusVirtualObject {
       return true;
     }
     if (message.interface() == kControl && member == QLatin1String("Answer")) {
-      for (const auto& [sender, path] : std::exchange(m_held, {})) Respond(sender, path);
+      for (const auto& [sender, path] : std::exchange(m_held, {})) respond(sender, path);
       bus.send(message.createReply());
       return true;
     }
@@ -93,7 +119,7 @@ class FakePortal final : public QDBusVirtualObject {
  private:
   // The request's path follows from the caller's unique name and handle_token, as the real
   // portal makes it.
-  void PickColor(const QDBusMessage& message, const QDBusConnection& bus) {
+  void pickColor(const QDBusMessage& message, const QDBusConnection& bus) {
     ++m_calls;
     const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(1));
     QString sender = message.service().mid(1);
@@ -103,37 +129,26 @@ class FakePortal final : public QDBusVirtualObject {
             .toString();
     const QString path = kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
     bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+    if (!m_script.impostorAnswer.isEmpty()) {
+      // A connection of its own: a client that does not own the portal's name.
+      QDBusConnection impostor =
+          QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+      impostor.send(ResponseSignal(message.service(), path, m_script.impostorAnswer));
+    }
     if (m_script.hold) {
       m_held.emplace_back(message.service(), path);
     } else {
       QTimer::singleShot(m_script.delayMs,
-                         [this, caller = message.service(), path] { Respond(caller, path); });
+                         [this, caller = message.service(), path] { respond(caller, path); });
     }
   }
 
-  void Respond(const QString& caller, const QString& path) {
+  void respond(const QString& caller, const QString& path) {
     const QString answer =
         m_script.answers.isEmpty()
             ? QStringLiteral("error")
             : m_script.answers[std::min<qsizetype>(m_answered++, m_script.answers.size() - 1)];
-    uint response = 2;
-    QVariantMap results;
-    if (answer == QLatin1String("cancel")) {
-      response = 1;
-    } else if (answer.startsWith(QLatin1String("colour:"))) {
-      response = 0;
-      const QStringList channels = answer.mid(7).split(QLatin1Char(','));
-      QDBusArgument colour;
-      colour.beginStructure();
-      for (const QString& channel : channels)
-        colour << std::strtod(channel.toUtf8().constData(), nullptr);
-      colour.endStructure();
-      results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
-    }
-    QDBusMessage signal = QDBusMessage::createTargetedSignal(
-        caller, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-    signal << response << results;
-    m_bus.send(signal);
+    m_bus.send(ResponseSignal(caller, path, answer));
   }
 
   Script m_script;
@@ -161,6 +176,9 @@ Script ParseScript(const QStringList& args) {
       ++i;
     } else if (arg == QLatin1String("--hold")) {
       script.hold = true;
+    } else if (arg == QLatin1String("--impostor")) {
+      script.impostorAnswer = next;
+      ++i;
     } else {
       std::fprintf(stderr, "fake_portal: unknown argument %s\n", qPrintable(arg));
       std::exit(2);

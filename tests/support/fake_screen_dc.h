@@ -40,7 +40,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
 
   // While true, every read fails as on a display that cannot be read: GetPixel gives
   // kReadFailed and CursorPos nothing. Reads are still counted.
-  void setReadsFail(bool fail) { m_reads_fail = fail; }
+  void setReadsFail(bool fail) { m_readsFail = fail; }
 
   int opened() const { return m_opened; }
   int openHandles() const { return m_openHandles; }
@@ -57,13 +57,13 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
 
   std::optional<ScreenPoint> readCursor() {
     ++m_cursorReads;
-    if (m_reads_fail) return std::nullopt;
+    if (m_readsFail) return std::nullopt;
     return m_cursor;
   }
 
   std::uint32_t readPixel(int x, int y) {
     m_pixelReads.push_back({x, y});
-    if (m_reads_fail) return ScreenDC::kReadFailed;
+    if (m_readsFail) return ScreenDC::kReadFailed;
     if (const auto it = m_pixels.find({x, y}); it != m_pixels.end()) return it->second;
     return m_pixelFunction ? m_pixelFunction(x, y) : ScreenDC::kReadFailed;
   }
@@ -71,7 +71,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   std::optional<ScreenPoint> m_cursor;
   std::map<std::pair<int, int>, std::uint32_t> m_pixels;
   PixelFunction m_pixelFunction;
-  bool m_reads_fail = false;
+  bool m_readsFail = false;
   int m_opened = 0;
   int m_openHandles = 0;
   int m_cursorReads = 0;

@@ -53,7 +53,7 @@ std::string Utf8Escaped(const std::u32string& text) {
 
 }  // namespace
 
-int ByteChoices::Below(int n) {
+int ByteChoices::below(int n) {
   if (n <= 1 || exhausted()) return 0;
   unsigned value = static_cast<unsigned char>(m_bytes[m_at++]);
   if (n > 256 && !exhausted()) value = value << 8 | static_cast<unsigned char>(m_bytes[m_at++]);
@@ -89,17 +89,17 @@ std::string MaskInvariantViolation(const MaskEngine& engine, std::string_view ed
 MaskSoak::MaskSoak(std::string_view editMask, Choices& choices)
     : m_choices(choices), m_engine(editMask) {
   m_engine.setHooks({
-      .changed = [this] { Changed(); },
+      .changed = [this] { changed(); },
       .beep = [] {},
       .readClipboard = [this] { return m_clipboard; },
       .writeClipboard =
           [this](const std::string& text) { m_clipboard.assign(text.begin(), text.end()); },
   });
   m_engine.enter(true);
-  Check("start");
+  check("start");
 }
 
-void MaskSoak::Check(std::string_view where) {
+void MaskSoak::check(std::string_view where) {
   if (!m_violation.empty()) return;
   std::string problem = MaskInvariantViolation(m_engine, m_engine.editMask());
   if (!problem.empty()) m_violation = std::string(where) + ": " + problem;
@@ -107,64 +107,64 @@ void MaskSoak::Check(std::string_view where) {
 
 // A handler of the change notification, as the window's are: it reads the state, and may write
 // the display text or Text and set the caret, which notifies again, nested.
-void MaskSoak::Changed() {
+void MaskSoak::changed() {
   ++m_notifications;
-  Check("in a change notification");
-  if (m_depth >= 3 || !m_choices.OneIn(3)) return;
+  check("in a change notification");
+  if (m_depth >= 3 || !m_choices.oneIn(3)) return;
   ++m_depth;
-  switch (m_choices.Below(4)) {
+  switch (m_choices.below(4)) {
     case 0:
-      m_engine.setDisplayText(RandomBytes(12));
+      m_engine.setDisplayText(randomBytes(12));
       break;
     case 1:
-      m_engine.setText(RandomBytes(12));
+      m_engine.setText(randomBytes(12));
       break;
     case 2:
-      m_engine.setCaretPosition(RandomOffset());
+      m_engine.setCaretPosition(randomOffset());
       break;
     default:
       m_engine.setDisplayText(m_engine.restoreText());
-      m_engine.setCaretPosition(RandomOffset());
+      m_engine.setCaretPosition(randomOffset());
       break;
   }
   --m_depth;
 }
 
-char32_t MaskSoak::RandomChar() {
+char32_t MaskSoak::randomChar() {
   static constexpr char32_t kSpecial[] = {
       U'#',    U'x',    U'X',    U'0',    U' ',    U'-',      U'$',          U'\t', U'\x01',
       U'\x1a', U'\x7f', U'\xe9', U'\xff', U'\xdf', U'\uff17', U'\U0001F600', U'\0', U'_'};
-  if (m_choices.OneIn(3)) return kSpecial[m_choices.Below(static_cast<int>(std::size(kSpecial)))];
+  if (m_choices.oneIn(3)) return kSpecial[m_choices.below(static_cast<int>(std::size(kSpecial)))];
   static constexpr std::u32string_view kCommon = U"0123456789abcdefABCDEFghzGHZ";
-  return kCommon[static_cast<std::size_t>(m_choices.Below(static_cast<int>(kCommon.size())))];
+  return kCommon[static_cast<std::size_t>(m_choices.below(static_cast<int>(kCommon.size())))];
 }
 
-std::u32string MaskSoak::RandomText(int maxLength) {
-  std::u32string text(static_cast<std::size_t>(m_choices.Below(maxLength + 1)), U' ');
-  for (char32_t& c : text) c = RandomChar();
+std::u32string MaskSoak::randomText(int maxLength) {
+  std::u32string text(static_cast<std::size_t>(m_choices.below(maxLength + 1)), U' ');
+  for (char32_t& c : text) c = randomChar();
   return text;
 }
 
-std::string MaskSoak::RandomBytes(int maxLength) {
+std::string MaskSoak::randomBytes(int maxLength) {
   std::string text;
-  if (m_choices.OneIn(2)) text = m_choices.OneIn(2) ? "#" : "0x";
-  const int length = m_choices.Below(maxLength + 1);
+  if (m_choices.oneIn(2)) text = m_choices.oneIn(2) ? "#" : "0x";
+  const int length = m_choices.below(maxLength + 1);
   for (int i = 0; i < length; ++i) {
-    const char32_t c = RandomChar();
-    text += static_cast<char>(c < 0x100 ? c : m_choices.Below(256));
+    const char32_t c = randomChar();
+    text += static_cast<char>(c < 0x100 ? c : m_choices.below(256));
   }
   return text;
 }
 
-int MaskSoak::RandomOffset() { return m_choices.Below(m_engine.endPosition() + 7) - 3; }
+int MaskSoak::randomOffset() { return m_choices.below(m_engine.endPosition() + 7) - 3; }
 
-std::string MaskSoak::Step() {
+std::string MaskSoak::step() {
   std::string what;
-  switch (m_choices.Below(24)) {
+  switch (m_choices.below(24)) {
     case 0:
     case 1:
     case 2: {
-      const char32_t c = RandomChar();
+      const char32_t c = randomChar();
       what = "type U+" + std::to_string(c);
       m_engine.typeChar(c);
       break;
@@ -186,7 +186,7 @@ std::string MaskSoak::Step() {
       m_engine.copy();
       break;
     case 7:
-      m_clipboard = RandomText(m_choices.OneIn(20) ? 2000 : 12);
+      m_clipboard = randomText(m_choices.oneIn(20) ? 2000 : 12);
       what = "paste " + Utf8Escaped(m_clipboard.substr(0, 40));
       m_engine.paste();
       break;
@@ -204,58 +204,58 @@ std::string MaskSoak::Step() {
           &MaskEngine::moveEnd,    &MaskEngine::extendLeft, &MaskEngine::extendRight,
           &MaskEngine::extendHome, &MaskEngine::extendEnd,  &MaskEngine::wordLeft,
           &MaskEngine::wordRight,  &MaskEngine::selectAll};
-      const int move = m_choices.Below(static_cast<int>(std::size(kMoves)));
+      const int move = m_choices.below(static_cast<int>(std::size(kMoves)));
       what = "move " + std::to_string(move);
       (m_engine.*kMoves[move])();
       break;
     }
     case 11:
     case 12: {
-      const int offset = RandomOffset();
-      const bool extend = m_choices.OneIn(3);
+      const int offset = randomOffset();
+      const bool extend = m_choices.oneIn(3);
       what = "mouse press at " + std::to_string(offset) + (extend ? " with shift" : "");
       m_engine.mousePress(offset, extend);
       break;
     }
     case 13: {
-      const int offset = RandomOffset();
+      const int offset = randomOffset();
       what = "mouse drag to " + std::to_string(offset);
       m_engine.mouseDrag(offset);
       break;
     }
     case 14: {
-      const int offset = RandomOffset();
+      const int offset = randomOffset();
       what = "double click at " + std::to_string(offset);
       m_engine.selectWordAt(offset);
       break;
     }
     case 15:
     case 16: {
-      const std::string text = RandomBytes(m_choices.OneIn(10) ? 40 : 10);
+      const std::string text = randomBytes(m_choices.oneIn(10) ? 40 : 10);
       what = "write Text " + Quoted(text);
       m_engine.setText(text);
       break;
     }
     case 17: {
-      const std::string text = RandomBytes(10);
+      const std::string text = randomBytes(10);
       what = "write the display text " + Quoted(text);
       m_engine.setDisplayText(text);
       break;
     }
     case 18: {
-      const int offset = RandomOffset();
+      const int offset = randomOffset();
       what = "set the caret to " + std::to_string(offset);
       m_engine.setCaretPosition(offset);
       break;
     }
     case 19: {
-      const int offset = RandomOffset();
+      const int offset = randomOffset();
       what = "put the cursor on " + std::to_string(offset);
       m_engine.putCursor(offset);
       break;
     }
     case 20: {
-      const bool selectAll = m_choices.OneIn(2);
+      const bool selectAll = m_choices.oneIn(2);
       what = selectAll ? "enter from the keyboard" : "enter with a click";
       m_engine.enter(selectAll);
       break;
@@ -269,13 +269,13 @@ std::string MaskSoak::Step() {
       }
       break;
     default: {
-      const std::u32string text = RandomText(10);
+      const std::u32string text = randomText(10);
       what = "paste text " + Utf8Escaped(text);
       m_engine.pasteText(text);
       break;
     }
   }
-  Check("after " + what);
+  check("after " + what);
   return what;
 }
 

@@ -18,14 +18,14 @@ class Choices {
  public:
   virtual ~Choices() = default;
   // A number from 0 to n - 1.
-  virtual int Below(int n) = 0;
-  bool OneIn(int n) { return Below(n) == 0; }
+  virtual int below(int n) = 0;
+  bool oneIn(int n) { return below(n) == 0; }
 };
 
 class RandomChoices final : public Choices {
  public:
   explicit RandomChoices(std::uint64_t seed) : m_random(seed) {}
-  int Below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+  int below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
  private:
   std::mt19937_64 m_random;
@@ -35,7 +35,7 @@ class RandomChoices final : public Choices {
 class ByteChoices final : public Choices {
  public:
   explicit ByteChoices(std::string_view bytes) : m_bytes(bytes) {}
-  int Below(int n) override;
+  int below(int n) override;
   bool exhausted() const { return m_at >= m_bytes.size(); }
 
  private:
@@ -48,19 +48,19 @@ class MaskSoak {
   MaskSoak(std::string_view editMask, Choices& choices);
 
   // Runs one operation and returns what it was, for the report of a broken invariant.
-  std::string Step();
+  std::string step();
   // Empty while every invariant has held so far; otherwise the first one broken, and where.
   const std::string& violation() const { return m_violation; }
   const MaskEngine& engine() const { return m_engine; }
   long long notifications() const { return m_notifications; }
 
  private:
-  void Changed();
-  void Check(std::string_view where);
-  char32_t RandomChar();
-  std::u32string RandomText(int maxLength);
-  std::string RandomBytes(int maxLength);
-  int RandomOffset();
+  void changed();
+  void check(std::string_view where);
+  char32_t randomChar();
+  std::u32string randomText(int maxLength);
+  std::string randomBytes(int maxLength);
+  int randomOffset();
 
   Choices& m_choices;
   MaskEngine m_engine;

@@ -75,64 +75,64 @@ std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(minus ? -magnitude : magnitude);
 }
 
-std::string ParseInputGenerator::Next() {
-  std::string text = OneIn(4) ? Noise() : Structured();
+std::string ParseInputGenerator::next() {
+  std::string text = oneIn(4) ? noise() : structured();
   // Now and then a stray character anywhere.
-  if (!text.empty() && OneIn(6)) {
+  if (!text.empty() && oneIn(6)) {
     static constexpr std::string_view kStray = " \t+-$xX0.9aFgZ";
-    text.insert(text.begin() + Below(static_cast<int>(text.size()) + 1),
-                kStray[static_cast<std::size_t>(Below(static_cast<int>(kStray.size())))]);
+    text.insert(text.begin() + below(static_cast<int>(text.size()) + 1),
+                kStray[static_cast<std::size_t>(below(static_cast<int>(kStray.size())))]);
   }
   return text;
 }
 
-std::string ParseInputGenerator::Structured() {
+std::string ParseInputGenerator::structured() {
   static constexpr std::string_view kEdges[] = {
       "0",          "1",          "2147483647", "2147483648", "2147483649", "4294967295",
       "4294967296", "9999999999", "16777215",   "16777216",   "7FFFFFFF",   "80000000",
       "FFFFFFFF",   "100000000",  "ffffffff",   "FfFfFfFf",   "0",          "10"};
   std::string text;
-  if (OneIn(3)) text += Run(" ", 4);
-  if (OneIn(10)) text += '\t';
-  if (OneIn(2)) text += "+-"[Below(2)];
-  if (OneIn(12)) text += "+-"[Below(2)];
-  const int radix = Below(5);
+  if (oneIn(3)) text += run(" ", 4);
+  if (oneIn(10)) text += '\t';
+  if (oneIn(2)) text += "+-"[below(2)];
+  if (oneIn(12)) text += "+-"[below(2)];
+  const int radix = below(5);
   const bool hex = radix > 0;
   if (radix == 1) text += '$';
-  if (radix == 2) text += "xX"[Below(2)];
-  if (radix == 3) text += OneIn(2) ? "0x" : "0X";
-  if (radix == 4) text += OneIn(2) ? "$" : "0x";
-  if (OneIn(3)) text += Run("0", 12);
-  if (OneIn(2)) {
-    text += kEdges[Below(static_cast<int>(std::size(kEdges)))];
+  if (radix == 2) text += "xX"[below(2)];
+  if (radix == 3) text += oneIn(2) ? "0x" : "0X";
+  if (radix == 4) text += oneIn(2) ? "$" : "0x";
+  if (oneIn(3)) text += run("0", 12);
+  if (oneIn(2)) {
+    text += kEdges[below(static_cast<int>(std::size(kEdges)))];
   } else {
-    text += Run(hex ? "0123456789abcdefABCDEF" : "0123456789", OneIn(8) ? 40 : 10);
+    text += run(hex ? "0123456789abcdefABCDEF" : "0123456789", oneIn(8) ? 40 : 10);
   }
-  if (OneIn(10)) text += Run(" \t", 2);
+  if (oneIn(10)) text += run(" \t", 2);
   return text;
 }
 
-std::string ParseInputGenerator::Noise() {
-  return Run(" \t+-$xX0123456789abcdefABCDEFgG.,\n", OneIn(10) ? 64 : 8);
+std::string ParseInputGenerator::noise() {
+  return run(" \t+-$xX0123456789abcdefABCDEFgG.,\n", oneIn(10) ? 64 : 8);
 }
 
-std::string ParseInputGenerator::Run(std::string_view alphabet, int maxLength) {
-  std::string run(static_cast<std::size_t>(Below(maxLength + 1)), ' ');
-  const bool repeat = OneIn(3);
+std::string ParseInputGenerator::run(std::string_view alphabet, int maxLength) {
+  std::string text(static_cast<std::size_t>(below(maxLength + 1)), ' ');
+  const bool repeat = oneIn(3);
   const char repeated =
-      alphabet[static_cast<std::size_t>(Below(static_cast<int>(alphabet.size())))];
-  for (char& c : run) {
+      alphabet[static_cast<std::size_t>(below(static_cast<int>(alphabet.size())))];
+  for (char& c : text) {
     c = repeat ? repeated
-               : alphabet[static_cast<std::size_t>(Below(static_cast<int>(alphabet.size())))];
+               : alphabet[static_cast<std::size_t>(below(static_cast<int>(alphabet.size())))];
   }
-  return run;
+  return text;
 }
 
 OracleReport RunParseOracle(std::uint64_t seed, long long cases) {
   ParseInputGenerator generator(seed);
   OracleReport report;
   for (; report.cases < cases; ++report.cases) {
-    const std::string text = generator.Next();
+    const std::string text = generator.next();
     const auto expected = ReferenceParseInteger(text);
     const auto actual = ParseInteger(text);
     if (expected) {

@@ -19,14 +19,14 @@ std::optional<std::int32_t> ReferenceParseInteger(std::string_view text);
 class ParseInputGenerator {
  public:
   explicit ParseInputGenerator(std::uint64_t seed) : m_random(seed) {}
-  std::string Next();
+  std::string next();
 
  private:
-  std::string Structured();
-  std::string Noise();
-  std::string Run(std::string_view alphabet, int maxLength);
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-  bool OneIn(int n) { return Below(n) == 0; }
+  std::string structured();
+  std::string noise();
+  std::string run(std::string_view alphabet, int maxLength);
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+  bool oneIn(int n) { return below(n) == 0; }
 
   std::mt19937_64 m_random;
 };

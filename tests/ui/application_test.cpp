@@ -40,8 +40,8 @@ class ErrorFilterTest : public FormFixture {
   void SetUp() override {
     FormFixture::SetUp();
     Application::instance()->setErrorBox([this](const QString& text, const QString& title) {
-      boxes.push_back({text, title});
-      grabberDuringBox = QWidget::mouseGrabber();
+      m_boxes.push_back({text, title});
+      m_grabberDuringBox = QWidget::mouseGrabber();
     });
     Application::instance()->setTitle("Tintora");
   }
@@ -49,45 +49,46 @@ class ErrorFilterTest : public FormFixture {
     Application::instance()->setErrorBox(ShowStandardErrorBox);
     FormFixture::TearDown();
   }
-  void Raise(std::function<void()> raise) { thrower.raise(std::move(raise)); }
+  void raiseInHandler(std::function<void()> raise) { m_thrower.raise(std::move(raise)); }
 
-  Thrower thrower;
-  std::vector<std::pair<QString, QString>> boxes;
-  QWidget* grabberDuringBox = nullptr;
+  Thrower m_thrower;
+  std::vector<std::pair<QString, QString>> m_boxes;
+  QWidget* m_grabberDuringBox = nullptr;
 };
 
 TEST_F(ErrorFilterTest, ShowsAnEscapedErrorUnderTheTitleAndGoesOn) {
-  Raise([] { throw std::runtime_error("Disk full"); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first, "Disk full.");
-  EXPECT_EQ(boxes[0].second, "Tintora");
+  raiseInHandler([] { throw std::runtime_error("Disk full"); });
+  ASSERT_EQ(m_boxes.size(), 1u);
+  EXPECT_EQ(m_boxes[0].first, "Disk full.");
+  EXPECT_EQ(m_boxes[0].second, "Tintora");
   m_form->SycnColorEdits(0x0000FF);
-  ExpectShows(0x0000FF);
+  expectShows(0x0000FF);
 }
 
 TEST_F(ErrorFilterTest, DropsTheMaskedFieldsValidationErrorAndItsDescendants) {
   class Derived : public EDBEditError {
     using EDBEditError::EDBEditError;
   };
-  Raise([] { throw EDBEditError("Invalid input value.  Use escape key to abandon changes"); });
-  Raise([] { throw Derived("derived"); });
-  EXPECT_TRUE(boxes.empty());
+  raiseInHandler(
+      [] { throw EDBEditError("Invalid input value.  Use escape key to abandon changes"); });
+  raiseInHandler([] { throw Derived("derived"); });
+  EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(ErrorFilterTest, ReleasesTheMouseGrabBeforeReporting) {
   m_form->grabMouse();
   ASSERT_EQ(QWidget::mouseGrabber(), m_form.get());
-  Raise([] { throw std::logic_error("broken"); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(grabberDuringBox, nullptr);
+  raiseInHandler([] { throw std::logic_error("broken"); });
+  ASSERT_EQ(m_boxes.size(), 1u);
+  EXPECT_EQ(m_grabberDuringBox, nullptr);
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(ErrorFilterTest, BeforeTheWindowExistsErrorsGoStraightToTheBox) {
   m_form.reset();
-  Raise([] { throw EDBEditError("Invalid"); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first, "Invalid.");
+  raiseInHandler([] { throw EDBEditError("Invalid"); });
+  ASSERT_EQ(m_boxes.size(), 1u);
+  EXPECT_EQ(m_boxes[0].first, "Invalid.");
 }
 
 // The real box, answered with Enter as a user would once it shows.
@@ -106,7 +107,7 @@ TEST_F(ErrorFilterTest, AfterTheBoxTheWindowIsActiveAgainWithTheFocusWhereItWas)
     QTest::keyClick(box, Qt::Key_Return);
   };
   QTimer::singleShot(0, answer);
-  Raise([] { throw std::runtime_error("Disk full"); });
+  raiseInHandler([] { throw std::runtime_error("Disk full"); });
   EXPECT_TRUE(boxShown);
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
   EXPECT_EQ(QApplication::focusWidget(), decimalField());

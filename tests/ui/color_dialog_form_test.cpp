@@ -18,8 +18,8 @@ class ColorDialogFormTest : public FormFixture {
  protected:
   void SetUp() override {
     m_dependencies.runColorDialog = [this](const ColorDialogRequest& request) {
-      requests.push_back(request);
-      return answer;
+      m_requests.push_back(request);
+      return m_answer;
     };
     FormFixture::SetUp();
   }
@@ -31,8 +31,8 @@ class ColorDialogFormTest : public FormFixture {
     QTest::mouseDClick(widget, button, {}, at);
   }
 
-  std::optional<ColorDialogResult> answer;
-  std::vector<ColorDialogRequest> requests;
+  std::optional<ColorDialogResult> m_answer;
+  std::vector<ColorDialogRequest> m_requests;
 };
 
 ColorDialogResult Chosen(ColorWord color, CustomColorSlots slotColors = {}) {
@@ -42,41 +42,41 @@ ColorDialogResult Chosen(ColorWord color, CustomColorSlots slotColors = {}) {
 
 TEST_F(ColorDialogFormTest, DoubleClickOpensOnTheCurrentColourExpanded) {
   m_form->SycnColorEdits(WebValueToColor(0xFF8000));
-  answer = Chosen(WebValueToColor(0xFF8000));
+  m_answer = Chosen(WebValueToColor(0xFF8000));
   const int syncsBefore = m_form->syncs;
   doubleClick(strip(), uncovered());
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].color, WebValueToColor(0xFF8000));
-  EXPECT_EQ(requests[0].options, cdFullOpen | cdAnyColor);
-  for (std::uint32_t slot : requests[0].customColors) EXPECT_EQ(slot, kEmptySlot);
+  ASSERT_EQ(m_requests.size(), 1u);
+  EXPECT_EQ(m_requests[0].color, WebValueToColor(0xFF8000));
+  EXPECT_EQ(m_requests[0].options, cdFullOpen | cdAnyColor);
+  for (std::uint32_t slot : m_requests[0].customColors) EXPECT_EQ(slot, kEmptySlot);
   // OK with the same colour writes it again.
   EXPECT_EQ(m_form->syncs, syncsBefore + 1);
-  ExpectShows(WebValueToColor(0xFF8000));
+  expectShows(WebValueToColor(0xFF8000));
 }
 
 TEST_F(ColorDialogFormTest, AChosenColourReachesEveryControlAndCancelChangesNothing) {
-  answer = Chosen(0x123456);
+  m_answer = Chosen(0x123456);
   doubleClick(strip(), uncovered());
-  ExpectShows(0x123456);
+  expectShows(0x123456);
 
-  answer = std::nullopt;
+  m_answer = std::nullopt;
   const int syncsBefore = m_form->syncs;
   doubleClick(strip(), uncovered());
-  EXPECT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[1].color, 0x123456u);
+  EXPECT_EQ(m_requests.size(), 2u);
+  EXPECT_EQ(m_requests[1].color, 0x123456u);
   EXPECT_EQ(m_form->syncs, syncsBefore);
-  ExpectShows(0x123456);
+  expectShows(0x123456);
 }
 
 TEST_F(ColorDialogFormTest, OnlyALeftDoubleClickOnTheUncoveredStripOpensIt) {
-  answer = Chosen(0x00FF00);
+  m_answer = Chosen(0x00FF00);
   doubleClick(strip(), uncovered(), Qt::RightButton);
   doubleClick(strip(), uncovered(), Qt::MiddleButton);
   QTest::mouseClick(strip(), Qt::LeftButton, {}, uncovered());
   doubleClick(control<QComboBox>("ColorBox"), QPoint(60, 10));
   doubleClick(control<QPushButton>("btnColorPicker"), QPoint(10, 10));
   QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(requests.empty());
+  EXPECT_TRUE(m_requests.empty());
   EXPECT_EQ(m_form->syncs, 0);
   EXPECT_EQ(m_form->CurrentColor(), 0);
 }
@@ -85,17 +85,17 @@ TEST_F(ColorDialogFormTest, CustomColoursCarryOverOnlyFromConfirmedRuns) {
   CustomColorSlots slotColors;
   slotColors.fill(kEmptySlot);
   slotColors[4] = 0x0000FF;
-  answer = Chosen(0x0000FF, slotColors);
+  m_answer = Chosen(0x0000FF, slotColors);
   doubleClick(strip(), uncovered());
   EXPECT_EQ(m_form->colorDialog().CustomColors.value(4), "ColorE=0000FF");
 
-  answer = std::nullopt;
+  m_answer = std::nullopt;
   doubleClick(strip(), uncovered());
-  answer = Chosen(0x0000FF);
+  m_answer = Chosen(0x0000FF);
   doubleClick(strip(), uncovered());
-  ASSERT_EQ(requests.size(), 3u);
-  EXPECT_EQ(requests[1].customColors[4], 0x0000FFu);
-  EXPECT_EQ(requests[2].customColors[4], 0x0000FFu);
+  ASSERT_EQ(m_requests.size(), 3u);
+  EXPECT_EQ(m_requests[1].customColors[4], 0x0000FFu);
+  EXPECT_EQ(m_requests[2].customColors[4], 0x0000FFu);
 }
 
 TEST_F(ColorDialogFormTest, TheStripShowsItsHint) {
@@ -109,28 +109,28 @@ TEST_F(ColorDialogFormTest, TheCustomEntryOpensTheBasicFormOnItsColourInTheFirst
   defined.fill(kEmptySlot);
   defined[0] = 0x563412;
   defined[5] = 0x00AA00;
-  answer = Chosen(0x00AA00, defined);
+  m_answer = Chosen(0x00AA00, defined);
   auto* list = control<ColorBox>("ColorBox");
   PickWithMouse(list, 0);
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].options, ColorDialogOptions{});
-  EXPECT_EQ(requests[0].color, 0x563412u);
-  EXPECT_EQ(requests[0].customColors[0], 0x563412u);
+  ASSERT_EQ(m_requests.size(), 1u);
+  EXPECT_EQ(m_requests[0].options, ColorDialogOptions{});
+  EXPECT_EQ(m_requests[0].color, 0x563412u);
+  EXPECT_EQ(m_requests[0].customColors[0], 0x563412u);
   for (std::size_t slot = 1; slot < 16; ++slot)
-    EXPECT_EQ(requests[0].customColors[slot], kEmptySlot);
-  ExpectShows(0x00AA00);
+    EXPECT_EQ(m_requests[0].customColors[slot], kEmptySlot);
+  expectShows(0x00AA00);
   EXPECT_EQ(list->customColor(), 0x00AA00u);
 
   // What was defined there is gone at its next use, and never reaches the strip's dialog.
-  answer = std::nullopt;
+  m_answer = std::nullopt;
   PickWithMouse(list, 0);
-  ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[1].customColors[0], 0x00AA00u);
-  EXPECT_EQ(requests[1].customColors[5], kEmptySlot);
+  ASSERT_EQ(m_requests.size(), 2u);
+  EXPECT_EQ(m_requests[1].customColors[0], 0x00AA00u);
+  EXPECT_EQ(m_requests[1].customColors[5], kEmptySlot);
   doubleClick(strip(), uncovered());
-  ASSERT_EQ(requests.size(), 3u);
-  for (std::uint32_t slot : requests[2].customColors) EXPECT_EQ(slot, kEmptySlot);
-  ExpectShows(0x00AA00);
+  ASSERT_EQ(m_requests.size(), 3u);
+  for (std::uint32_t slot : m_requests[2].customColors) EXPECT_EQ(slot, kEmptySlot);
+  expectShows(0x00AA00);
 }
 
 TEST(ColorDialogComponentSysColorTest, ASystemColourOpensOnItsCurrentColour) {

@@ -24,7 +24,7 @@ class ColorListTest : public FormFixture {
     // custom slots as they went in.
     m_dependencies.runColorDialog =
         [this](const ColorDialogRequest& request) -> std::optional<ColorDialogResult> {
-      const std::optional<ColorWord> chosen = dialog.run(request.color);
+      const std::optional<ColorWord> chosen = m_dialog.run(request.color);
       if (!chosen) return std::nullopt;
       return ColorDialogResult{*chosen, request.customColors};
     };
@@ -34,14 +34,14 @@ class ColorListTest : public FormFixture {
   ColorBox* list() const { return control<ColorBox>("ColorBox"); }
 
   // Every control shows the colour, and the list the entry with the custom colour given.
-  void ExpectShowsOnList(ColorWord color, int entry, PlatformColor customColor) const {
-    ExpectShows(color);
+  void expectShowsOnList(ColorWord color, int entry, PlatformColor customColor) const {
+    expectShows(color);
     EXPECT_EQ(list()->currentIndex(), entry) << list()->currentText().toStdString();
     EXPECT_EQ(list()->customColor(), customColor);
   }
 
   // Replaces the whole text of a field by typing; the web field is typed over from its start.
-  void TypeInto(QWidget* field, const char* keys) {
+  void typeInto(QWidget* field, const char* keys) {
     field->setFocus(Qt::MouseFocusReason);
     if (field == webField() || field == hexField()) {
       Press(Qt::Key_Home)(field);
@@ -52,30 +52,30 @@ class ColorListTest : public FormFixture {
     Type(keys)(field);
   }
   // The decimal field's whole text replaced at one go, with no colours on the way.
-  void PasteDecimal(const char* text) {
+  void pasteDecimal(const char* text) {
     decimalField()->setFocus(Qt::MouseFocusReason);
     Press(Qt::Key_A, Qt::ControlModifier)(decimalField());
     Paste(text)(decimalField());
   }
 
   // The swatch colour in the middle of the closed list's swatch, as drawn now.
-  ColorWord ClosedSwatch() const {
+  ColorWord closedSwatch() const {
     const QRgb rgb = list()->grab().toImage().pixel(4 + 7, 3 + 7);
     return static_cast<ColorWord>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
   }
 
-  ScriptedColorDialog dialog;
+  ScriptedColorDialog m_dialog;
 };
 
 TEST_F(ColorListTest, TypingNamedColoursSelectsTheirEntriesAndZeroSelectsBlack) {
-  PasteDecimal("255");
-  ExpectShowsOnList(0x0000FF, kRed, 0);
-  TypeInto(decimalField(), "0");
-  ExpectShowsOnList(0, kBlack, 0);  // the custom entry holds black too
-  EXPECT_EQ(ClosedSwatch(), 0u);
+  pasteDecimal("255");
+  expectShowsOnList(0x0000FF, kRed, 0);
+  typeInto(decimalField(), "0");
+  expectShowsOnList(0, kBlack, 0);  // the custom entry holds black too
+  EXPECT_EQ(closedSwatch(), 0u);
   // Typed digit by digit, the colours on the way pass through the custom entry.
-  TypeInto(decimalField(), "255");
-  ExpectShowsOnList(0x0000FF, kRed, 25);
+  typeInto(decimalField(), "255");
+  expectShowsOnList(0x0000FF, kRed, 25);
 }
 
 TEST_F(ColorListTest, AColourNoEntryHoldsShowsInTheCustomEntryFromAnyInput) {
@@ -91,14 +91,14 @@ TEST_F(ColorListTest, AColourNoEntryHoldsShowsInTheCustomEntryFromAnyInput) {
   for (const auto& input : inputs) {
     SCOPED_TRACE(input.name);
     m_form->SycnColorEdits(0x0000FF);
-    TypeInto(input.field, input.keys);
-    ExpectShowsOnList(0x563412, kCustomEntry, 0x563412);
+    typeInto(input.field, input.keys);
+    expectShowsOnList(0x563412, kCustomEntry, 0x563412);
     EXPECT_EQ(list()->currentText(), "Custom...");
-    EXPECT_EQ(ClosedSwatch(), 0x563412u);
+    EXPECT_EQ(closedSwatch(), 0x563412u);
   }
   // A named colour afterwards selects its entry and leaves the custom colour.
-  PasteDecimal("65280");
-  ExpectShowsOnList(0x00FF00, 11, 0x563412);
+  pasteDecimal("65280");
+  expectShowsOnList(0x00FF00, 11, 0x563412);
 }
 
 TEST_F(ColorListTest, TheListRedrawsAtOnceWhenOnlyTheCustomColourChanges) {
@@ -107,45 +107,45 @@ TEST_F(ColorListTest, TheListRedrawsAtOnceWhenOnlyTheCustomColourChanges) {
   list()->installEventFilter(&counter);
   m_form->SycnColorEdits(0x214365);  // the index stays on the custom entry
   EXPECT_GT(counter.paints, 0);
-  ExpectShowsOnList(0x214365, kCustomEntry, 0x214365);
-  EXPECT_EQ(ClosedSwatch(), 0x214365u);
+  expectShowsOnList(0x214365, kCustomEntry, 0x214365);
+  EXPECT_EQ(closedSwatch(), 0x214365u);
 }
 
 TEST_F(ColorListTest, ACustomEntryResolvingToTheColourStaysSelected) {
-  dialog.answer = 0x0000FF;
+  m_dialog.answer = 0x0000FF;
   PickWithMouse(list(), kCustomEntry);
-  ExpectShowsOnList(0x0000FF, kCustomEntry, 0x0000FF);
-  PasteDecimal("255");
-  ExpectShowsOnList(0x0000FF, kCustomEntry, 0x0000FF);
-  PasteDecimal("0");
-  PasteDecimal("255");
-  ExpectShowsOnList(0x0000FF, kRed, 0x0000FF);
+  expectShowsOnList(0x0000FF, kCustomEntry, 0x0000FF);
+  pasteDecimal("255");
+  expectShowsOnList(0x0000FF, kCustomEntry, 0x0000FF);
+  pasteDecimal("0");
+  pasteDecimal("255");
+  expectShowsOnList(0x0000FF, kRed, 0x0000FF);
 }
 
 TEST_F(ColorListTest, NoneMakesBlackAndStaysSelected) {
   m_form->SycnColorEdits(0x123456);
   PickWithMouse(list(), kNone);
-  ExpectShowsOnList(0, kNone, 0x123456);
-  EXPECT_EQ(ClosedSwatch(), 0u);
+  expectShowsOnList(0, kNone, 0x123456);
+  EXPECT_EQ(closedSwatch(), 0u);
 
   // Already black: nothing changes at all.
   PickWithMouse(list(), kBlack);
   m_form->syncs = 0;
   PickWithMouse(list(), kNone);
   EXPECT_EQ(m_form->syncs, 0);
-  ExpectShowsOnList(0, kNone, 0x123456);
+  expectShowsOnList(0, kNone, 0x123456);
 }
 
 TEST_F(ColorListTest, DefaultMakesTheScrollBarColourAndKeepsItsBlackSwatch) {
   PickWithMouse(list(), kDefault);
-  ExpectShowsOnList(GetSysColor(0), kDefault, 0);
-  EXPECT_EQ(ClosedSwatch(), 0u);
+  expectShowsOnList(GetSysColor(0), kDefault, 0);
+  EXPECT_EQ(closedSwatch(), 0u);
 }
 
 TEST_F(ColorListTest, ASystemEntryGivesItsCurrentElementColour) {
   PickWithMouse(list(), kButtonFace);
-  ExpectShowsOnList(GetSysColor(15), kButtonFace, 0);
-  EXPECT_EQ(ClosedSwatch(), GetSysColor(15));
+  expectShowsOnList(GetSysColor(15), kButtonFace, 0);
+  EXPECT_EQ(closedSwatch(), GetSysColor(15));
 
   // An entry whose colour is the current colour already changes nothing.
   m_form->SycnColorEdits(GetSysColor(5));
@@ -153,44 +153,44 @@ TEST_F(ColorListTest, ASystemEntryGivesItsCurrentElementColour) {
   m_form->syncs = 0;
   PickWithMouse(list(), kWindowBackground);
   EXPECT_EQ(m_form->syncs, 0);
-  ExpectShowsOnList(GetSysColor(5), kWindowBackground, 0);
+  expectShowsOnList(GetSysColor(5), kWindowBackground, 0);
 }
 
 TEST_F(ColorListTest, AMousePickOfCustomRunsItsDialogOnTheCustomColour) {
-  TypeInto(webField(), "123456");
-  PasteDecimal("128");
-  ExpectShowsOnList(0x000080, kMaroon, 0x563412);
+  typeInto(webField(), "123456");
+  pasteDecimal("128");
+  expectShowsOnList(0x000080, kMaroon, 0x563412);
 
-  dialog.answer = std::nullopt;
+  m_dialog.answer = std::nullopt;
   m_form->syncs = 0;
   PickWithMouse(list(), kCustomEntry);
-  EXPECT_EQ(dialog.given, std::vector<ColorWord>{0x563412});
+  EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
   EXPECT_EQ(m_form->syncs, 0);
-  ExpectShowsOnList(0x000080, kCustomEntry, 0x563412);  // the list disagrees until the next sync
+  expectShowsOnList(0x000080, kCustomEntry, 0x563412);  // the list disagrees until the next sync
 
-  dialog.answer = 0x00AA00;
+  m_dialog.answer = 0x00AA00;
   PickWithMouse(list(), kCustomEntry);
-  EXPECT_EQ(dialog.given, (std::vector<ColorWord>{0x563412, 0x563412}));
-  ExpectShowsOnList(0x00AA00, kCustomEntry, 0x00AA00);
-  EXPECT_EQ(ClosedSwatch(), 0x00AA00u);
+  EXPECT_EQ(m_dialog.given, (std::vector<ColorWord>{0x563412, 0x563412}));
+  expectShowsOnList(0x00AA00, kCustomEntry, 0x00AA00);
+  EXPECT_EQ(closedSwatch(), 0x00AA00u);
 }
 
 TEST_F(ColorListTest, ArrowsBrowseEntryByEntryAndEnterOnCustomRunsTheDialog) {
-  TypeInto(webField(), "123456");
-  TypeInto(decimalField(), "0");
+  typeInto(webField(), "123456");
+  typeInto(decimalField(), "0");
   list()->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Down)(list());
-  ExpectShowsOnList(0x000080, kMaroon, 0x563412);
+  expectShowsOnList(0x000080, kMaroon, 0x563412);
   Press(Qt::Key_Down)(list());
-  ExpectShowsOnList(0x008000, kGreen, 0x563412);
+  expectShowsOnList(0x008000, kGreen, 0x563412);
   Press(Qt::Key_Home)(list());
-  ExpectShowsOnList(0x563412, kCustomEntry, 0x563412);
-  EXPECT_TRUE(dialog.given.empty());
+  expectShowsOnList(0x563412, kCustomEntry, 0x563412);
+  EXPECT_TRUE(m_dialog.given.empty());
 
-  dialog.answer = 0x111111;
+  m_dialog.answer = 0x111111;
   Press(Qt::Key_Return)(list());
-  EXPECT_EQ(dialog.given, std::vector<ColorWord>{0x563412});
-  ExpectShowsOnList(0x111111, kCustomEntry, 0x111111);
+  EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
+  expectShowsOnList(0x111111, kCustomEntry, 0x111111);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct DecimalCase {
 class DecimalFieldTest : public FormFixture {
  protected:
   // The field shows `start` and has the focus with the caret at `caret`.
-  void Enter(ColorWord start, int caret) {
+  void enter(ColorWord start, int caret) {
     m_form->SycnColorEdits(start);
     decimalField()->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(decimalField()->hasFocus());
@@ -78,17 +78,17 @@ TEST_F(DecimalFieldTest, TypingAndPastingEndInTheCanonicalTextOfTheColour) {
   };
   for (const DecimalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Enter(c.start, c.caret);
+    enter(c.start, c.caret);
     for (const Step& step : c.steps) step(decimalField());
     EXPECT_EQ(decimalField()->text(), c.text);
     EXPECT_EQ(decimalField()->caretPosition(), c.expectedCaret);
     EXPECT_FALSE(decimalField()->hasSelectedText());
-    ExpectShows(*ParseDecimalNotation(c.text));
+    expectShows(*ParseDecimalNotation(c.text));
   }
 }
 
 TEST_F(DecimalFieldTest, CutAndCopyFillTheClipboard) {
-  Enter(12345, 0);
+  enter(12345, 0);
   decimalField()->setSelection(1, 3);
   QTest::keyClick(decimalField(), Qt::Key_C, kCtrlShift);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "234");
@@ -99,7 +99,7 @@ TEST_F(DecimalFieldTest, CutAndCopyFillTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "234");
   EXPECT_EQ(decimalField()->text(), "15");
   EXPECT_EQ(decimalField()->caretPosition(), 1);
-  ExpectShows(15);
+  expectShows(15);
 }
 
 TEST_F(DecimalFieldTest, DiscardedKeysChangeNothing) {
@@ -124,7 +124,7 @@ TEST_F(DecimalFieldTest, DiscardedKeysChangeNothing) {
       {"alt+shift+5", Qt::Key_5, Qt::AltModifier | Qt::ShiftModifier},
       {"ctrl+5", Qt::Key_5, Qt::ControlModifier},
   };
-  Enter(0, kEnd);
+  enter(0, kEnd);
   QTest::keyClicks(decimalField(), "42");  // something an undo could take back
   ASSERT_EQ(decimalField()->text(), "42");
   QSignalSpy changes(decimalField(), &PlainEdit::changed);
@@ -135,7 +135,7 @@ TEST_F(DecimalFieldTest, DiscardedKeysChangeNothing) {
     EXPECT_EQ(decimalField()->caretPosition(), 2);
   }
   EXPECT_EQ(changes.count(), 0);
-  ExpectShows(42);
+  expectShows(42);
 }
 
 // What an input method commits goes through the key filter one character at a time, as typed.
@@ -163,16 +163,16 @@ TEST_F(DecimalFieldTest, InputMethodTextPassesTheKeyFilter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commit);
-    Enter(c.start, c.caret);
+    enter(c.start, c.caret);
     commit(c.commit);
     EXPECT_EQ(decimalField()->text(), c.text);
     EXPECT_EQ(decimalField()->caretPosition(), c.expectedCaret);
-    ExpectShows(*ParseDecimalNotation(c.text));
+    expectShows(*ParseDecimalNotation(c.text));
   }
 }
 
 TEST_F(DecimalFieldTest, ALeadingZeroIsRewrittenOnceNested) {
-  Enter(42, 0);
+  enter(42, 0);
   QSignalSpy changes(decimalField(), &PlainEdit::changed);
   QTest::keyClick(decimalField(), Qt::Key_0);
   // The typed 042, then the rewrite to 42 inside the handler; nothing more.
@@ -196,13 +196,13 @@ TEST_F(DecimalFieldTest, AColourFromElsewhereRewritesTheFieldWithTheCaretAtZero)
   m_form->SycnColorEdits(0xABCDEF);
   EXPECT_FALSE(decimalField()->hasFocus());
   EXPECT_EQ(decimalField()->caretPosition(), 0);
-  ExpectShows(0xABCDEF);
+  expectShows(0xABCDEF);
 
   // With the focus the handler runs on the written text and puts the caret at 0 again.
-  Enter(5, kEnd);
+  enter(5, kEnd);
   m_form->SycnColorEdits(16777215);
   EXPECT_EQ(decimalField()->caretPosition(), 0);
-  ExpectShows(16777215);
+  expectShows(16777215);
 }
 
 }  // namespace

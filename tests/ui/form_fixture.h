@@ -52,7 +52,7 @@ class FormFixture : public ::testing::Test {
   QString label() const { return control<QWidget>("LalColor")->property("text").toString(); }
 
   // Every control shows the one colour, and the label follows the decimal field.
-  void ExpectShows(ColorWord color) const {
+  void expectShows(ColorWord color) const {
     EXPECT_EQ(m_form->CurrentColor(), static_cast<std::int32_t>(color));
     EXPECT_EQ(decimalField()->text().toStdString(), DecimalText(color));
     EXPECT_EQ(hexField()->displayText().toStdString(), HexText(color));

@@ -57,9 +57,9 @@ class FormSoak {
     Application::instance()->setErrorBox(ShowStandardErrorBox);
   }
 
-  bool Activated() { return QTest::qWaitForWindowActive(m_form.get()); }
-  std::string Event();
-  std::string Disagreement() const;
+  bool activated() { return QTest::qWaitForWindowActive(m_form.get()); }
+  std::string event();
+  std::string disagreement() const;
   long long bytesPasted() const { return m_bytesPasted; }
 
  private:
@@ -67,37 +67,36 @@ class FormSoak {
   T* control(const char* name) const {
     return m_form->findChild<T*>(QString::fromLatin1(name));
   }
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-  bool OneIn(int n) { return Below(n) == 0; }
-  QWidget* Focused() const {
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+  bool oneIn(int n) { return below(n) == 0; }
+  QWidget* focused() const {
     QWidget* focused = QApplication::focusWidget();
     return focused != nullptr ? focused : m_form.get();
   }
-  QString RandomText(int length);
-  std::string Key();
-  std::string Paste();
-  std::string InputMethod();
-  std::string FocusMove();
-  std::string Pick();
+  QString randomText(int length);
+  std::string key();
+  std::string paste();
+  std::string inputMethod();
+  std::string focusMove();
+  std::string pick();
 
   std::mt19937_64 m_random;
   std::shared_ptr<FakeScreen> m_screen;
   std::unique_ptr<TFormTintora> m_form;
   std::vector<QString> m_boxes;
   Qt::MouseButton m_pickButton = Qt::NoButton;
-  bool m_synced = false;
   long long m_bytesPasted = 0;
 };
 
-QString FormSoak::RandomText(int length) {
+QString FormSoak::randomText(int length) {
   static const QString kAlphabet =
       QStringLiteral("0123456789abcdefABCDEFxX$#+- \t.ghzGZ\u00e9\uff17\n");
   QString text(length, QChar(' '));
-  for (QChar& c : text) c = kAlphabet[Below(static_cast<int>(kAlphabet.size()))];
+  for (QChar& c : text) c = kAlphabet[below(static_cast<int>(kAlphabet.size()))];
   return text;
 }
 
-std::string FormSoak::Key() {
+std::string FormSoak::key() {
   struct KeyChoice {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -138,100 +137,100 @@ std::string FormSoak::Key() {
       {Qt::Key_Return, {}},
       {Qt::Key_Up, {}},
   };
-  const KeyChoice& k = kKeys[Below(static_cast<int>(std::size(kKeys)))];
-  QWidget* target = Focused();
+  const KeyChoice& k = kKeys[below(static_cast<int>(std::size(kKeys)))];
+  QWidget* target = focused();
   const std::string what = "key " + QKeySequence(k.key | k.modifiers).toString().toStdString() +
                            " to " + target->objectName().toStdString();
   QTest::keyClick(target, k.key, k.modifiers);
   return what;
 }
 
-std::string FormSoak::Paste() {
-  const int length = OneIn(2000) ? 1 << 20 : OneIn(50) ? Below(2000) : Below(12);
-  const QString text = RandomText(length);
+std::string FormSoak::paste() {
+  const int length = oneIn(2000) ? 1 << 20 : oneIn(50) ? below(2000) : below(12);
+  const QString text = randomText(length);
   m_bytesPasted += length;
   QGuiApplication::clipboard()->setText(text);
-  QWidget* target = Focused();
+  QWidget* target = focused();
   QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
   return "paste of " + std::to_string(length) + " characters \"" + text.left(20).toStdString() +
          "\" to " + target->objectName().toStdString();
 }
 
-std::string FormSoak::InputMethod() {
-  const QString text = RandomText(Below(4) + 1);
+std::string FormSoak::inputMethod() {
+  const QString text = randomText(below(4) + 1);
   QInputMethodEvent event;
   event.setCommitString(text);
-  QWidget* target = Focused();
+  QWidget* target = focused();
   QApplication::sendEvent(target, &event);
   return "input method \"" + text.toStdString() + "\" to " + target->objectName().toStdString();
 }
 
-std::string FormSoak::FocusMove() {
+std::string FormSoak::focusMove() {
   static const char* const kTargets[] = {"meditRGBColor", "editIntColor", "meditHexColor",
                                          "ColorBox"};
-  switch (Below(3)) {
+  switch (below(3)) {
     case 0: {
-      QWidget* target = control<QWidget>(kTargets[Below(4)]);
-      const QPoint at(Below(target->width()), Below(target->height()));
+      QWidget* target = control<QWidget>(kTargets[below(4)]);
+      const QPoint at(below(target->width()), below(target->height()));
       QTest::mouseClick(target, Qt::LeftButton, {}, at);
       return "click into " + target->objectName().toStdString();
     }
     case 1:
-      QTest::keyClick(Focused(), Qt::Key_Tab);
+      QTest::keyClick(focused(), Qt::Key_Tab);
       return "tab";
     default:
-      QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+      QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
       return "shift+tab";
   }
 }
 
-std::string FormSoak::Pick() {
+std::string FormSoak::pick() {
   static const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-  if (m_pickButton == Qt::NoButton || OneIn(8)) {
-    const Qt::MouseButton button = kButtons[Below(3)];
+  if (m_pickButton == Qt::NoButton || oneIn(8)) {
+    const Qt::MouseButton button = kButtons[below(3)];
     QTest::mousePress(control<QWidget>("btnColorPicker"), button, {}, QPoint(5, 5));
     if (m_pickButton == Qt::NoButton) m_pickButton = button;
     return "press " + std::to_string(button) + " on Picker";
   }
-  if (OneIn(4)) {
-    QTest::mouseRelease(m_form.get(), m_pickButton, {}, QPoint(Below(400), Below(200)));
+  if (oneIn(4)) {
+    QTest::mouseRelease(m_form.get(), m_pickButton, {}, QPoint(below(400), below(200)));
     const std::string what = "release " + std::to_string(m_pickButton);
     m_pickButton = Qt::NoButton;
     return what;
   }
   // Off every monitor now and then: an unreadable pixel.
-  const ScreenPoint to{Below(3000) - 500, Below(2000) - 500};
+  const ScreenPoint to{below(3000) - 500, below(2000) - 500};
   m_screen->setCursor(to);
-  if (OneIn(20)) m_screen->setCursor(std::nullopt);
-  QTest::mouseMove(m_form.get(), QPoint(Below(363), Below(186)));
+  if (oneIn(20)) m_screen->setCursor(std::nullopt);
+  QTest::mouseMove(m_form.get(), QPoint(below(363), below(186)));
   return "move to " + std::to_string(to.x) + "," + std::to_string(to.y);
 }
 
-std::string FormSoak::Event() {
+std::string FormSoak::event() {
   std::string what;
-  const int kind = Below(20);
+  const int kind = below(20);
   if (kind < 9) {
-    what = Key();
+    what = key();
   } else if (kind < 12) {
-    what = Paste();
+    what = paste();
   } else if (kind < 13) {
-    what = InputMethod();
+    what = inputMethod();
   } else if (kind < 15) {
-    what = FocusMove();
+    what = focusMove();
   } else if (kind < 19) {
-    what = Pick();
+    what = pick();
   } else {
-    const auto color = static_cast<std::uint32_t>(Below(1 << 30)) * 4 + Below(4);
+    const auto color = static_cast<std::uint32_t>(below(1 << 30)) * 4 + below(4);
     m_form->SycnColorEdits(color);
     what = "colour from elsewhere " + std::to_string(color);
   }
   // A list that a key opened is closed as a click elsewhere would.
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  if (OneIn(50)) QCoreApplication::processEvents();
+  if (oneIn(50)) QCoreApplication::processEvents();
   return what;
 }
 
-std::string FormSoak::Disagreement() const {
+std::string FormSoak::disagreement() const {
   const std::int32_t current = m_form->CurrentColor();
   if (current < 0 || current > static_cast<std::int32_t>(kMaxColor)) {
     return "CurrentColor " + std::to_string(current) + " out of range";
@@ -261,14 +260,14 @@ std::string FormSoak::Disagreement() const {
 
 TEST(FormSoakTest, EveryControlShowsTheCurrentColourAfterEveryEvent) {
   FormSoak soak(g_seed);
-  ASSERT_TRUE(soak.Activated());
-  ASSERT_EQ(soak.Disagreement(), "");
+  ASSERT_TRUE(soak.activated());
+  ASSERT_EQ(soak.disagreement(), "");
   std::deque<std::string> recent;
   const auto start = std::chrono::steady_clock::now();
   for (long long event = 0; event < g_events; ++event) {
-    recent.push_back(soak.Event());
+    recent.push_back(soak.event());
     if (recent.size() > 12) recent.pop_front();
-    const std::string problem = soak.Disagreement();
+    const std::string problem = soak.disagreement();
     if (!problem.empty()) {
       std::string trail;
       for (const std::string& what : recent) trail += "\n  " + what;

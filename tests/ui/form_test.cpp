@@ -137,16 +137,16 @@ using SyncTest = FormFixture;
 TEST_F(SyncTest, ShowsAnyColourInEveryControl) {
   for (ColorWord color : {0x0000FFu, 0xABCDEFu, 0x000001u, 0xFFFFFFu, 0u}) {
     m_form->SycnColorEdits(color);
-    ExpectShows(color);
+    expectShows(color);
   }
 }
 
 TEST_F(SyncTest, DropsTheTopByte) {
   m_form->SycnColorEdits(0xFFFFFFFFu);
-  ExpectShows(0xFFFFFF);
+  expectShows(0xFFFFFF);
   EXPECT_EQ(label(), "Color = 16777215");
   m_form->SycnColorEdits(0x12345678u);
-  ExpectShows(0x345678);
+  expectShows(0x345678);
 }
 
 TEST_F(SyncTest, TheHexFieldShowsSixDigitsNeverEight) {

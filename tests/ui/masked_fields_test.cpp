@@ -38,7 +38,7 @@ class MaskedFieldsTest : public FormFixture {
  protected:
   // Both fields show 0x563412 (web #123456); `field` has the focus and the cursor on `cursor`,
   // or, entered with Tab, its whole text selected.
-  MaskEdit* Enter(bool hex, int cursor) {
+  MaskEdit* enter(bool hex, int cursor) {
     m_form->SycnColorEdits(0x563412);
     MaskEdit* field = hex ? hexField() : webField();
     // Entered afresh from the decimal field, which stands between the two in the tab order.
@@ -96,24 +96,24 @@ TEST_F(MaskedFieldsTest, EditsParseBackIntoTheColourOrAreUndone) {
   };
   for (const MaskedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MaskEdit* field = Enter(c.hex, c.cursor0);
+    MaskEdit* field = enter(c.hex, c.cursor0);
     for (const Step& step : c.steps) step(field);
     EXPECT_EQ(field->displayText(), c.shown);
     EXPECT_EQ(CursorOf(field), c.cursor);
     EXPECT_EQ(m_form->syncs, c.syncs);
     const MaskedNotation& notation = c.hex ? kHexNotation : kWebNotation;
-    ExpectShows(notation.toColor(static_cast<std::uint32_t>(*notation.parse(c.shown))));
+    expectShows(notation.toColor(static_cast<std::uint32_t>(*notation.parse(c.shown))));
   }
 }
 
 TEST_F(MaskedFieldsTest, CutOfTwoDigitsIsUndoneAndKeepsThemOnTheClipboard) {
-  MaskEdit* field = Enter(false, 2);
+  MaskEdit* field = enter(false, 2);
   kWiden(field);
   QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "23");
   EXPECT_EQ(field->displayText(), "#123456");
   EXPECT_EQ(CursorOf(field), 2);
-  ExpectShows(0x563412);
+  expectShows(0x563412);
 }
 
 TEST_F(MaskedFieldsTest, RightAfterStartTypingNineGivesColour144) {
@@ -121,26 +121,26 @@ TEST_F(MaskedFieldsTest, RightAfterStartTypingNineGivesColour144) {
   QTest::keyClick(webField(), Qt::Key_9);
   EXPECT_EQ(webField()->displayText(), "#900000");
   EXPECT_EQ(CursorOf(webField()), 2);
-  ExpectShows(144);
+  expectShows(144);
   EXPECT_EQ(label(), "Color = 144");
 }
 
 TEST_F(MaskedFieldsTest, EscapeBringsBackTheEntryTextAndItsColour) {
-  MaskEdit* field = Enter(false, 1);
+  MaskEdit* field = enter(false, 1);
   QTest::keyClicks(field, "ab");
-  ExpectShows(WebValueToColor(0xAB3456));
+  expectShows(WebValueToColor(0xAB3456));
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_EQ(field->displayText(), "#123456");
-  ExpectShows(0x563412);
+  expectShows(0x563412);
 }
 
 TEST_F(MaskedFieldsTest, AColourFromElsewhereRunsTheFocusedHandlerWithoutAnotherSync) {
   for (bool hex : {false, true}) {
     SCOPED_TRACE(hex ? "hex" : "web");
-    MaskEdit* field = Enter(hex, 3);
+    MaskEdit* field = enter(hex, 3);
     m_form->SycnColorEdits(0xABCDEF);
     EXPECT_EQ(m_form->syncs, 1);
-    ExpectShows(0xABCDEF);
+    expectShows(0xABCDEF);
     EXPECT_EQ(CursorOf(field), hex ? 2 : 1);
   }
   // The decimal field's handler, by contrast, re-applies the colour once more.
@@ -149,11 +149,11 @@ TEST_F(MaskedFieldsTest, AColourFromElsewhereRunsTheFocusedHandlerWithoutAnother
   m_form->syncs = 0;
   m_form->SycnColorEdits(0xABCDEF);
   EXPECT_EQ(m_form->syncs, 2);
-  ExpectShows(0xABCDEF);
+  expectShows(0xABCDEF);
 }
 
 TEST_F(MaskedFieldsTest, LeavingAfterAnEditNeedsNoCheckAndMovesOn) {
-  MaskEdit* field = Enter(false, 3);
+  MaskEdit* field = enter(false, 3);
   QTest::keyClick(field, Qt::Key_Delete);
   QTest::keyClick(field, Qt::Key_Tab);
   EXPECT_TRUE(decimalField()->hasFocus());
@@ -164,17 +164,17 @@ class ValidationTest : public MaskedFieldsTest {
   void SetUp() override {
     MaskedFieldsTest::SetUp();
     Application::instance()->setErrorBox(
-        [this](const QString& text, const QString&) { boxes.push_back(text); });
+        [this](const QString& text, const QString&) { m_boxes.push_back(text); });
   }
   void TearDown() override {
     Application::instance()->setErrorBox(ShowStandardErrorBox);
     MaskedFieldsTest::TearDown();
   }
-  std::vector<QString> boxes;
+  std::vector<QString> m_boxes;
 };
 
 TEST_F(ValidationTest, AFailedCheckOnLeavingShowsNoBoxAndKeepsTheFocus) {
-  MaskEdit* field = Enter(false, 3);
+  MaskEdit* field = enter(false, 3);
   // Without its handler nothing fills the blank that Delete leaves.
   QObject::disconnect(field, &MaskEdit::changed, m_form.get(), nullptr);
   QTest::keyClick(field, Qt::Key_Delete);
@@ -185,7 +185,7 @@ TEST_F(ValidationTest, AFailedCheckOnLeavingShowsNoBoxAndKeepsTheFocus) {
   QTest::mouseClick(control<QWidget>("btnColorPicker"), Qt::LeftButton);
   EXPECT_TRUE(field->hasFocus());
   EXPECT_FALSE(m_form->Picking());
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(m_boxes.empty());
 }
 
 }  // namespace

@@ -19,75 +19,75 @@ namespace {
 class PickerTest : public FormFixture {
  protected:
   void SetUp() override {
-    screen = FakeScreen::create();
+    m_screen = FakeScreen::create();
     // An X11 session: the reader comes with a watch of the grabs that the window system ends.
     m_dependencies.openScreen = [this] {
       auto watch = std::make_unique<FakeGrabWatch>();
-      grabWatch = watch.get();
-      return ScreenAccess(screen->open(), std::move(watch));
+      m_grabWatch = watch.get();
+      return ScreenAccess(m_screen->open(), std::move(watch));
     };
     FormFixture::SetUp();
-    screen->setPixel(10, 20, 0x0000FF);
-    screen->setPixel(11, 20, 0xABCDEF);
-    screen->setCursor(ScreenPoint{10, 20});
+    m_screen->setPixel(10, 20, 0x0000FF);
+    m_screen->setPixel(11, 20, 0xABCDEF);
+    m_screen->setCursor(ScreenPoint{10, 20});
   }
 
   QPushButton* picker() const { return control<QPushButton>("btnColorPicker"); }
-  void Press(Qt::MouseButton button) { QTest::mousePress(picker(), button, {}, QPoint(5, 5)); }
+  void press(Qt::MouseButton button) { QTest::mousePress(picker(), button, {}, QPoint(5, 5)); }
   // A movement report; where the pointer is comes from the screen, not from the event.
-  void Move(ScreenPoint to) {
-    screen->setCursor(to);
+  void move(ScreenPoint to) {
+    m_screen->setCursor(to);
     QTest::mouseMove(m_form.get(), QPoint(to.x % 300, to.y % 150));
   }
-  void Release(Qt::MouseButton button) {
+  void release(Qt::MouseButton button) {
     QTest::mouseRelease(m_form.get(), button, {}, QPoint(290, 160));
   }
 
   // The window owns it, and it lives as long as the window.
-  const FakeGrabWatch* grabWatch = nullptr;
-  std::shared_ptr<FakeScreen> screen;
+  const FakeGrabWatch* m_grabWatch = nullptr;
+  std::shared_ptr<FakeScreen> m_screen;
 };
 
 TEST_F(PickerTest, ALeftDragPicksEveryMoveAndTheReleaseEndsIt) {
-  Press(Qt::LeftButton);
+  press(Qt::LeftButton);
   EXPECT_TRUE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
   EXPECT_TRUE(picker()->hasFocus());
   EXPECT_FALSE(picker()->isDown());
-  EXPECT_TRUE(screen->pixelReads().empty());
+  EXPECT_TRUE(m_screen->pixelReads().empty());
 
-  Move({10, 20});
-  ExpectShows(0x0000FF);
-  Move({11, 20});
-  ExpectShows(0xABCDEF);
-  Move({11, 20});  // the same pixel again is read again
-  EXPECT_EQ(screen->pixelReads().size(), 3u);
+  move({10, 20});
+  expectShows(0x0000FF);
+  move({11, 20});
+  expectShows(0xABCDEF);
+  move({11, 20});  // the same pixel again is read again
+  EXPECT_EQ(m_screen->pixelReads().size(), 3u);
 
-  Release(Qt::LeftButton);
+  release(Qt::LeftButton);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-  Move({10, 20});
-  EXPECT_EQ(screen->pixelReads().size(), 3u);
-  ExpectShows(0xABCDEF);
+  move({10, 20});
+  EXPECT_EQ(m_screen->pixelReads().size(), 3u);
+  expectShows(0xABCDEF);
   EXPECT_TRUE(picker()->hasFocus());
 }
 
 TEST_F(PickerTest, PressAndReleaseWithoutMovingReadNothing) {
   m_form->SycnColorEdits(0x123456);
-  Press(Qt::LeftButton);
-  Release(Qt::LeftButton);
-  EXPECT_TRUE(screen->pixelReads().empty());
-  ExpectShows(0x123456);
+  press(Qt::LeftButton);
+  release(Qt::LeftButton);
+  EXPECT_TRUE(m_screen->pixelReads().empty());
+  expectShows(0x123456);
 }
 
 TEST_F(PickerTest, AnUnreadablePixelPicksWhite) {
-  Press(Qt::LeftButton);
-  Move({5000, 5000});  // off every monitor
-  ExpectShows(0xFFFFFF);
+  press(Qt::LeftButton);
+  move({5000, 5000});  // off every monitor
+  expectShows(0xFFFFFF);
   m_form->SycnColorEdits(0);
-  screen->setReadsFail(true);
-  Move({10, 20});
-  ExpectShows(0xFFFFFF);
+  m_screen->setReadsFail(true);
+  move({10, 20});
+  expectShows(0xFFFFFF);
 }
 
 TEST_F(PickerTest, RightAndMiddleDragsPickAndLeaveTheFocusWhereItWas) {
@@ -95,12 +95,12 @@ TEST_F(PickerTest, RightAndMiddleDragsPickAndLeaveTheFocusWhereItWas) {
     SCOPED_TRACE(button);
     m_form->SycnColorEdits(0);
     ASSERT_TRUE(webField()->hasFocus());
-    Press(button);
+    press(button);
     EXPECT_TRUE(m_form->Picking());
-    Move({11, 20});
+    move({11, 20});
     // The focused web field's handler runs on each pick and keeps the picked colour.
-    ExpectShows(0xABCDEF);
-    Release(button);
+    expectShows(0xABCDEF);
+    release(button);
     EXPECT_FALSE(m_form->Picking());
     EXPECT_TRUE(webField()->hasFocus());
   }
@@ -108,74 +108,74 @@ TEST_F(PickerTest, RightAndMiddleDragsPickAndLeaveTheFocusWhereItWas) {
 
 // The screen shows the window as it paints itself, in window coordinates.
 TEST_F(PickerTest, APickOverTheSwatchKeepsTheColour) {
-  screen->setPixelFunction([this](int x, int y) {
+  m_screen->setPixelFunction([this](int x, int y) {
     const QColor c = m_form->grab().toImage().pixelColor(x, y);
     return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
   });
   // Red, green and blue differ, so that a byte order mixed up anywhere changes the colour.
   m_form->SycnColorEdits(0x123456);
-  Press(Qt::LeftButton);
+  press(Qt::LeftButton);
   const QPoint centre = swatch()->mapTo(m_form.get(), swatch()->rect().center());
   for (int i = 0; i < 3; ++i) {
-    Move({centre.x() + i, centre.y()});
-    ExpectShows(0x123456);
+    move({centre.x() + i, centre.y()});
+    expectShows(0x123456);
   }
-  EXPECT_EQ(screen->pixelReads().size(), 3u);
+  EXPECT_EQ(m_screen->pixelReads().size(), 3u);
 }
 
 TEST_F(PickerTest, OtherButtonsNeitherStartNorEndAPick) {
-  Press(Qt::BackButton);
+  press(Qt::BackButton);
   EXPECT_FALSE(m_form->Picking());
-  Press(Qt::LeftButton);
-  Release(Qt::BackButton);
+  press(Qt::LeftButton);
+  release(Qt::BackButton);
   EXPECT_TRUE(m_form->Picking());
   // Nor do keys, Escape included.
   QTest::keyClick(picker(), Qt::Key_Escape);
   QTest::keyClick(picker(), Qt::Key_Space);
   EXPECT_TRUE(m_form->Picking());
-  Move({10, 20});
-  ExpectShows(0x0000FF);
+  move({10, 20});
+  expectShows(0x0000FF);
 }
 
 TEST_F(PickerTest, TheFirstReleaseOfAnyOfTheThreeButtonsEndsThePick) {
-  Press(Qt::LeftButton);
-  Press(Qt::RightButton);  // a second press while picking changes nothing
+  press(Qt::LeftButton);
+  press(Qt::RightButton);  // a second press while picking changes nothing
   EXPECT_TRUE(m_form->Picking());
-  Release(Qt::RightButton);
+  release(Qt::RightButton);
   EXPECT_FALSE(m_form->Picking());
 }
 
 TEST_F(PickerTest, TheSecondPressOfADoubleClickStartsAgain) {
-  Press(Qt::LeftButton);
-  Release(Qt::LeftButton);
+  press(Qt::LeftButton);
+  release(Qt::LeftButton);
   QTest::mouseDClick(picker(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(m_form->Picking());
 }
 
 TEST_F(PickerTest, AGrabLostWithoutAReleaseEndsThePick) {
   m_form->SycnColorEdits(0x123456);
-  Press(Qt::LeftButton);
+  press(Qt::LeftButton);
   m_form->releaseMouse();  // as the error filter does before it reports
-  Move({10, 20});
+  move({10, 20});
   EXPECT_FALSE(m_form->Picking());
-  EXPECT_TRUE(screen->pixelReads().empty());
-  ExpectShows(0x123456);
+  EXPECT_TRUE(m_screen->pixelReads().empty());
+  expectShows(0x123456);
 }
 
 // The window system dropped the grab and Qt still believes the window holds it.
 TEST_F(PickerTest, TheWindowSystemEndingTheGrabEndsThePickOfThisWindowOnly) {
   Press(Qt::LeftButton);
-  grabWatch->endGrab(m_form->internalWinId() + 1);
+  m_grabWatch->endGrab(m_form->internalWinId() + 1);
   EXPECT_TRUE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
 
-  grabWatch->endGrab(m_form->internalWinId());
+  m_grabWatch->endGrab(m_form->internalWinId());
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   Move({10, 20});
-  EXPECT_TRUE(screen->pixelReads().empty());
+  EXPECT_TRUE(m_screen->pixelReads().empty());
   // Nor does a later report end anything, or start anything.
-  grabWatch->endGrab(m_form->internalWinId());
+  m_grabWatch->endGrab(m_form->internalWinId());
   EXPECT_FALSE(m_form->Picking());
 }
 
@@ -183,7 +183,7 @@ TEST_F(PickerTest, HidingOrMinimisingTheWindowEndsThePick) {
   for (auto takeAway :
        {+[](QWidget* form) { form->hide(); }, +[](QWidget* form) { form->showMinimized(); }}) {
     m_form->showNormal();
-    Press(Qt::LeftButton);
+    press(Qt::LeftButton);
     ASSERT_TRUE(m_form->Picking());
     takeAway(m_form.get());
     EXPECT_FALSE(m_form->Picking());
@@ -192,16 +192,16 @@ TEST_F(PickerTest, HidingOrMinimisingTheWindowEndsThePick) {
 }
 
 TEST_F(PickerTest, ClosingTheWindowEndsThePickAndReleasesTheScreen) {
-  EXPECT_EQ(screen->openHandles(), 1);
-  Press(Qt::LeftButton);
+  EXPECT_EQ(m_screen->openHandles(), 1);
+  press(Qt::LeftButton);
   m_form->close();
-  EXPECT_EQ(screen->openHandles(), 0);
+  EXPECT_EQ(m_screen->openHandles(), 0);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(m_form.get(), &move);
-  EXPECT_TRUE(screen->pixelReads().empty());
+  EXPECT_TRUE(m_screen->pixelReads().empty());
 }
 
 // Picking without a drag: Space or Enter on the focused button starts, the next click or one of
@@ -224,17 +224,17 @@ TEST_P(KeyboardPickTest, EveryMovePicksUntilTheNextClickOrKey) {
   ASSERT_TRUE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
   EXPECT_EQ(QWidget::keyboardGrabber(), m_form.get());
-  Move({10, 20});
-  ExpectShows(0x0000FF);
-  Move({11, 20});
-  ExpectShows(0xABCDEF);
+  move({10, 20});
+  expectShows(0x0000FF);
+  move({11, 20});
+  expectShows(0xABCDEF);
 
   GetParam().end(*m_form);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
-  Move({10, 20});
-  ExpectShows(0xABCDEF);
+  move({10, 20});
+  expectShows(0xABCDEF);
   // The key or click that ended it reached no control: the focus stays on the button.
   EXPECT_TRUE(picker()->hasFocus());
 }
@@ -323,7 +323,7 @@ class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface
         MoveOverWindow({5, 5});
         break;
       case GrabLoss::WindowSystemEndsIt:
-        grabWatch->endGrab(m_form->internalWinId());
+        m_grabWatch->endGrab(m_form->internalWinId());
         break;
     }
   }
@@ -346,15 +346,15 @@ TEST_P(LostGrabPickTest, EndsThePickAndTheFieldsTakeTypingAgain) {
   EXPECT_EQ(keyboardGrabberDuringBox, nullptr);
   EXPECT_FALSE(m_form->hasMouseTracking());
 
-  screen->clearReads();
+  m_screen->clearReads();
   MoveOverWindow(centreOf(swatch()));
-  EXPECT_TRUE(screen->pixelReads().empty());
+  EXPECT_TRUE(m_screen->pixelReads().empty());
   QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(decimalField()));
   EXPECT_TRUE(decimalField()->hasFocus());
   QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
   for (const char key : {'1', '2'}) QTest::keyClick(window(), key);
   EXPECT_EQ(decimalField()->text(), QStringLiteral("12"));
-  ExpectShows(12);
+  expectShows(12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostGrabPickTest,

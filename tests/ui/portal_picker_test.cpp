@@ -37,23 +37,23 @@ class PortalPickerTest : public FormFixture {
   }
 
   QPushButton* picker() const { return control<QPushButton>("btnColorPicker"); }
-  void Click(Qt::MouseButton button = Qt::LeftButton) {
+  void click(Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(picker(), button, {}, QPoint(5, 5));
     QTest::mouseRelease(picker(), button, {}, QPoint(5, 5));
   }
-  bool WaitForRequests(int count) {
+  bool waitForRequests(int count) {
     return QTest::qWaitFor([&] { return m_bus.pickColorCalls() == count; }, kWaitMs);
   }
-  bool WaitForColor(ColorWord color) {
+  bool waitForColor(ColorWord color) {
     return QTest::qWaitFor([&] { return m_form->CurrentColor() == std::int32_t(color); }, kWaitMs);
   }
   // Clicks Picker until the portal has had one more request. Clicks while a request is out are
   // ignored, so this also waits until the previous answer has been dealt with.
-  bool ClickUntilTheNextRequest() {
+  bool clickUntilTheNextRequest() {
     const int count = m_bus.pickColorCalls() + 1;
     return QTest::qWaitFor(
         [&] {
-          Click();
+          click();
           return m_bus.pickColorCalls() == count;
         },
         kWaitMs);
@@ -65,11 +65,11 @@ class PortalPickerTest : public FormFixture {
 
 TEST_F(PortalPickerTest, APickReachesEveryControlWithoutAGrab) {
   ASSERT_TRUE(m_bus.startPortal({"--answer", kPicked}));
-  Click();
+  click();
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-  ASSERT_TRUE(WaitForColor(kPickedColor));
-  ExpectShows(kPickedColor);
+  ASSERT_TRUE(waitForColor(kPickedColor));
+  expectShows(kPickedColor);
   EXPECT_EQ(m_form->syncs, 1);
   EXPECT_EQ(m_bus.pickColorCalls(), 1);
   EXPECT_TRUE(m_boxes.empty());
@@ -81,13 +81,13 @@ TEST_F(PortalPickerTest, CancelAndErrorChangeNothingAndTheNextPickWorks) {
     m_form->SycnColorEdits(0x123456);
     m_form->syncs = 0;
     ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", answer, "--answer", kPicked}));
-    ASSERT_TRUE(ClickUntilTheNextRequest());
+    ASSERT_TRUE(clickUntilTheNextRequest());
     m_bus.answerHeld();
-    ASSERT_TRUE(ClickUntilTheNextRequest());
-    ExpectShows(0x123456);
+    ASSERT_TRUE(clickUntilTheNextRequest());
+    expectShows(0x123456);
     EXPECT_EQ(m_form->syncs, 0);
     m_bus.answerHeld();
-    ASSERT_TRUE(WaitForColor(kPickedColor));
+    ASSERT_TRUE(waitForColor(kPickedColor));
     EXPECT_EQ(m_form->syncs, 1);
     EXPECT_TRUE(m_boxes.empty());
     m_bus.killPortal();
@@ -96,31 +96,31 @@ TEST_F(PortalPickerTest, CancelAndErrorChangeNothingAndTheNextPickWorks) {
 
 TEST_F(PortalPickerTest, TheWindowWorksWhileARequestIsOutAndASecondClickSendsNothing) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
-  Click();
-  ASSERT_TRUE(WaitForRequests(1));
+  click();
+  ASSERT_TRUE(waitForRequests(1));
 
   decimalField()->setFocus();
   decimalField()->selectAll();
   QTest::keyClicks(decimalField(), "4660");
-  ExpectShows(4660);
-  Click();
+  expectShows(4660);
+  click();
   QTest::qWait(100);
   EXPECT_EQ(m_bus.pickColorCalls(), 1);
 
   m_bus.answerHeld();
-  ASSERT_TRUE(WaitForColor(kPickedColor));
-  ExpectShows(kPickedColor);
+  ASSERT_TRUE(waitForColor(kPickedColor));
+  expectShows(kPickedColor);
   EXPECT_EQ(m_bus.pickColorCalls(), 1);
 }
 
 TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
-  Click();
+  click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_boxes.empty(); }, kWaitMs));
   QTest::qWait(100);
   ASSERT_EQ(m_boxes.size(), 1u);
   EXPECT_EQ(m_boxes.front(), ErrorBoxText(QString::fromUtf8(kNoPortalMessage)));
   EXPECT_TRUE(m_boxes.front().contains(QLatin1String("Wayland")));
-  ExpectShows(0x123456);
+  expectShows(0x123456);
   EXPECT_EQ(m_form->syncs, 0);
   EXPECT_FALSE(picker()->isDown());
   EXPECT_FALSE(m_form->Picking());
@@ -128,8 +128,8 @@ TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
 
 TEST_F(PortalPickerTest, AnAnswerAfterTheWindowClosedIsDropped) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
-  Click();
-  ASSERT_TRUE(WaitForRequests(1));
+  click();
+  ASSERT_TRUE(waitForRequests(1));
   m_form->close();
   m_bus.answerHeld();
   QTest::qWait(200);

@@ -18,11 +18,6 @@
 namespace tintora {
 namespace {
 
-// System colour indices the drawing uses.
-constexpr int kSysWindow = 5;
-constexpr int kSysHighlight = 13;
-constexpr int kSysHighlightText = 14;
-
 // The swatch square's side is the row height; the text starts this far right of the row's left.
 constexpr int kTextGap = 4;
 
@@ -90,7 +85,8 @@ bool TypesText(const QKeyEvent& event) {
 void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook& entry,
                      const QWidget& list) {
   painter.save();
-  const QColor background = ToQColor(GetSysColor(entry.selected ? kSysHighlight : kSysWindow));
+  const QColor background =
+      ToQColor(GetSysColor(entry.selected ? SysColor::kHighlight : SysColor::kWindow));
   painter.fillRect(rect, background);
   if (entry.focused) {
     // Drawn before the swatch and the text: some styles (Fusion) fill their focus rectangle with
@@ -113,7 +109,7 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
   const int y = rect.top() + (height - metrics.height()) / 2;
   painter.setClipRect(QRect(QPoint(x, rect.top()), rect.bottomRight()), Qt::IntersectClip);
   painter.setFont(list.font());
-  painter.setPen(entry.selected ? ToQColor(GetSysColor(kSysHighlightText))
+  painter.setPen(entry.selected ? ToQColor(GetSysColor(SysColor::kHighlightText))
                                 : list.palette().color(QPalette::Text));
   painter.drawText(x, y + metrics.ascent(), entry.text);
   painter.restore();
@@ -210,7 +206,7 @@ void ColorBox::paintEvent(QPaintEvent*) {
   const QRect entry(field.left(), field.top() + (field.height() - kItemHeight) / 2, field.width(),
                     kItemHeight);
   if (currentIndex() < 0) {
-    painter.fillRect(entry, ToQColor(GetSysColor(kSysWindow)));
+    painter.fillRect(entry, ToQColor(GetSysColor(SysColor::kWindow)));
     return;
   }
   PaintColorEntry(painter, entry, lookOf(currentIndex(), hasFocus(), hasFocus()), *this);

@@ -1,0 +1,29 @@
+# Shared by the scripts beside it; sourced, not run.
+
+# install_missing [APT-OPTION...] PACKAGE...: installs with apt-get the Debian packages that are
+# not installed yet, through sudo when not run as root.
+install_missing() {
+  local options=() package missing=()
+  while [[ $# -gt 0 && $1 == -* ]]; do
+    options+=("$1")
+    shift
+  done
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  local sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      echo "Run this again as root, or install them as root: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  # Through env: sudo drops the caller's environment.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${options[@]}" "${missing[@]}"
+}
