@@ -13,8 +13,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,12 +76,7 @@ class ColorBoxTest : public ::testing::Test {
     ASSERT_TRUE(open());
   }
   void pickWithMouse(int row) { test::PickWithMouse(box, row); }
-  void wheel(int notches) {
-    const QPointF at = box->rect().center();
-    QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &event);
-  }
+  void wheel(int notches) { test::WheelOver(box, notches); }
 
   Host host;
   ColorBox* box = nullptr;
@@ -244,16 +239,61 @@ TEST_F(ColorBoxTest, EnterInTheOpenListPicksWhatIsHighlightedOnce) {
   EXPECT_EQ(dialog.given.size(), 1u);
 }
 
-TEST_F(ColorBoxTest, TheWheelOnTheClosedListMovesLikeTheArrows) {
-  // A list opened and closed just before must not make the wheel's custom entry a pick.
-  key(Qt::Key_Down, Qt::AltModifier);
-  key(Qt::Key_Escape);
-  wheel(+1);
-  EXPECT_EQ(box->currentIndex(), kCustomEntry);
-  wheel(-1);
-  wheel(-1);
-  EXPECT_EQ(box->currentIndex(), kMaroon);
-  EXPECT_EQ(selects, (std::vector<PlatformColor>{0, 0, 0x80}));
+TEST_F(ColorBoxTest, AfterTheListClosesTheWheelsStepOntoCustomRunsItsDialog) {
+  auto* elsewhere = new QLineEdit(&host);
+  elsewhere->setGeometry(25, 175, 50, 20);  // below the open list
+  elsewhere->show();
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } closes[] = {
+      {"Escape", [this] { key(Qt::Key_Escape); }},
+      {"a second click on the field", [this] { test::ClickThroughWindow(box); }},
+      {"a click elsewhere", [elsewhere] { test::ClickThroughWindow(elsewhere); }},
+  };
+  for (const auto& way : closes) {
+    SCOPED_TRACE(way.name);
+    box->setSelected(0x563412);
+    box->setSelected(0);
+    selects.clear();
+    dialog.given.clear();
+    openWithMouse();
+    way.close();
+    ASSERT_FALSE(open());
+    wheel(+1);  // cancelled
+    EXPECT_EQ(box->currentIndex(), kCustomEntry);
+    EXPECT_EQ(dialog.given, std::vector<ColorWord>{0x563412});
+    EXPECT_TRUE(selects.empty());
+    // Running the dialog cleared the flag: the wheel browses on entry by entry.
+    wheel(-1);
+    wheel(-1);
+    EXPECT_EQ(box->currentIndex(), kMaroon);
+    EXPECT_EQ(selects, (std::vector<PlatformColor>{0, 0x80}));
+
+    // A first step onto another entry clears it as well.
+    openWithMouse();
+    way.close();
+    wheel(+1);
+    wheel(+1);
+    EXPECT_EQ(box->currentIndex(), kCustomEntry);
+    EXPECT_EQ(selects, (std::vector<PlatformColor>{0, 0x80, 0, 0x563412}));
+    EXPECT_EQ(dialog.given.size(), 1u);
+  }
+}
+
+TEST_F(ColorBoxTest, AKeyDownAfterTheListClosedLeavesTheWheelBrowsing) {
+  for (Qt::Key keyDown : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Escape}) {
+    box->setSelected(0x563412);
+    box->setSelected(0);
+    selects.clear();
+    openWithMouse();
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(open());
+    key(keyDown);
+    wheel(+1);
+    EXPECT_EQ(box->currentIndex(), kCustomEntry) << keyDown;
+    EXPECT_EQ(selects, std::vector<PlatformColor>{0x563412}) << keyDown;
+  }
   EXPECT_TRUE(dialog.given.empty());
 }
 

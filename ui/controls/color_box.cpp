@@ -225,12 +225,6 @@ void ColorBox::keyPressEvent(QKeyEvent* event) {
   QComboBox::keyPressEvent(event);
 }
 
-void ColorBox::wheelEvent(QWheelEvent* event) {
-  // The wheel browses like the arrow keys: what it reaches is never a pick from the open list.
-  m_closedByChoice = false;
-  QComboBox::wheelEvent(event);
-}
-
 bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view()->parentWidget() && event->type() == QEvent::Hide) {
     m_closedByChoice = true;

@@ -71,7 +71,6 @@ class ColorBox : public QComboBox {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -90,7 +89,8 @@ class ColorBox : public QComboBox {
 
   bool m_filled = false;
   PlatformColor m_recorded = 0;
-  // Set while the open list has closed and nothing else has happened since.
+  // Set when the open list closes; cleared by the next key-down in the list or the next
+  // reported selection change, and by nothing else (not by the wheel).
   bool m_closedByChoice = false;
   TypeAhead m_typeAhead;
   std::vector<std::string> m_texts;
