@@ -76,6 +76,12 @@ class ColorBoxTest : public ::testing::Test {
     ASSERT_TRUE(open());
   }
   void pickWithMouse(int row) { test::PickWithMouse(box, row); }
+  // Rests the pointer on a row of the open list, which highlights it.
+  void hover(int row) {
+    const QModelIndex index = box->model()->index(row, 0);
+    view()->scrollTo(index);
+    QTest::mouseMove(view()->viewport(), view()->visualRect(index).center());
+  }
   void wheel(int notches) { test::WheelOver(box, notches); }
 
   Host host;
@@ -237,6 +243,91 @@ TEST_F(ColorBoxTest, EnterInTheOpenListPicksWhatIsHighlightedOnce) {
   key(Qt::Key_Escape);
   EXPECT_FALSE(open());
   EXPECT_EQ(dialog.given.size(), 1u);
+}
+
+// A key that closes the open list: it picks the highlighted entry, as Enter does, or leaves the
+// selection as the list opened on or as the keys moved it, as Escape does.
+struct CloseKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool picks;
+  int focusMoves;  // to the next control (+1), the previous one (-1), or not at all
+};
+
+TEST_F(ColorBoxTest, KeysThatCloseTheOpenListPickTheHighlightedEntryOrLeaveIt) {
+  auto* previous = new QLineEdit(&host);
+  auto* next = new QLineEdit(&host);
+  previous->setGeometry(0, 175, 50, 20);  // below the open list
+  next->setGeometry(60, 175, 50, 20);
+  previous->show();
+  next->show();
+  QWidget::setTabOrder(previous, box);
+  QWidget::setTabOrder(box, next);
+  const CloseKey keys[] = {
+      {"Enter", Qt::Key_Return, {}, true, 0},
+      {"F4", Qt::Key_F4, {}, false, 0},
+      {"Alt+Down", Qt::Key_Down, Qt::AltModifier, false, 0},
+      {"Alt+Up", Qt::Key_Up, Qt::AltModifier, false, 0},
+      {"Escape", Qt::Key_Escape, {}, false, 0},
+      {"Tab", Qt::Key_Tab, {}, false, +1},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false, -1},
+  };
+  for (const CloseKey& k : keys) {
+    for (int hovered : {kRed, kCustomEntry}) {
+      SCOPED_TRACE(testing::Message() << k.name << " on row " << hovered);
+      box->hidePopup();
+      box->setFocus();
+      box->setSelected(0x563412);
+      box->setSelected(0x80);
+      selects.clear();
+      dialog.given.clear();
+      dialog.answer = 0x00AA00;
+      key(Qt::Key_Down, Qt::AltModifier);
+      key(Qt::Key_Down);  // onto Green, reported at once
+      hover(hovered);
+      ASSERT_EQ(view()->currentIndex().row(), hovered);
+      key(k.key, k.modifiers);
+      EXPECT_FALSE(open());
+      if (k.picks) {
+        EXPECT_EQ(box->currentIndex(), hovered);
+        // A pick from the open list: the custom entry runs its dialog first.
+        const bool custom = hovered == kCustomEntry;
+        EXPECT_EQ(dialog.given,
+                  custom ? std::vector<ColorWord>{0x563412} : std::vector<ColorWord>{});
+        EXPECT_EQ(selects, (std::vector<PlatformColor>{0x8000, custom ? 0x00AA00u : 0xFFu}));
+      } else {
+        EXPECT_EQ(box->currentIndex(), kGreen);
+        EXPECT_TRUE(dialog.given.empty());
+        EXPECT_EQ(selects, std::vector<PlatformColor>{0x8000});
+      }
+      QWidget* focused = box;
+      if (k.focusMoves != 0) focused = k.focusMoves > 0 ? next : previous;
+      EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
+  }
+}
+
+TEST_F(ColorBoxTest, AltWithAMoveKeyMovesNothing) {
+  const Qt::Key moves[] = {Qt::Key_Up,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                           Qt::Key_End, Qt::Key_Left,   Qt::Key_Right};
+  for (bool opened : {false, true}) {
+    for (Qt::Key move : moves) {
+      if (opened && move == Qt::Key_Up) continue;  // closes the open list, as above
+      SCOPED_TRACE(testing::Message() << (opened ? "open " : "closed ") << move);
+      box->setSelected(0x80);
+      selects.clear();
+      if (opened) key(Qt::Key_Down, Qt::AltModifier);
+      key(move, Qt::AltModifier);
+      EXPECT_EQ(open(), opened);
+      EXPECT_EQ(box->currentIndex(), kMaroon);
+      if (opened) {
+        EXPECT_EQ(view()->currentIndex().row(), kMaroon);
+      }
+      EXPECT_TRUE(selects.empty());
+      box->hidePopup();
+    }
+  }
 }
 
 TEST_F(ColorBoxTest, AfterTheListClosesTheWheelsStepOntoCustomRunsItsDialog) {

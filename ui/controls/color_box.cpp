@@ -234,6 +234,7 @@ bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) m_closedByChoice = false;
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (closeByKey(*key)) return true;
       if (handleKey(key, true)) return true;
       // Unmatched text goes no further: the view's own keyboard search is not this list's.
       if (TypesText(*key)) return true;
@@ -242,9 +243,31 @@ bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
+bool ColorBox::closeByKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  switch (event.key()) {
+    case Qt::Key_Up:
+      if (!(modifiers & Qt::AltModifier)) return false;
+      hidePopup();
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) return false;
+      hidePopup();
+      focusNextPrevChild(event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ColorBox::handleKey(QKeyEvent* event, bool open) {
   const int key = event->key();
-  if (IsMoveKey(key) && !(event->modifiers() & Qt::AltModifier)) return moveByKey(key, open);
+  if (IsMoveKey(key)) {
+    if (!(event->modifiers() & Qt::AltModifier)) return moveByKey(key, open);
+    // Alt+Down opens and closes the list; with Alt held no other move key moves.
+    return key != Qt::Key_Down;
+  }
   if (IsEnter(key)) {
     if (open || currentIndex() != kCustomEntry) return false;
     if (runCustomColorDialog()) emit OnSelect();

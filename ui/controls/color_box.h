@@ -38,7 +38,9 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
 // colour. Choices the user makes are reported by OnSelect; program writes of the selection never
 // are. Qt's own keyboard search and its popup-menu look are replaced: the list searches by
 // type-ahead, shows eight rows with a scroll bar, and moves and reports entry by entry under the
-// arrow keys, Home, End and the page keys, open or closed.
+// arrow keys, Home, End and the page keys, open or closed (with Alt held, none of them moves).
+// Enter and a click pick what the open list highlights; Escape, F4, Alt+Down, Alt+Up, Tab and
+// Shift+Tab close it, leaving the selection where the keys put it.
 class ColorBox : public QComboBox {
   Q_OBJECT
 
@@ -80,6 +82,9 @@ class ColorBox : public QComboBox {
   void reportSelectionChange();
   // On OK the custom colour becomes the dialog's colour.
   bool runCustomColorDialog();
+  // Keys that close the open list as Escape, F4 and Alt+Down do, leaving the selection where the
+  // keys put it: Alt+Up, and Tab and Shift+Tab, which move the focus on; true when used up.
+  bool closeByKey(const QKeyEvent& event);
   // Keys both the open and the closed list handle; true when the key is used up.
   bool handleKey(QKeyEvent* event, bool open);
   bool moveByKey(int key, bool open);
