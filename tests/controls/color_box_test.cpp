@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <chrono>
 #include <functional>
@@ -76,6 +78,16 @@ class ColorBoxTest : public ::testing::Test {
     ASSERT_TRUE(open());
   }
   void pickWithMouse(int row) { test::PickWithMouse(box, row); }
+  // Gives the list the focus with Tab: styles draw their keyboard focus rectangle then.
+  void enterWithTab() {
+    auto* before = new QLineEdit(&host);
+    before->setGeometry(120, 175, 50, 20);  // below the open list
+    before->show();
+    QWidget::setTabOrder(before, box);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+  }
   // Rests the pointer on a row of the open list, which highlights it.
   void hover(int row) {
     const QModelIndex index = box->model()->index(row, 0);
@@ -566,21 +578,100 @@ TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
   for (int y : {1, 4, 27, 30}) EXPECT_NE(PixelAt(image, 16, y), black) << y;
 }
 
+// The closed list's 16-pixel entry: the style's edit field, centred vertically. Some styles
+// (Fusion) push the field in while the list is open.
+QRect FieldEntry(const ColorBox& box, bool open = false) {
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.subControls = QStyle::SC_All;
+  if (open) option.state |= QStyle::State_On;
+  const QRect field =
+      box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+  return {field.left(), field.top() + (field.height() - ColorBox::kItemHeight) / 2, field.width(),
+          ColorBox::kItemHeight};
+}
+
+// An entry drawn selected and focused: every pixel inside its edge, but for the swatch and the
+// text's box, is the flat highlight, and the focus rectangle's outline lies on that edge.
+void ExpectFlatHighlightInFocusRect(const QImage& image, const QRect& entry, const QWidget& list,
+                                    const QString& text, const char* what) {
+  SCOPED_TRACE(what);
+  const ColorWord highlight = GetSysColor(13);
+  const QFontMetrics metrics(list.font());
+  const int height = entry.height();
+  const QRect swatch(entry.left() + 1, entry.top() + 1, height - 2, height - 2);
+  const QRect textBox(entry.left() + height + 4, entry.top() + (height - metrics.height()) / 2,
+                      metrics.horizontalAdvance(text) + 1, metrics.height());
+  int checked = 0, off = 0;
+  for (int y = entry.top() + 1; y < entry.bottom(); ++y) {
+    for (int x = entry.left() + 1; x < entry.right(); ++x) {
+      if (swatch.contains(x, y) || textBox.contains(x, y)) continue;
+      ++checked;
+      if (PixelAt(image, x, y) == highlight) continue;
+      if (off++ == 0) {
+        ADD_FAILURE() << "first pixel off the highlight at " << x << "," << y << ": " << std::hex
+                      << PixelAt(image, x, y) << " for " << highlight;
+      }
+    }
+  }
+  EXPECT_EQ(off, 0) << "pixels off the highlight, of " << checked;
+  const QPoint middle = entry.center();
+  for (const QPoint& edge : {QPoint(middle.x(), entry.top()), QPoint(middle.x(), entry.bottom()),
+                             QPoint(entry.left(), middle.y()), QPoint(entry.right(), middle.y())}) {
+    EXPECT_NE(PixelAt(image, edge.x(), edge.y()), highlight) << edge.x() << "," << edge.y();
+  }
+}
+
+TEST_F(ColorBoxTest, SelectedAndFocusedEntriesAreAFlatHighlightInsideTheFocusRectangle) {
+  // Fusion fills its focus rectangle with a tinted gradient.
+  ASSERT_EQ(QApplication::style()->name(), "fusion");
+  box->setSelected(0xFF);
+  enterWithTab();
+  ExpectFlatHighlightInFocusRect(box->grab().toImage(), FieldEntry(*box), *box, "Red",
+                                 "the focused closed field");
+  key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(open());
+  ExpectFlatHighlightInFocusRect(view()->viewport()->grab().toImage(),
+                                 view()->visualRect(box->model()->index(kRed, 0)), *box, "Red",
+                                 "the highlighted row");
+}
+
+TEST_F(ColorBoxTest, TheFieldKeepsItsSelectedAndFocusedLookWhileTheListIsOpen) {
+  box->setSelected(0xFF);
+  const QRect entry = FieldEntry(*box);
+  const QPoint pushedIn = FieldEntry(*box, true).topLeft() - entry.topLeft();
+  for (bool byKeyboard : {true, false}) {
+    SCOPED_TRACE(byKeyboard ? "opened with Alt+Down" : "opened with the mouse");
+    if (byKeyboard) enterWithTab();
+    const QImage closed = box->grab().toImage();
+    if (byKeyboard) {
+      key(Qt::Key_Down, Qt::AltModifier);
+    } else {
+      openWithMouse();
+    }
+    ASSERT_TRUE(open());
+    const QImage opened = box->grab().toImage();
+    int differing = 0;
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+      for (int x = entry.left(); x <= entry.right(); ++x) {
+        if (opened.pixel(QPoint(x, y) + pushedIn) != closed.pixel(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "of " << entry.width() * entry.height();
+    EXPECT_EQ(PixelAt(opened, entry.right() - 10, entry.center().y()), GetSysColor(13));
+    box->hidePopup();
+  }
+}
+
 TEST_F(ColorBoxTest, TheClosedListDrawsItsEntryByTheSameRoutine) {
   box->setSelected(0x563412);
-  // Entered with Tab: styles draw their keyboard focus rectangle then.
-  auto* before = new QLineEdit(&host);
-  before->setGeometry(25, 100, 50, 20);
-  before->show();
-  QWidget::setTabOrder(before, box);
-  before->setFocus();
-  QTest::keyClick(before, Qt::Key_Tab);
-  ASSERT_TRUE(box->hasFocus());
+  enterWithTab();
   QImage image = box->grab().toImage();
-  // The field's 16-pixel entry: the style's edit field, centred vertically. The style's focus
-  // rectangle may tint the highlight, never the swatch.
-  const int left = 4, top = 3;
-  ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, std::nullopt, "focused");
+  const QRect entry = FieldEntry(*box);
+  const int left = entry.left(), top = entry.top();
+  ASSERT_EQ(left, 4);
+  ASSERT_EQ(top, 3);
+  ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, GetSysColor(13), "focused");
 
   host.setFocus();
   box->setSelected(0xF0FBFF);

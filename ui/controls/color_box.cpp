@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
@@ -93,14 +94,17 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
   const QColor background = ToQColor(GetSysColor(entry.selected ? kSysHighlight : kSysWindow));
   painter.fillRect(rect, background);
   if (entry.focused) {
-    // Drawn before the swatch and the text: some styles (Fusion) fill their focus rectangle with
-    // a tint, which must never change the colour a swatch shows. Its outline lies on the edge of
-    // rect, clear of both.
+    // Only the outline on the edge of rect: some styles (Fusion) fill their focus rectangle with
+    // a tinted gradient, which would leave neither the background flat nor the swatch true.
+    painter.save();
+    painter.setClipRegion(QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1))),
+                          Qt::IntersectClip);
     QStyleOptionFocusRect focus;
     focus.initFrom(&list);
     focus.rect = rect;
     focus.backgroundColor = background;
     list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
+    painter.restore();
   }
 
   const int height = rect.height();
@@ -201,6 +205,8 @@ void ColorBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);
+  const bool focused = holdsFocus();
+  if (focused) option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
   option.currentText.clear();
   option.currentIcon = QIcon();
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
@@ -213,8 +219,10 @@ void ColorBox::paintEvent(QPaintEvent*) {
     painter.fillRect(entry, ToQColor(GetSysColor(kSysWindow)));
     return;
   }
-  PaintColorEntry(painter, entry, lookOf(currentIndex(), hasFocus(), hasFocus()), *this);
+  PaintColorEntry(painter, entry, lookOf(currentIndex(), focused, focused), *this);
 }
+
+bool ColorBox::holdsFocus() const { return hasFocus() || view()->isVisible(); }
 
 void ColorBox::keyPressEvent(QKeyEvent* event) {
   m_closedByChoice = false;

@@ -82,6 +82,9 @@ class ColorBox : public QComboBox {
   void reportSelectionChange();
   // On OK the custom colour becomes the dialog's colour.
   bool runCustomColorDialog();
+  // The open list takes the keyboard focus from the field, which is drawn selected and focused
+  // all the same.
+  bool holdsFocus() const;
   // Keys that close the open list as Escape, F4 and Alt+Down do, leaving the selection where the
   // keys put it: Alt+Up, and Tab and Shift+Tab, which move the focus on; true when used up.
   bool closeByKey(const QKeyEvent& event);
