@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
-#include <QWheelEvent>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,12 +79,23 @@ class ColorBoxTest : public ::testing::Test {
     ASSERT_TRUE(open());
   }
   void pickWithMouse(int row) { test::PickWithMouse(m_box, row); }
-  void wheel(int notches) {
-    const QPointF at = m_box->rect().center();
-    QWheelEvent event(at, m_box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(m_box, &event);
+  // Gives the list the focus with Tab: styles draw their keyboard focus rectangle then.
+  void enterWithTab() {
+    auto* before = new QLineEdit(&m_host);
+    before->setGeometry(120, 175, 50, 20);  // below the open list
+    before->show();
+    QWidget::setTabOrder(before, m_box);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(m_box->hasFocus());
   }
+  // Rests the pointer on a row of the open list, which highlights it.
+  void hover(int row) {
+    const QModelIndex index = m_box->model()->index(row, 0);
+    view()->scrollTo(index);
+    QTest::mouseMove(view()->viewport(), view()->visualRect(index).center());
+  }
+  void wheel(int notches) { test::WheelOver(m_box, notches); }
 
   Host m_host;
   ColorBox* m_box = nullptr;
@@ -245,16 +258,146 @@ TEST_F(ColorBoxTest, EnterInTheOpenListPicksWhatIsHighlightedOnce) {
   EXPECT_EQ(m_dialog.given.size(), 1u);
 }
 
-TEST_F(ColorBoxTest, TheWheelOnTheClosedListMovesLikeTheArrows) {
-  // A list opened and closed just before must not make the wheel's custom entry a pick.
-  key(Qt::Key_Down, Qt::AltModifier);
-  key(Qt::Key_Escape);
-  wheel(+1);
-  EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
-  wheel(-1);
-  wheel(-1);
-  EXPECT_EQ(m_box->currentIndex(), kMaroon);
-  EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0, 0, 0x80}));
+// A key that closes the open list: it picks the highlighted entry, as Enter does, or leaves the
+// selection as the list opened on or as the keys moved it, as Escape does.
+struct CloseKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool picks;
+  int focusMoves;  // to the next control (+1), the previous one (-1), or not at all
+};
+
+TEST_F(ColorBoxTest, KeysThatCloseTheOpenListPickTheHighlightedEntryOrLeaveIt) {
+  auto* previous = new QLineEdit(&m_host);
+  auto* next = new QLineEdit(&m_host);
+  previous->setGeometry(0, 175, 50, 20);  // below the open list
+  next->setGeometry(60, 175, 50, 20);
+  previous->show();
+  next->show();
+  QWidget::setTabOrder(previous, m_box);
+  QWidget::setTabOrder(m_box, next);
+  const CloseKey keys[] = {
+      {"Enter", Qt::Key_Return, {}, true, 0},
+      {"F4", Qt::Key_F4, {}, false, 0},
+      {"Alt+Down", Qt::Key_Down, Qt::AltModifier, false, 0},
+      {"Alt+Up", Qt::Key_Up, Qt::AltModifier, false, 0},
+      {"Escape", Qt::Key_Escape, {}, false, 0},
+      {"Tab", Qt::Key_Tab, {}, false, +1},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false, -1},
+  };
+  for (const CloseKey& k : keys) {
+    for (int hovered : {kRed, kCustomEntry}) {
+      SCOPED_TRACE(testing::Message() << k.name << " on row " << hovered);
+      m_box->hidePopup();
+      m_box->setFocus();
+      m_box->setSelected(0x563412);
+      m_box->setSelected(0x80);
+      m_selects.clear();
+      m_dialog.given.clear();
+      m_dialog.answer = 0x00AA00;
+      key(Qt::Key_Down, Qt::AltModifier);
+      key(Qt::Key_Down);  // onto Green, reported at once
+      hover(hovered);
+      ASSERT_EQ(view()->currentIndex().row(), hovered);
+      key(k.key, k.modifiers);
+      EXPECT_FALSE(open());
+      if (k.picks) {
+        EXPECT_EQ(m_box->currentIndex(), hovered);
+        // A pick from the open list: the custom entry runs its dialog first.
+        const bool custom = hovered == kCustomEntry;
+        EXPECT_EQ(m_dialog.given,
+                  custom ? std::vector<ColorWord>{0x563412} : std::vector<ColorWord>{});
+        EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0x8000, custom ? 0x00AA00u : 0xFFu}));
+      } else {
+        EXPECT_EQ(m_box->currentIndex(), kGreen);
+        EXPECT_TRUE(m_dialog.given.empty());
+        EXPECT_EQ(m_selects, std::vector<PlatformColor>{0x8000});
+      }
+      QWidget* focused = m_box;
+      if (k.focusMoves != 0) focused = k.focusMoves > 0 ? next : previous;
+      EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
+  }
+}
+
+TEST_F(ColorBoxTest, AltWithAMoveKeyMovesNothing) {
+  const Qt::Key moves[] = {Qt::Key_Up,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                           Qt::Key_End, Qt::Key_Left,   Qt::Key_Right};
+  for (bool opened : {false, true}) {
+    for (Qt::Key move : moves) {
+      if (opened && move == Qt::Key_Up) continue;  // closes the open list, as above
+      SCOPED_TRACE(testing::Message() << (opened ? "open " : "closed ") << move);
+      m_box->setSelected(0x80);
+      m_selects.clear();
+      if (opened) key(Qt::Key_Down, Qt::AltModifier);
+      key(move, Qt::AltModifier);
+      EXPECT_EQ(open(), opened);
+      EXPECT_EQ(m_box->currentIndex(), kMaroon);
+      if (opened) {
+        EXPECT_EQ(view()->currentIndex().row(), kMaroon);
+      }
+      EXPECT_TRUE(m_selects.empty());
+      m_box->hidePopup();
+    }
+  }
+}
+
+TEST_F(ColorBoxTest, AfterTheListClosesTheWheelsStepOntoCustomRunsItsDialog) {
+  auto* elsewhere = new QLineEdit(&m_host);
+  elsewhere->setGeometry(25, 175, 50, 20);  // below the open list
+  elsewhere->show();
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } closes[] = {
+      {"Escape", [this] { key(Qt::Key_Escape); }},
+      {"a second click on the field", [this] { test::ClickThroughWindow(m_box); }},
+      {"a click elsewhere", [elsewhere] { test::ClickThroughWindow(elsewhere); }},
+  };
+  for (const auto& way : closes) {
+    SCOPED_TRACE(way.name);
+    m_box->setSelected(0x563412);
+    m_box->setSelected(0);
+    m_selects.clear();
+    m_dialog.given.clear();
+    openWithMouse();
+    way.close();
+    ASSERT_FALSE(open());
+    wheel(+1);  // cancelled
+    EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
+    EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
+    EXPECT_TRUE(m_selects.empty());
+    // Running the dialog cleared the flag: the wheel browses on entry by entry.
+    wheel(-1);
+    wheel(-1);
+    EXPECT_EQ(m_box->currentIndex(), kMaroon);
+    EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0, 0x80}));
+
+    // A first step onto another entry clears it as well.
+    openWithMouse();
+    way.close();
+    wheel(+1);
+    wheel(+1);
+    EXPECT_EQ(m_box->currentIndex(), kCustomEntry);
+    EXPECT_EQ(m_selects, (std::vector<PlatformColor>{0, 0x80, 0, 0x563412}));
+    EXPECT_EQ(m_dialog.given.size(), 1u);
+  }
+}
+
+TEST_F(ColorBoxTest, AKeyDownAfterTheListClosedLeavesTheWheelBrowsing) {
+  for (Qt::Key keyDown : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Escape}) {
+    m_box->setSelected(0x563412);
+    m_box->setSelected(0);
+    m_selects.clear();
+    openWithMouse();
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(open());
+    key(keyDown);
+    wheel(+1);
+    EXPECT_EQ(m_box->currentIndex(), kCustomEntry) << keyDown;
+    EXPECT_EQ(m_selects, std::vector<PlatformColor>{0x563412}) << keyDown;
+  }
   EXPECT_TRUE(m_dialog.given.empty());
 }
 
@@ -437,21 +580,100 @@ TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
   for (int y : {1, 4, 27, 30}) EXPECT_NE(PixelAt(image, 16, y), black) << y;
 }
 
+// The closed list's 16-pixel entry: the style's edit field, centred vertically. Some styles
+// (Fusion) push the field in while the list is open.
+QRect FieldEntry(const ColorBox& box, bool open = false) {
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.subControls = QStyle::SC_All;
+  if (open) option.state |= QStyle::State_On;
+  const QRect field =
+      box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+  return {field.left(), field.top() + (field.height() - ColorBox::kItemHeight) / 2, field.width(),
+          ColorBox::kItemHeight};
+}
+
+// An entry drawn selected and focused: every pixel inside its edge, but for the swatch and the
+// text's box, is the flat highlight, and the focus rectangle's outline lies on that edge.
+void ExpectFlatHighlightInFocusRect(const QImage& image, const QRect& entry, const QWidget& list,
+                                    const QString& text, const char* what) {
+  SCOPED_TRACE(what);
+  const ColorWord highlight = GetSysColor(13);
+  const QFontMetrics metrics(list.font());
+  const int height = entry.height();
+  const QRect swatch(entry.left() + 1, entry.top() + 1, height - 2, height - 2);
+  const QRect textBox(entry.left() + height + 4, entry.top() + (height - metrics.height()) / 2,
+                      metrics.horizontalAdvance(text) + 1, metrics.height());
+  int checked = 0, off = 0;
+  for (int y = entry.top() + 1; y < entry.bottom(); ++y) {
+    for (int x = entry.left() + 1; x < entry.right(); ++x) {
+      if (swatch.contains(x, y) || textBox.contains(x, y)) continue;
+      ++checked;
+      if (PixelAt(image, x, y) == highlight) continue;
+      if (off++ == 0) {
+        ADD_FAILURE() << "first pixel off the highlight at " << x << "," << y << ": " << std::hex
+                      << PixelAt(image, x, y) << " for " << highlight;
+      }
+    }
+  }
+  EXPECT_EQ(off, 0) << "pixels off the highlight, of " << checked;
+  const QPoint middle = entry.center();
+  for (const QPoint& edge : {QPoint(middle.x(), entry.top()), QPoint(middle.x(), entry.bottom()),
+                             QPoint(entry.left(), middle.y()), QPoint(entry.right(), middle.y())}) {
+    EXPECT_NE(PixelAt(image, edge.x(), edge.y()), highlight) << edge.x() << "," << edge.y();
+  }
+}
+
+TEST_F(ColorBoxTest, SelectedAndFocusedEntriesAreAFlatHighlightInsideTheFocusRectangle) {
+  // Fusion fills its focus rectangle with a tinted gradient.
+  ASSERT_EQ(QApplication::style()->name(), "fusion");
+  m_box->setSelected(0xFF);
+  enterWithTab();
+  ExpectFlatHighlightInFocusRect(m_box->grab().toImage(), FieldEntry(*m_box), *m_box, "Red",
+                                 "the focused closed field");
+  key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(open());
+  ExpectFlatHighlightInFocusRect(view()->viewport()->grab().toImage(),
+                                 view()->visualRect(m_box->model()->index(kRed, 0)), *m_box, "Red",
+                                 "the highlighted row");
+}
+
+TEST_F(ColorBoxTest, TheFieldKeepsItsSelectedAndFocusedLookWhileTheListIsOpen) {
+  m_box->setSelected(0xFF);
+  const QRect entry = FieldEntry(*m_box);
+  const QPoint pushedIn = FieldEntry(*m_box, true).topLeft() - entry.topLeft();
+  for (bool byKeyboard : {true, false}) {
+    SCOPED_TRACE(byKeyboard ? "opened with Alt+Down" : "opened with the mouse");
+    if (byKeyboard) enterWithTab();
+    const QImage closed = m_box->grab().toImage();
+    if (byKeyboard) {
+      key(Qt::Key_Down, Qt::AltModifier);
+    } else {
+      openWithMouse();
+    }
+    ASSERT_TRUE(open());
+    const QImage opened = m_box->grab().toImage();
+    int differing = 0;
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+      for (int x = entry.left(); x <= entry.right(); ++x) {
+        if (opened.pixel(QPoint(x, y) + pushedIn) != closed.pixel(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "of " << entry.width() * entry.height();
+    EXPECT_EQ(PixelAt(opened, entry.right() - 10, entry.center().y()), GetSysColor(13));
+    m_box->hidePopup();
+  }
+}
+
 TEST_F(ColorBoxTest, TheClosedListDrawsItsEntryByTheSameRoutine) {
   m_box->setSelected(0x563412);
-  // Entered with Tab: styles draw their keyboard focus rectangle then.
-  auto* before = new QLineEdit(&m_host);
-  before->setGeometry(25, 100, 50, 20);
-  before->show();
-  QWidget::setTabOrder(before, m_box);
-  before->setFocus();
-  QTest::keyClick(before, Qt::Key_Tab);
-  ASSERT_TRUE(m_box->hasFocus());
+  enterWithTab();
   QImage image = m_box->grab().toImage();
-  // The field's 16-pixel entry: the style's edit field, centred vertically. The style's focus
-  // rectangle may tint the highlight, never the swatch.
-  const int left = 4, top = 3;
-  ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, std::nullopt, "focused");
+  const QRect entry = FieldEntry(*m_box);
+  const int left = entry.left(), top = entry.top();
+  ASSERT_EQ(left, 4);
+  ASSERT_EQ(top, 3);
+  ExpectSwatch(image, left, top, 0x563412, 0xFFFFFF, GetSysColor(13), "focused");
 
   m_host.setFocus();
   m_box->setSelected(0xF0FBFF);

@@ -7,6 +7,9 @@ source "$(dirname "$0")/lib.sh"
 LIST="109 163"
 LIST_SWATCH="37 163"
 LIST_SWATCH_EDGE="30 156"
+# The field's background right of the entry's text, and the window's left of the list.
+LIST_FIELD="150 163"
+LIST_FIELD_UNFOCUSED="15 163"
 # The open list's rows start below the field's bottom edge and its frame; this column runs
 # through their swatches.
 ROWS_TOP=175
@@ -75,6 +78,39 @@ wait_until dialog_gone || fail "OK did not close the custom entry's dialog"
 check_eq "swatch after the custom dialog" "#FF8080" "$(client_pixel $SWATCH)"
 check_eq "list swatch after the custom dialog" "#FF8080" "$(client_pixel $LIST_SWATCH)"
 check_eq "decimal field after the custom dialog" "8421631" "$(decimal_text)"
+
+# Back to Black, the custom entry keeping #FF8080. The open list closed with Escape leaves the
+# list focused; opened again, its field keeps that look.
+set_clipboard 255
+keys ctrl+a ctrl+v ctrl+a 0
+check_eq "list swatch after 0" "#000000" "$(client_pixel $LIST_SWATCH)"
+click_client $LIST
+keys Escape
+FOCUSED_FIELD=$(client_pixel $LIST_FIELD)
+[[ "$FOCUSED_FIELD" != "$(client_pixel $LIST_FIELD_UNFOCUSED)" ]] ||
+  fail "the focused list's field looks as the window does"
+click_client $LIST
+check_eq "list field while open" "$FOCUSED_FIELD" "$(client_pixel $LIST_FIELD)"
+
+# Closed without a choice, the list takes a wheel step onto "Custom..." as a pick: its dialog
+# opens, and Escape there leaves the colour as it was.
+keys Escape
+click_client $LIST 4
+wait_until dialog_shown || fail "no colour dialog after a wheel step onto Custom..."
+xdotool windowfocus --sync "$(dialog_window)"
+keys Escape
+wait_until dialog_gone || fail "Escape did not close the custom entry's dialog"
+xdotool windowfocus --sync "$WINDOW"
+check_eq "decimal field after the cancelled dialog" "0" "$(decimal_text)"
+# A key-down in the list in between makes the same step a browse: no dialog, the custom colour.
+set_clipboard 255
+keys ctrl+a ctrl+v ctrl+a 0
+check_eq "list swatch after 0 again" "#000000" "$(client_pixel $LIST_SWATCH)"
+click_client $LIST
+keys Escape shift
+click_client $LIST 4
+no_dialog_after "a key-down and a wheel step onto Custom..."
+check_eq "swatch after a key-down and a wheel step" "#FF8080" "$(client_pixel $SWATCH)"
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"
 

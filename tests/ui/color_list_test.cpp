@@ -1,6 +1,8 @@
 // The colour list in the window: what each kind of choice does to the current colour and every
 // control, and how the list follows colours from elsewhere.
+#include <QAbstractItemView>
 #include <QImage>
+#include <functional>
 
 #include "platform/system_colors.h"
 #include "tests/support/color_box_steps.h"
@@ -191,6 +193,55 @@ TEST_F(ColorListTest, ArrowsBrowseEntryByEntryAndEnterOnCustomRunsTheDialog) {
   Press(Qt::Key_Return)(list());
   EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
   expectShowsOnList(0x111111, kCustomEntry, 0x111111);
+}
+
+TEST_F(ColorListTest, AWheelStepOntoCustomAfterTheListClosedRunsItsDialog) {
+  typeInto(webField(), "123456");
+  pasteDecimal("0");
+  expectShowsOnList(0, kBlack, 0x563412);
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } closes[] = {
+      {"Escape", [this] { Press(Qt::Key_Escape)(list()->view()); }},
+      {"a second click on the field", [this] { ClickThroughWindow(list()); }},
+      {"a click on the web field", [this] { ClickThroughWindow(webField()); }},
+  };
+  for (const auto& way : closes) {
+    SCOPED_TRACE(way.name);
+    m_dialog.given.clear();
+    OpenWithMouse(list());
+    ASSERT_TRUE(list()->view()->isVisible());
+    way.close();
+    ASSERT_FALSE(list()->view()->isVisible());
+    m_form->syncs = 0;
+    WheelOver(list(), +1);
+    EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
+    EXPECT_EQ(m_form->syncs, 0);
+    expectShowsOnList(0, kCustomEntry, 0x563412);  // cancelled: the colour stays black
+    m_form->SycnColorEdits(0);                     // the list follows the colour again: Black
+  }
+
+  // Confirmed, the dialog's colour becomes the current colour.
+  m_dialog.given.clear();
+  OpenWithMouse(list());
+  Press(Qt::Key_Escape)(list()->view());
+  m_dialog.answer = 0x00AA00;
+  WheelOver(list(), +1);
+  EXPECT_EQ(m_dialog.given, std::vector<ColorWord>{0x563412});
+  expectShowsOnList(0x00AA00, kCustomEntry, 0x00AA00);
+}
+
+TEST_F(ColorListTest, AKeyDownInTheListBeforeTheWheelStepMeansNoDialog) {
+  typeInto(webField(), "123456");
+  pasteDecimal("0");
+  OpenWithMouse(list());
+  Press(Qt::Key_Escape)(list()->view());
+  ASSERT_FALSE(list()->view()->isVisible());
+  Press(Qt::Key_Shift)(list());
+  WheelOver(list(), +1);
+  EXPECT_TRUE(m_dialog.given.empty());
+  expectShowsOnList(0x563412, kCustomEntry, 0x563412);
 }
 
 }  // namespace

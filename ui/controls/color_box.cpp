@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
@@ -89,14 +90,17 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
       ToQColor(GetSysColor(entry.selected ? SysColor::kHighlight : SysColor::kWindow));
   painter.fillRect(rect, background);
   if (entry.focused) {
-    // Drawn before the swatch and the text: some styles (Fusion) fill their focus rectangle with
-    // a tint, which must never change the colour a swatch shows. Its outline lies on the edge of
-    // rect, clear of both.
+    // Only the outline on the edge of rect: some styles (Fusion) fill their focus rectangle with
+    // a tinted gradient, which would leave neither the background flat nor the swatch true.
+    painter.save();
+    painter.setClipRegion(QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1))),
+                          Qt::IntersectClip);
     QStyleOptionFocusRect focus;
     focus.initFrom(&list);
     focus.rect = rect;
     focus.backgroundColor = background;
     list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
+    painter.restore();
   }
 
   const int height = rect.height();
@@ -197,6 +201,8 @@ void ColorBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);
+  const bool focused = holdsFocus();
+  if (focused) option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
   option.currentText.clear();
   option.currentIcon = QIcon();
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
@@ -209,8 +215,10 @@ void ColorBox::paintEvent(QPaintEvent*) {
     painter.fillRect(entry, ToQColor(GetSysColor(SysColor::kWindow)));
     return;
   }
-  PaintColorEntry(painter, entry, lookOf(currentIndex(), hasFocus(), hasFocus()), *this);
+  PaintColorEntry(painter, entry, lookOf(currentIndex(), focused, focused), *this);
 }
+
+bool ColorBox::holdsFocus() const { return hasFocus() || view()->isVisible(); }
 
 void ColorBox::keyPressEvent(QKeyEvent* event) {
   m_closedByChoice = false;
@@ -219,12 +227,6 @@ void ColorBox::keyPressEvent(QKeyEvent* event) {
   // still opens the list.
   if (TypesText(*event) && event->key() != Qt::Key_Space) return;
   QComboBox::keyPressEvent(event);
-}
-
-void ColorBox::wheelEvent(QWheelEvent* event) {
-  // The wheel browses like the arrow keys: what it reaches is never a pick from the open list.
-  m_closedByChoice = false;
-  QComboBox::wheelEvent(event);
 }
 
 bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
@@ -236,6 +238,7 @@ bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) m_closedByChoice = false;
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (closeByKey(*key)) return true;
       if (handleKey(key, true)) return true;
       // Unmatched text goes no further: the view's own keyboard search is not this list's.
       if (TypesText(*key)) return true;
@@ -244,9 +247,31 @@ bool ColorBox::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
+bool ColorBox::closeByKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  switch (event.key()) {
+    case Qt::Key_Up:
+      if (!(modifiers & Qt::AltModifier)) return false;
+      hidePopup();
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) return false;
+      hidePopup();
+      focusNextPrevChild(event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ColorBox::handleKey(QKeyEvent* event, bool open) {
   const int key = event->key();
-  if (IsMoveKey(key) && !(event->modifiers() & Qt::AltModifier)) return moveByKey(key, open);
+  if (IsMoveKey(key)) {
+    if (!(event->modifiers() & Qt::AltModifier)) return moveByKey(key, open);
+    // Alt+Down opens and closes the list; with Alt held no other move key moves.
+    return key != Qt::Key_Down;
+  }
   if (IsEnter(key)) {
     if (open || currentIndex() != kCustomEntry) return false;
     if (runCustomColorDialog()) emit OnSelect();

@@ -38,7 +38,9 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
 // colour. Choices the user makes are reported by OnSelect; program writes of the selection never
 // are. Qt's own keyboard search and its popup-menu look are replaced: the list searches by
 // type-ahead, shows eight rows with a scroll bar, and moves and reports entry by entry under the
-// arrow keys, Home, End and the page keys, open or closed.
+// arrow keys, Home, End and the page keys, open or closed (with Alt held, none of them moves).
+// Enter and a click pick what the open list highlights; Escape, F4, Alt+Down, Alt+Up, Tab and
+// Shift+Tab close it, leaving the selection where the keys put it.
 class ColorBox : public QComboBox {
   Q_OBJECT
 
@@ -71,7 +73,6 @@ class ColorBox : public QComboBox {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -81,6 +82,12 @@ class ColorBox : public QComboBox {
   void reportSelectionChange();
   // On OK the custom colour becomes the dialog's colour.
   bool runCustomColorDialog();
+  // The open list takes the keyboard focus from the field, which is drawn selected and focused
+  // all the same.
+  bool holdsFocus() const;
+  // Keys that close the open list as Escape, F4 and Alt+Down do, leaving the selection where the
+  // keys put it: Alt+Up, and Tab and Shift+Tab, which move the focus on; true when used up.
+  bool closeByKey(const QKeyEvent& event);
   // Keys both the open and the closed list handle; true when the key is used up.
   bool handleKey(QKeyEvent* event, bool open);
   bool moveByKey(int key, bool open);
@@ -90,7 +97,8 @@ class ColorBox : public QComboBox {
 
   bool m_filled = false;
   PlatformColor m_recorded = 0;
-  // Set while the open list has closed and nothing else has happened since.
+  // Set when the open list closes; cleared by the next key-down in the list or the next
+  // reported selection change, and by nothing else (not by the wheel).
   bool m_closedByChoice = false;
   TypeAhead m_typeAhead;
   std::vector<std::string> m_texts;
