@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/display_check.h"
@@ -24,6 +25,9 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+// How long the X server may take to answer the display check.
+constexpr std::chrono::seconds kXServerDeadline{5};
 
 // The platforms Qt tries, in order, the way it chooses them itself.
 QString PlatformList(const QString& requested) {
@@ -94,10 +98,32 @@ std::optional<QString> DisplayProblem(const StartOptions& options) {
   if (display.isEmpty()) {
     return name + QStringLiteral(": cannot open an X display: DISPLAY is not set");
   }
-  if (!XServerAnswers(display.toStdString())) {
-    return name + QStringLiteral(": cannot open the X display '%1'").arg(display);
+  const XDisplayCheck check = CheckXDisplay(display.toStdString(), kXServerDeadline);
+  const QString cannotOpen =
+      QStringLiteral("%1: cannot open the X display '%2'").arg(name, display);
+  switch (check.answer) {
+    case XDisplayCheck::Answer::kUsable:
+      return std::nullopt;
+    case XDisplayCheck::Answer::kRefused:
+      return cannotOpen;
+    case XDisplayCheck::Answer::kSilent:
+      return cannotOpen + QStringLiteral(": its X server did not answer within %1 seconds")
+                              .arg(kXServerDeadline.count());
+    case XDisplayCheck::Answer::kNoSuchScreen:
+      if (check.screens == 0) return cannotOpen + QStringLiteral(": its X server has no screen");
+      if (check.screens == 1) {
+        return cannotOpen + QStringLiteral(": its X server has screen 0 only");
+      }
+      return cannotOpen +
+             QStringLiteral(": its X server has screens 0 to %1 only").arg(check.screens - 1);
+    case XDisplayCheck::Answer::kTooFewColors:
+      return QStringLiteral(
+                 "%1: cannot draw on the X display '%2': its screen is %3-bit %4, and "
+                 "Tintora needs TrueColor or DirectColor of 15 bits or more")
+          .arg(name, display, QString::number(check.depth),
+               QString::fromStdString(VisualClassName(check.visualClass)));
   }
-  return std::nullopt;
+  return cannotOpen;
 }
 
 std::optional<int> PrepareStart(int argc, char** argv) {

@@ -24,8 +24,9 @@ struct CommandLine {
 // bad argument on stderr. The program takes no arguments of its own.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
-// Why the X server that Qt would use cannot be reached, as one line for stderr; nothing when it
-// answers, or when Qt will first try another platform.
+// Why the X server that Qt would use cannot take the window, as one line for stderr: it does not
+// answer in time, has no such screen, or shows too few colours for Qt. Nothing when it can, or
+// when Qt will first try another platform.
 std::optional<QString> DisplayProblem(const StartOptions& options);
 
 // Everything before the application object: the program's name and version, the command line
