@@ -2,7 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/display_check.h"
@@ -25,14 +30,121 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// How long the X server may take to answer the display check.
+constexpr std::chrono::seconds kXServerDeadline{5};
+
+// The interface that Qt's platform plugins implement, as their metadata names it.
+const QLatin1String kPlatformPluginIid(
+    "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3");
+
+QString Name() { return QCoreApplication::applicationName(); }
+
 // The platforms Qt tries, in order, the way it chooses them itself.
-QString PlatformList(const QString& requested) {
-  if (!requested.isEmpty()) return requested;
+QString PlatformList(const std::optional<QString>& requested) {
+  if (requested) return *requested;
   const QString fromEnvironment = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!fromEnvironment.isEmpty()) return fromEnvironment;
   return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
              ? QStringLiteral("wayland;xcb")
              : QStringLiteral("xcb");
+}
+
+// The folders Qt looks for platform plugins in, as it does: the one named by -platformpluginpath
+// or QT_QPA_PLATFORM_PLUGIN_PATH first, then "platforms" in each library path.
+QStringList PlatformPluginFolders(const QString& requested) {
+  const QString named =
+      requested.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH") : requested;
+  QStringList folders;
+  if (!named.isEmpty()) folders << named;
+  for (const QString& path : QCoreApplication::libraryPaths()) {
+    folders << path + QStringLiteral("/platforms");
+  }
+  return folders;
+}
+
+void AddPlatformNames(const QJsonObject& metaData, QStringList& names) {
+  if (metaData.value(QLatin1String("IID")).toString() != kPlatformPluginIid) return;
+  const QJsonObject keys = metaData.value(QLatin1String("MetaData")).toObject();
+  for (const QJsonValue& key : keys.value(QLatin1String("Keys")).toArray()) {
+    names << key.toString().toLower();
+  }
+}
+
+// The names of the platforms whose plugins are installed, sorted, from each plugin's metadata,
+// which Qt reads from the file without loading the plugin.
+QStringList InstalledPlatforms(const QString& pluginPath) {
+  QStringList names;
+  for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+    AddPlatformNames(plugin.metaData(), names);
+  }
+  for (const QString& folder : PlatformPluginFolders(pluginPath)) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files)) {
+      AddPlatformNames(QPluginLoader(dir.filePath(file)).metaData(), names);
+    }
+  }
+  names.sort();
+  names.removeDuplicates();
+  return names;
+}
+
+// The Debian package that brings a platform plugin which Qt's GUI library does not.
+QString DebianPackageOf(const QString& platform) {
+  if (platform.startsWith(QLatin1String("wayland"))) return QStringLiteral("qt6-wayland");
+  if (platform == QLatin1String("vnc")) return QStringLiteral("qt6-qpa-plugins");
+  if (platform == QLatin1String("eglfs") || platform == QLatin1String("minimalegl")) {
+    return QStringLiteral("libqt6opengl6");
+  }
+  return {};
+}
+
+QString InstalledText(const QStringList& installed) {
+  return QStringLiteral("installed are: ") +
+         (installed.isEmpty() ? QStringLiteral("none") : installed.join(QStringLiteral(", ")));
+}
+
+QString MissingPlatform(const QString& platform, const QStringList& installed) {
+  const QString package = DebianPackageOf(platform);
+  const QString remedy = package.isEmpty()
+                             ? InstalledText(installed)
+                             : QStringLiteral("it comes in the Debian package ") + package;
+  return QStringLiteral("%1: the Qt platform plugin '%2' is not installed; %3")
+      .arg(Name(), platform, remedy);
+}
+
+// Why the X server that Qt would use cannot take the window, as one line; nothing when it can.
+std::optional<QString> DisplayProblem(const StartOptions& options) {
+  const QString display =
+      options.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.display;
+  if (display.isEmpty()) {
+    return Name() + QStringLiteral(": cannot open an X display: DISPLAY is not set");
+  }
+  const XDisplayCheck check = CheckXDisplay(display.toStdString(), kXServerDeadline);
+  const QString cannotOpen =
+      QStringLiteral("%1: cannot open the X display '%2'").arg(Name(), display);
+  switch (check.answer) {
+    case XDisplayCheck::Answer::kUsable:
+      return std::nullopt;
+    case XDisplayCheck::Answer::kRefused:
+      return cannotOpen;
+    case XDisplayCheck::Answer::kSilent:
+      return cannotOpen + QStringLiteral(": its X server did not answer within %1 seconds")
+                              .arg(kXServerDeadline.count());
+    case XDisplayCheck::Answer::kNoSuchScreen:
+      if (check.screens == 0) return cannotOpen + QStringLiteral(": its X server has no screen");
+      if (check.screens == 1) {
+        return cannotOpen + QStringLiteral(": its X server has screen 0 only");
+      }
+      return cannotOpen +
+             QStringLiteral(": its X server has screens 0 to %1 only").arg(check.screens - 1);
+    case XDisplayCheck::Answer::kTooFewColors:
+      return QStringLiteral(
+                 "%1: cannot draw on the X display '%2': its screen is %3-bit %4, and Tintora "
+                 "needs TrueColor or DirectColor of 15 bits or more")
+          .arg(Name(), display, QString::number(check.depth),
+               QString::fromStdString(VisualClassName(check.visualClass)));
+  }
+  return cannotOpen;
 }
 
 }  // namespace
@@ -60,7 +172,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.addOption(option);
   }
 
-  const QString name = QCoreApplication::applicationName();
+  const QString name = Name();
   QString error;
   if (!parser.parse(arguments)) {
     error = parser.errorText();
@@ -80,24 +192,34 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
           name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     return {0, {}};
   }
+  const QString platform = QStringLiteral("platform");
   return {std::nullopt,
-          {parser.value(QStringLiteral("platform")), parser.value(QStringLiteral("display"))}};
+          {parser.isSet(platform) ? std::optional(parser.value(platform)) : std::nullopt,
+           parser.value(QStringLiteral("platformpluginpath")),
+           parser.value(QStringLiteral("display"))}};
 }
 
-std::optional<QString> DisplayProblem(const StartOptions& options) {
-  const QString first = PlatformList(options.platform).section(QLatin1Char(';'), 0, 0);
-  // "xcb:option=value" passes options to the plugin.
-  if (first.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb")) return std::nullopt;
-  const QString display =
-      options.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.display;
-  const QString name = QCoreApplication::applicationName();
-  if (display.isEmpty()) {
-    return name + QStringLiteral(": cannot open an X display: DISPLAY is not set");
+std::optional<QString> PlatformProblem(const StartOptions& options) {
+  const QString list = PlatformList(options.platform);
+  const QStringList installed = InstalledPlatforms(options.platformPluginPath);
+  QStringList missing;
+  // Qt goes on to the next platform of the list where a plugin is not installed or cannot
+  // start; of the starts, only an X display's can be checked beforehand.
+  for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    // "xcb:option=value" passes options to the plugin.
+    const QString platform = entry.section(QLatin1Char(':'), 0, 0).toLower();
+    if (platform.isEmpty()) continue;
+    if (installed.contains(platform)) {
+      if (platform == QLatin1String("xcb")) return DisplayProblem(options);
+      return std::nullopt;
+    }
+    missing << MissingPlatform(platform, installed);
   }
-  if (!XServerAnswers(display.toStdString())) {
-    return name + QStringLiteral(": cannot open the X display '%1'").arg(display);
+  if (missing.isEmpty()) {
+    return QStringLiteral("%1: no Qt platform plugin is named in '%2'; %3")
+        .arg(Name(), list, InstalledText(installed));
   }
-  return std::nullopt;
+  return missing.join(QLatin1Char('\n'));
 }
 
 std::optional<int> PrepareStart(int argc, char** argv) {
@@ -107,7 +229,7 @@ std::optional<int> PrepareStart(int argc, char** argv) {
   const QCoreApplication core(argc, argv);
   const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine.exitCode;
-  if (const std::optional<QString> problem = DisplayProblem(commandLine.options)) {
+  if (const std::optional<QString> problem = PlatformProblem(commandLine.options)) {
     Print(stderr, *problem + QLatin1Char('\n'));
     return 1;
   }

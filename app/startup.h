@@ -9,8 +9,9 @@ namespace tintora {
 // What the command line holds for the start besides our own options: Qt's own, which the
 // application object takes later, read here only to know where the window will go.
 struct StartOptions {
-  QString platform;  // -platform, else empty
-  QString display;   // -display, else empty
+  std::optional<QString> platform;  // -platform, when given
+  QString platformPluginPath;       // -platformpluginpath, else empty
+  QString display;                  // -display, else empty
 };
 
 // The command line read: either the options of a start, or the exit code of a program that has
@@ -24,9 +25,10 @@ struct CommandLine {
 // bad argument on stderr. The program takes no arguments of its own.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
-// Why the X server that Qt would use cannot be reached, as one line for stderr; nothing when it
-// answers, or when Qt will first try another platform.
-std::optional<QString> DisplayProblem(const StartOptions& options);
+// Why Qt would find no platform to start on, for stderr: one line for each platform of its list
+// that is not installed, or why the X display cannot take the window where Qt comes to xcb.
+// Nothing when the platform that Qt comes to can start, or cannot be checked beforehand.
+std::optional<QString> PlatformProblem(const StartOptions& options);
 
 // Everything before the application object: the program's name and version, the command line
 // and the display. The exit code when the program ends here, without a window.

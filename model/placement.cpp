@@ -1,6 +1,8 @@
 #include "model/placement.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace tintora {
 
@@ -10,7 +12,23 @@ int ShiftInside(int start, int length, int areaStart, int areaLength) {
   return std::max(std::min(start, areaStart + areaLength - length), areaStart);
 }
 
+// The length from first to last, both included, where it is positive and fits an int together with
+// the end one past last.
+std::optional<int> Length(int first, int last) {
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  const std::int64_t length = std::int64_t{last} - first + 1;
+  if (length <= 0 || length > kMax || std::int64_t{last} + 1 > kMax) return std::nullopt;
+  return static_cast<int>(length);
+}
+
 }  // namespace
+
+std::optional<Rect> RectBetween(int left, int top, int right, int bottom) {
+  const std::optional<int> width = Length(left, right);
+  const std::optional<int> height = Length(top, bottom);
+  if (!width || !height) return std::nullopt;
+  return Rect{left, top, *width, *height};
+}
 
 Rect ShiftInside(const Rect& rect, const Rect& area) {
   return {ShiftInside(rect.x, rect.width, area.x, area.width),

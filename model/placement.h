@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace tintora {
 
 // A rectangle in screen pixels: its top-left corner and its size.
@@ -11,6 +13,11 @@ struct Rect {
 
   bool operator==(const Rect&) const = default;
 };
+
+// The rectangle from its first to its last pixel, both included, as Qt keeps one; nothing when it
+// is empty or when its size or its end past the last pixel does not fit an int. A screen at a
+// scale factor of 0 or not a number reports such geometry, which nothing can be placed on.
+std::optional<Rect> RectBetween(int left, int top, int right, int bottom);
 
 // rect moved as little as possible to lie inside area; unmoved when it lies there already. Along
 // an axis where rect is the larger, its start goes to area's start, which keeps a window's title

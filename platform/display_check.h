@@ -1,10 +1,30 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace tintora {
 
-// Whether an X server answers at name, a display name as $DISPLAY holds one.
-bool XServerAnswers(const std::string& name);
+// What an X server answered about the screen that a display name asks for.
+struct XDisplayCheck {
+  enum class Answer {
+    kUsable,
+    kRefused,       // no server there, a connection refused or ended, or a failed handshake
+    kSilent,        // no whole answer before the deadline
+    kNoSuchScreen,  // the server has no screen of the name's number
+    kTooFewColors,  // the screen's pixels are of a kind that Qt cannot draw windows into
+  };
+  Answer answer = Answer::kRefused;
+  int screens = 0;       // the server's
+  int depth = 0;         // of the screen's root window
+  int visualClass = -1;  // of the root window's visual, as X numbers the classes
+};
+
+// Connects to the X server at name, a display name as $DISPLAY holds one, and looks at the
+// screen that the name asks for; a server that has not answered within deadline is given up.
+XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds deadline);
+
+// The name of an X visual class as X's tools write it ("PseudoColor"); empty for no class.
+std::string VisualClassName(int visualClass);
 
 }  // namespace tintora

@@ -4,10 +4,19 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <optional>
 
 #include "model/placement.h"
 
 namespace tintora {
+
+namespace {
+
+std::optional<Rect> RectOf(const QRect& rect) {
+  return RectBetween(rect.left(), rect.top(), rect.right(), rect.bottom());
+}
+
+}  // namespace
 
 KeepOnScreen::KeepOnScreen(QWidget* window) : QObject(window), m_window(window) {
   window->installEventFilter(this);
@@ -41,13 +50,19 @@ void KeepOnScreen::place() {
 }
 
 QPoint PositionOnScreen(const QRect& frame, const QScreen& screen) {
+  // At a scale factor of 0 or not a number, Qt reports screens of no size or of more than an int
+  // holds: there is nothing to place the window on.
+  const std::optional<Rect> window = RectOf(frame);
+  const std::optional<Rect> area = RectOf(screen.availableGeometry());
+  if (!window || !area) return frame.topLeft();
   QRegion desktop;
-  for (const QScreen* sibling : screen.virtualSiblings()) desktop += sibling->availableGeometry();
+  for (const QScreen* sibling : screen.virtualSiblings()) {
+    if (!RectOf(sibling->availableGeometry())) return frame.topLeft();
+    desktop += sibling->availableGeometry();
+  }
   // A window across two monitors is whole on the desktop: nothing to mend.
   if (QRegion(frame).subtracted(desktop).isEmpty()) return frame.topLeft();
-  const QRect area = screen.availableGeometry();
-  const Rect inside = ShiftInside({frame.x(), frame.y(), frame.width(), frame.height()},
-                                  {area.x(), area.y(), area.width(), area.height()});
+  const Rect inside = ShiftInside(*window, *area);
   return {inside.x, inside.y};
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
@@ -375,6 +376,21 @@ TEST(ColorDialogWindowTest, PlacedCentredAcrossTheMonitorAndOneThirdDown) {
   window.placeOnMonitor(monitor);
   const QSize size = window.frameGeometry().size();
   EXPECT_EQ(window.pos(), QPoint(1280 + (1024 - size.width()) / 2, (768 - size.height()) / 3));
+}
+
+// What Qt reports for a screen at a scale factor of 0 or not a number (its geometry and its
+// available area), and at -1: nothing to centre on, so the dialog stays where it was.
+TEST(ColorDialogWindowTest, StaysWhereItWasOnAMonitorOfNoUsableSize) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  for (const QRect& monitor :
+       {QRect(QPoint(0, 0), QPoint(kMax, kMax)), QRect(QPoint(kMin, kMin), QPoint(-1, -1)),
+        QRect(QPoint(0, 0), QPoint(-1281, -1025))}) {
+    ColorDialogWindow window(Request(0, cdFullOpen));
+    window.move(100, 50);
+    window.placeOnMonitor(monitor);
+    EXPECT_EQ(window.pos(), QPoint(100, 50)) << monitor.right() << ',' << monitor.bottom();
+  }
 }
 
 }  // namespace

@@ -41,3 +41,22 @@ wait_until frame_near_corner || true
 frame_on_screen || fail "scaled frame not on the screen: $(frame)"
 echo "ok: scaled frame on the screen: $(frame)"
 close_window
+
+# At a scale factor of 0 or not a number Qt reports screens of no size, or of more than an int
+# holds, and shows no window: the program places nothing on them and runs on. Qt's first window
+# of the program, its client leader, comes with the main window.
+leader_or_end() {
+  ! kill -0 "$APP_PID" 2>/dev/null || xdotool search --name '^tintora$' >/dev/null
+}
+for factor in 0 nan; do
+  env QT_SCALE_FACTOR=$factor "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 &
+  APP_PID=$!
+  wait_until leader_or_end || fail "no client leader at scale factor $factor"
+  sleep 1
+  kill -0 "$APP_PID" 2>/dev/null ||
+    fail "ended at scale factor $factor: $(cat "$E2E_TMP/tintora.log")"
+  echo "ok: running at scale factor $factor"
+  kill "$APP_PID"
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+done

@@ -36,15 +36,16 @@ int Close(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 int Client(xcb_connection_t* connection, xcb_window_t window) {
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
       &std::free);
+  if (!geometry) return 1;
+  // The root of the window's own screen, which need not be the first.
   std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
       xcb_translate_coordinates_reply(
-          connection, xcb_translate_coordinates(connection, window, screen->root, 0, 0), nullptr),
+          connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0), nullptr),
       &std::free);
-  if (!geometry || !origin) return 1;
+  if (!origin) return 1;
   std::printf("%d %d %u %u\n", origin->dst_x, origin->dst_y, geometry->width, geometry->height);
   return 0;
 }

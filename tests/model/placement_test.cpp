@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <ostream>
 
 namespace tintora {
@@ -16,12 +18,52 @@ std::ostream& operator<<(std::ostream& out, const Point& p) {
 
 namespace {
 
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+struct EdgesCase {
+  const char* what;
+  int left;
+  int top;
+  int right;
+  int bottom;
+  std::optional<Rect> expected;
+};
+
+void PrintTo(const EdgesCase& c, std::ostream* out) { *out << c.what; }
+
+class RectBetweenTest : public ::testing::TestWithParam<EdgesCase> {};
+
+TEST_P(RectBetweenTest, SizesOnlyWhatAnIntHolds) {
+  const EdgesCase& c = GetParam();
+  EXPECT_EQ(RectBetween(c.left, c.top, c.right, c.bottom), c.expected) << c.what;
+}
+
+// The degenerate ones are what Qt reports for a screen of 1280x1024 at the scale factors named.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectBetweenTest,
+    ::testing::Values(
+        EdgesCase{"a screen", 0, 0, 1279, 1023, Rect{0, 0, 1280, 1024}},
+        EdgesCase{"one pixel", 5, -7, 5, -7, Rect{5, -7, 1, 1}},
+        EdgesCase{"left of the origin", -1920, 200, -1, 1279, Rect{-1920, 200, 1920, 1080}},
+        EdgesCase{"as wide as an int holds", kIntMin, 0, -2, 0, Rect{kIntMin, 0, kIntMax, 1}},
+        EdgesCase{"ending at the last int", 1, 1, kIntMax - 1, kIntMax - 1,
+                  Rect{1, 1, kIntMax - 1, kIntMax - 1}},
+        EdgesCase{"empty, as at factor inf or 1e300", 0, 0, -1, -1, std::nullopt},
+        EdgesCase{"no height", 0, 0, 10, -1, std::nullopt},
+        EdgesCase{"reversed, as at factor -1", 0, 0, -1281, -1025, std::nullopt},
+        EdgesCase{"factor 0 or nan: geometry", 0, 0, kIntMax, kIntMax, std::nullopt},
+        EdgesCase{"factor 0 or nan: available area", kIntMin, kIntMin, -1, -1, std::nullopt},
+        EdgesCase{"one past the end beyond an int", 1, 1, kIntMax, kIntMax, std::nullopt}));
+
 struct ShiftCase {
   const char* what;
   Rect rect;
   Rect area;
   Rect expected;
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.what; }
 
 class ShiftInsideTest : public ::testing::TestWithParam<ShiftCase> {};
 

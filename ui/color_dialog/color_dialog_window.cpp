@@ -218,11 +218,12 @@ void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
 }
 
 void ColorDialogWindow::place() {
-  if (m_monitor.isNull()) return;
+  // No monitor yet, or one of the geometry that a scale factor of 0 or not a number gives.
+  const std::optional<Rect> monitor =
+      RectBetween(m_monitor.left(), m_monitor.top(), m_monitor.right(), m_monitor.bottom());
+  if (!monitor) return;
   const QSize frame = frameGeometry().size();
-  const Point at =
-      DialogPosition({m_monitor.left(), m_monitor.top(), m_monitor.width(), m_monitor.height()},
-                     frame.width(), frame.height());
+  const Point at = DialogPosition(*monitor, frame.width(), frame.height());
   move(at.x, at.y);
 }
 
