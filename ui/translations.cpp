@@ -1,0 +1,50 @@
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tintora {
+
+namespace {
+
+// The first catalogue "name_<language>.qm" in folder for the languages, or nothing.
+std::unique_ptr<QTranslator> FirstCatalogue(const QStringList& languages, const QString& name,
+                                            const QString& folder) {
+  for (const QString& language : languages) {
+    const QLocale locale(language);
+    // The source texts are English: a language after it is one the user wants less.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) break;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) return translator;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<QTranslator> Installed(std::unique_ptr<QTranslator> translator) {
+  if (translator) QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+QString LanguageOf(const std::unique_ptr<QTranslator>& translator) {
+  return translator ? translator->language() : QString();
+}
+
+}  // namespace
+
+Translations::Translations(const QLocale& locale) {
+  const QStringList languages = locale.uiLanguages();
+  m_qt = Installed(FirstCatalogue(languages, QStringLiteral("qtbase"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  m_program = Installed(
+      FirstCatalogue(languages, QStringLiteral("tintora"), QString::fromLatin1(kCatalogueFolder)));
+}
+
+// A translator removes itself from the application as it goes.
+Translations::~Translations() = default;
+
+QString Translations::qtLanguage() const { return LanguageOf(m_qt); }
+
+QString Translations::programLanguage() const { return LanguageOf(m_program); }
+
+}  // namespace tintora
