@@ -12,10 +12,16 @@
 
 #include "platform/display_check.h"
 #include "ui/application.h"
+#include "ui/translations.h"
 
 namespace tintora {
 
 namespace {
+
+// The context of the start's texts in the catalogues.
+struct Startup {
+  Q_DECLARE_TR_FUNCTIONS(Startup)
+};
 
 // Qt's standard options, which the application object removes from the arguments when it starts;
 // the parser must know them so that they are not unknown options here.
@@ -99,16 +105,16 @@ QString DebianPackageOf(const QString& platform) {
 }
 
 QString InstalledText(const QStringList& installed) {
-  return QStringLiteral("installed are: ") +
-         (installed.isEmpty() ? QStringLiteral("none") : installed.join(QStringLiteral(", ")));
+  return installed.isEmpty() ? Startup::tr("installed are: none")
+                             : Startup::tr("installed are: %1").arg(installed.join(u", "));
 }
 
 QString MissingPlatform(const QString& platform, const QStringList& installed) {
   const QString package = DebianPackageOf(platform);
   const QString remedy = package.isEmpty()
                              ? InstalledText(installed)
-                             : QStringLiteral("it comes in the Debian package ") + package;
-  return QStringLiteral("%1: the Qt platform plugin '%2' is not installed; %3")
+                             : Startup::tr("it comes in the Debian package %1").arg(package);
+  return Startup::tr("%1: the Qt platform plugin '%2' is not installed; %3")
       .arg(Name(), platform, remedy);
 }
 
@@ -117,30 +123,27 @@ std::optional<QString> DisplayProblem(const StartOptions& options) {
   const QString display =
       options.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.display;
   if (display.isEmpty()) {
-    return Name() + QStringLiteral(": cannot open an X display: DISPLAY is not set");
+    return Startup::tr("%1: cannot open an X display: DISPLAY is not set").arg(Name());
   }
   const XDisplayCheck check = CheckXDisplay(display.toStdString(), kXServerDeadline);
-  const QString cannotOpen =
-      QStringLiteral("%1: cannot open the X display '%2'").arg(Name(), display);
+  const QString cannotOpen = Startup::tr("%1: cannot open the X display '%2'").arg(Name(), display);
   switch (check.answer) {
     case XDisplayCheck::Answer::kUsable:
       return std::nullopt;
     case XDisplayCheck::Answer::kRefused:
       return cannotOpen;
     case XDisplayCheck::Answer::kSilent:
-      return cannotOpen + QStringLiteral(": its X server did not answer within %1 seconds")
+      return cannotOpen + Startup::tr(": its X server did not answer within %1 seconds")
                               .arg(kXServerDeadline.count());
     case XDisplayCheck::Answer::kNoSuchScreen:
-      if (check.screens == 0) return cannotOpen + QStringLiteral(": its X server has no screen");
-      if (check.screens == 1) {
-        return cannotOpen + QStringLiteral(": its X server has screen 0 only");
-      }
+      if (check.screens == 0) return cannotOpen + Startup::tr(": its X server has no screen");
+      if (check.screens == 1) return cannotOpen + Startup::tr(": its X server has screen 0 only");
       return cannotOpen +
-             QStringLiteral(": its X server has screens 0 to %1 only").arg(check.screens - 1);
+             Startup::tr(": its X server has screens 0 to %1 only").arg(check.screens - 1);
     case XDisplayCheck::Answer::kTooFewColors:
-      return QStringLiteral(
-                 "%1: cannot draw on the X display '%2': its screen is %3-bit %4, and Tintora "
-                 "needs TrueColor or DirectColor of 15 bits or more")
+      return Startup::tr(
+                 "%1: cannot draw on the X display '%2': its screen is %3-bit %4, and "
+                 "Tintora needs TrueColor or DirectColor of 15 bits or more")
           .arg(Name(), display, QString::number(check.depth),
                QString::fromStdString(VisualClassName(check.visualClass)));
   }
@@ -152,13 +155,13 @@ std::optional<QString> DisplayProblem(const StartOptions& options) {
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Screen colour picker and colour notation converter."));
+      Startup::tr("Screen colour picker and colour notation converter."));
   // Qt's own options start with one dash and are whole words, not bundles of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
+                                Startup::tr("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
+                                   Startup::tr("Show the version and exit."));
   parser.addOption(help);
   parser.addOption(version);
   for (const char* name : kQtOptionsWithValue) {
@@ -177,7 +180,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (!parser.parse(arguments)) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    error = Startup::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
   }
   if (!error.isEmpty()) {
     Print(stderr, name + QStringLiteral(": ") + error + QLatin1Char('\n') + parser.helpText());
@@ -216,7 +219,7 @@ std::optional<QString> PlatformProblem(const StartOptions& options) {
     missing << MissingPlatform(platform, installed);
   }
   if (missing.isEmpty()) {
-    return QStringLiteral("%1: no Qt platform plugin is named in '%2'; %3")
+    return Startup::tr("%1: no Qt platform plugin is named in '%2'; %3")
         .arg(Name(), list, InstalledText(installed));
   }
   return missing.join(QLatin1Char('\n'));
@@ -227,6 +230,7 @@ std::optional<int> PrepareStart(int argc, char** argv) {
   // The usage names the program as the core application's first argument; a core application
   // needs no display.
   const QCoreApplication core(argc, argv);
+  const Translations translations;
   const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine.exitCode;
   if (const std::optional<QString> problem = PlatformProblem(commandLine.options)) {

@@ -78,16 +78,21 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 std::string ReplaceFirst(std::string_view text, std::string_view pattern,
                          std::string_view replacement) {
-  std::string result(text);
-  if (pattern.empty() || pattern.size() > text.size()) return result;
+  if (pattern.empty() || pattern.size() > text.size()) return std::string(text);
   for (std::size_t at = 0; at + pattern.size() <= text.size(); ++at) {
     bool match = true;
     for (std::size_t k = 0; k < pattern.size() && match; ++k) {
       match = ToLowerAscii(text[at + k]) == ToLowerAscii(pattern[k]);
     }
-    if (match) return result.replace(at, pattern.size(), replacement);
+    // Put together rather than std::string::replace, which GCC 12 wrongly warns about
+    // (-Wrestrict) where it inlines it.
+    if (match) {
+      return std::string(text.substr(0, at))
+          .append(replacement)
+          .append(text.substr(at + pattern.size()));
+    }
   }
-  return result;
+  return std::string(text);
 }
 
 WebValue ColorToWebValue(ColorWord color) {
@@ -102,9 +107,6 @@ ColorWord WebValueToColor(WebValue web) {
 std::string DecimalText(ColorWord color) { return FormatDecimal(static_cast<std::int32_t>(color)); }
 std::string HexText(ColorWord color) { return kHexNotation.textOfColor(color); }
 std::string WebText(ColorWord color) { return kWebNotation.textOfColor(color); }
-std::string LabelText(std::string_view decimalText) {
-  return "Color = " + std::string(decimalText);
-}
 
 std::optional<ColorWord> ParseDecimalNotation(std::string_view text) {
   const auto value = ParseInteger(text);

@@ -40,7 +40,6 @@ ColorWord WebValueToColor(WebValue web);
 std::string DecimalText(ColorWord color);
 std::string HexText(ColorWord color);
 std::string WebText(ColorWord color);
-std::string LabelText(std::string_view decimalText);
 
 // A typed decimal text as a colour word: the integer parse limited to 0..kMaxColor.
 std::optional<ColorWord> ParseDecimalNotation(std::string_view text);

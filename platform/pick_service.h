@@ -14,7 +14,8 @@ class PickService {
     enum class Outcome {
       Picked,       // the user chose a pixel: color holds it
       Dismissed,    // cancelled, or the request failed: nothing is to change
-      Unavailable,  // the desktop cannot pick at all: message says why, for the user
+      Unavailable,  // the desktop cannot pick at all: message says why, for the user (in English;
+                    // the catalogues translate it in the context "PickService")
     };
     Outcome outcome = Outcome::Dismissed;
     std::uint32_t color = 0;  // the colour word 0x00BBGGRR

@@ -23,11 +23,6 @@ namespace {
 // window off the screen.
 constexpr QPoint kWindowPosition{451, 480};
 
-// Where the desktop picks, a press only asks it to: there is no press and drag.
-constexpr char kAskedPickToolTip[] =
-    "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on this "
-    "desktop)";
-
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
 void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
@@ -91,7 +86,12 @@ void TFormTintora::FormCreate() {
   if (m_grabWatch) {
     m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
   }
-  if (m_pickService) m_ui->btnColorPicker->setToolTip(QString::fromUtf8(kAskedPickToolTip));
+  // Where the desktop picks, a press only asks it to: there is no press and drag.
+  if (m_pickService) {
+    m_ui->btnColorPicker->setToolTip(
+        tr("Click here, then pick a pixel with the desktop's own picker (dragging does not pick "
+           "on this desktop)"));
+  }
   m_picking = false;
 }
 
@@ -232,7 +232,8 @@ void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   if (answer.outcome == Outcome::Unavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.
     m_ui->btnColorPicker->setDown(false);
-    Application::instance()->showException(std::runtime_error(answer.message));
+    const QString message = QCoreApplication::translate("PickService", answer.message.c_str());
+    Application::instance()->showException(std::runtime_error(message.toStdString()));
   }
 }
 
@@ -263,7 +264,7 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   m_ui->meditHexColor->setText(QString::fromStdString("0x" + FormatHex(color, 8)));
   m_ui->meditRGBColor->setDisplayText(QString::fromStdString(WebText(color)));
   m_ui->ShowColorPan->setColor(color);
-  const QString label = QString::fromStdString(LabelText(m_ui->editIntColor->text().toStdString()));
+  const QString label = tr("Color = %1").arg(m_ui->editIntColor->text());
   if (m_ui->LalColor->text() != label) {
     m_ui->LalColor->setText(label);
     FitToText(m_ui->LalColor);

@@ -20,6 +20,10 @@ Application::Application(int& argc, char** argv)
   DescribeApplication();
   // Every pointer movement during a pick reads the pixel under it: no merging of motion events.
   setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+  // The window is laid out by hand, and what it shows reads left to right in every script
+  // (#RRGGBB, 0x, digits): neither -reverse nor a right-to-left catalogue of Qt's mirrors any of
+  // its windows or menus, rather than mirroring only the parts that Qt lays out itself.
+  setLayoutDirection(Qt::LeftToRight);
   // The title bar and the taskbar entry show the program's icon; the files load when first drawn.
   QIcon icon;
   for (const int size : kIconSizes) {
@@ -40,7 +44,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     handleException(receiver, error);
   } catch (...) {
-    handleException(receiver, std::runtime_error("Unknown exception"));
+    handleException(receiver, std::runtime_error(tr("Unknown exception").toStdString()));
   }
   return false;
 }

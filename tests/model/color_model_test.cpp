@@ -93,12 +93,11 @@ struct TextsCase {
 
 class ColorTextsTest : public ::testing::TestWithParam<TextsCase> {};
 
-TEST_P(ColorTextsTest, GivesEveryNotationAndTheLabel) {
+TEST_P(ColorTextsTest, GivesEveryNotation) {
   const TextsCase& c = GetParam();
   EXPECT_EQ(DecimalText(c.color), c.decimal);
   EXPECT_EQ(HexText(c.color), c.hex);
   EXPECT_EQ(WebText(c.color), c.web);
-  EXPECT_EQ(LabelText(DecimalText(c.color)), std::string("Color = ") + c.decimal);
   // Each text reads back as the colour it came from.
   EXPECT_EQ(ParseDecimalNotation(c.decimal), c.color);
   EXPECT_EQ(kHexNotation.parse(c.hex), static_cast<std::int32_t>(c.color));

@@ -58,7 +58,7 @@ class FormFixture : public ::testing::Test {
     EXPECT_EQ(hexField()->displayText().toStdString(), HexText(color));
     EXPECT_EQ(webField()->displayText().toStdString(), WebText(color));
     EXPECT_EQ(swatch()->color(), color);
-    EXPECT_EQ(label().toStdString(), LabelText(DecimalText(color)));
+    EXPECT_EQ(label().toStdString(), "Color = " + DecimalText(color));
   }
 
   FormDependencies m_dependencies;

@@ -246,7 +246,7 @@ std::string FormSoak::disagreement() const {
   if (hex != HexText(color)) problem += " hex \"" + hex + "\"";
   if (web != WebText(color)) problem += " web \"" + web + "\"";
   // The label stays empty until the first synchronisation.
-  if (label != LabelText(DecimalText(color)) && !(label.empty() && color == 0)) {
+  if (label != "Color = " + DecimalText(color) && !(label.empty() && color == 0)) {
     problem += " label \"" + label + "\"";
   }
   if (swatch != color) problem += " swatch " + std::to_string(swatch);

@@ -27,7 +27,7 @@ class ColorPreview : public QWidget {
  public:
   explicit ColorPreview(QWidget* parent) : QWidget(parent) {
     setFixedSize(60, 42);
-    setAccessibleName(tr("Color|Solid"));
+    setAccessibleName(ColorDialogWindow::tr("Color|Solid"));
   }
   void setColor(ColorWord color) {
     if (color == m_color) return;
@@ -57,9 +57,10 @@ QLabel* CaptionFor(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
-// The accessible name of a control from its caption: no mnemonic marker, no colon.
+// The accessible name of a control from its caption: no mnemonic marker, no colon, and no blank
+// that a language puts before the colon.
 QString PlainCaption(QString text) {
-  return text.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+  return text.remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
 }
 
 }  // namespace

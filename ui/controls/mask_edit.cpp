@@ -29,6 +29,9 @@ bool IsMouseEvent(const QEvent& event) {
   }
 }
 
+// A text of QLineEdit's own context menu, as Qt's catalogue words it in the user's language.
+QString QtText(const char* text) { return QCoreApplication::translate("QLineEdit", text); }
+
 }  // namespace
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
@@ -279,9 +282,9 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     (m_engine.*operation)();
     syncView();
   };
-  menu.addAction(tr("Cu&t"), this, [run] { run(&MaskEngine::cut); })->setEnabled(hasSelection);
-  menu.addAction(tr("&Copy"), this, [this] { m_engine.copy(); })->setEnabled(hasSelection);
-  menu.addAction(tr("&Paste"), this, [run] { run(&MaskEngine::paste); })
+  menu.addAction(QtText("Cu&t"), this, [run] { run(&MaskEngine::cut); })->setEnabled(hasSelection);
+  menu.addAction(QtText("&Copy"), this, [this] { m_engine.copy(); })->setEnabled(hasSelection);
+  menu.addAction(QtText("&Paste"), this, [run] { run(&MaskEngine::paste); })
       ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
   menu.addSeparator();
   menu.addAction(tr("Select &All"), this, [run] { run(&MaskEngine::selectAll); });
