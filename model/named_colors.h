@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/color_model.h"
+#include "model/translatable.h"
 
 namespace tintora {
 
@@ -30,7 +31,9 @@ inline constexpr ColorWord DefaultColorColor = 0x000000;
 
 inline constexpr int kCustomEntry = 0;
 inline constexpr int kColorListSize = 53;
-inline constexpr std::string_view kCustomEntryText = "Custom...";
+// The list's texts are English; it shows them translated in the context "ColorNames".
+inline constexpr std::string_view kCustomEntryText =
+    TINTORA_TRANSLATE_NOOP("ColorNames", "Custom...");
 
 // A platform colour constant: its identifier and its value.
 struct ColorIdentifier {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,6 +22,24 @@ namespace {
 
 // The swatch square's side is the row height; the text starts this far right of the row's left.
 constexpr int kTextGap = 4;
+
+// The names that the model makes from identifiers, written out for lupdate, which cannot run that
+// rule; the catalogues' test holds every entry of the list to a translation.
+[[maybe_unused]] constexpr const char* kNamesMadeFromIdentifiers[] = {
+    QT_TRANSLATE_NOOP("ColorNames", "Gradient Active Caption"),
+    QT_TRANSLATE_NOOP("ColorNames", "Gradient Inactive Caption"),
+    QT_TRANSLATE_NOOP("ColorNames", "Hot Light"),
+    QT_TRANSLATE_NOOP("ColorNames", "Menu Bar"),
+    QT_TRANSLATE_NOOP("ColorNames", "Menu Highlight"),
+};
+
+// An entry's text as the user reads it.
+QString Translated(const std::string& text) {
+  return QCoreApplication::translate("ColorNames", text.c_str());
+}
+
+// Letter case as the type-ahead ignores it, for every script the names may come in.
+char32_t FoldCase(char32_t character) { return QChar::toCaseFolded(character); }
 
 // Styles such as Fusion show a non-editable combo box's list as a menu laid over the field, as
 // tall as the screen allows; this list drops down below the field, eight rows and a scroll bar.
@@ -119,13 +138,14 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
   painter.restore();
 }
 
-ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
+ColorBox::ColorBox(QWidget* parent)
+    : QComboBox(parent), m_typeAhead(TypeAhead::steadyNow, FoldCase) {
   auto* style = new DropDownListStyle;
   style->setParent(this);
   setStyle(style);
   setMaxVisibleItems(kDropDownCount);
   setItemDelegate(new ColorEntryDelegate(*this));
-  setAccessibleName(QStringLiteral("Colour list"));
+  setAccessibleName(tr("Colour list"));
   // Installed after the open list's own filters, so that this list sees its keys first.
   view()->installEventFilter(this);
   view()->parentWidget()->installEventFilter(this);
@@ -155,7 +175,7 @@ void ColorBox::setCustomColorDialogRunner(CustomColorDialogRunner runner) {
 }
 
 void ColorBox::setTypeAheadClock(TypeAhead::Clock clock) {
-  m_typeAhead = TypeAhead(std::move(clock));
+  m_typeAhead = TypeAhead(std::move(clock), FoldCase);
 }
 
 ColorEntryLook ColorBox::lookOf(int index, bool selected, bool focused) const {
@@ -168,8 +188,9 @@ void ColorBox::fill() {
   clear();
   m_texts.clear();
   for (const ColorListEntry& entry : ColorListEntries(custom)) {
-    addItem(QString::fromStdString(entry.text), QVariant::fromValue(entry.value));
-    m_texts.push_back(entry.text);
+    const QString text = Translated(entry.text);
+    addItem(text, QVariant::fromValue(entry.value));
+    m_texts.push_back(text.toStdU32String());
   }
   setUpdatesEnabled(true);
   m_filled = true;

@@ -101,7 +101,8 @@ class ColorBox : public QComboBox {
   // reported selection change, and by nothing else (not by the wheel).
   bool m_closedByChoice = false;
   TypeAhead m_typeAhead;
-  std::vector<std::string> m_texts;
+  // The entries' texts as shown, for the type-ahead.
+  std::vector<std::u32string> m_texts;
   CustomColorDialogRunner m_runCustomColorDialog;
 };
 

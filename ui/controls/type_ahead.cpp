@@ -3,36 +3,34 @@
 #include <algorithm>
 
 namespace tintora {
-namespace {
-
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return FoldCase(a) == FoldCase(b); });
-}
-
-}  // namespace
 
 std::chrono::milliseconds TypeAhead::steadyNow() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
 }
 
-TypeAhead::TypeAhead(Clock clock) : m_clock(std::move(clock)) {}
+char32_t TypeAhead::foldAscii(char32_t character) {
+  return (character >= U'A' && character <= U'Z') ? character - U'A' + U'a' : character;
+}
+
+TypeAhead::TypeAhead(Clock clock, CaseFold fold)
+    : m_clock(std::move(clock)), m_fold(std::move(fold)) {}
 
 void TypeAhead::stamp() { m_lastTyped = m_clock(); }
 
-std::optional<int> TypeAhead::type(char32_t character, std::span<const std::string> texts) {
+bool TypeAhead::startsWith(std::u32string_view text, std::u32string_view prefix) const {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [this](char32_t a, char32_t b) { return m_fold(a) == m_fold(b); });
+}
+
+std::optional<int> TypeAhead::type(char32_t character, std::span<const std::u32string> texts) {
   const auto previous = m_lastTyped;
   stamp();
   if (previous && *m_lastTyped - *previous >= kPause) m_text.clear();
-  // The entry texts are plain ASCII: any other character can match none of them.
-  if (character > 0x7F) return std::nullopt;
-  const std::string candidate = m_text + static_cast<char>(character);
-  const auto match = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
-    return StartsWithIgnoringCase(text, candidate);
+  const std::u32string candidate = m_text + character;
+  const auto match = std::find_if(texts.begin(), texts.end(), [&](const std::u32string& text) {
+    return startsWith(text, candidate);
   });
   if (match == texts.end()) return std::nullopt;
   m_text = candidate;
