@@ -5,448 +5,448 @@
     <name>ColorNames</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivgrün</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Money Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollargrün</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Creme</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelgrau</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Rahmen</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Titelleiste</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenlicht</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenschatten</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächentext</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleistentext</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauer Text</translation>
     </message>
     <message>
         <source>Highlight Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierter Text</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Rahmen</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive Titelleiste</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Titeltext</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Infohintergrund</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Infotext</translation>
     </message>
     <message>
         <source>Menu Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Menühintergrund</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Menütext</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufleiste</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Dunkelschatten</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Licht</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterhintergrund</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterrahmen</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertext</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelverlauf aktiv</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelverlauf inaktiv</translation>
     </message>
     <message>
         <source>Hot Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Menümarkierung</translation>
     </message>
 </context>
 <context>
     <name>PickService</name>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe vom Bildschirm aufzunehmen braucht unter Wayland das Desktop-Portal (xdg-desktop-portal) mit einem Backend, das Farben aufnehmen kann, und keines läuft</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
-        <translation type="unfinished"></translation>
+        <translation>installiert sind: keine</translation>
     </message>
     <message>
         <source>installed are: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>installiert sind: %1</translation>
     </message>
     <message>
         <source>it comes in the Debian package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es kommt im Debian-Paket %1</translation>
     </message>
     <message>
         <source>%1: the Qt platform plugin &apos;%2&apos; is not installed; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Qt-Plattform-Plugin &apos;%2&apos; ist nicht installiert; %3</translation>
     </message>
     <message>
         <source>%1: cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann keine X-Anzeige öffnen: DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
         <source>%1: cannot open the X display &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann die X-Anzeige &apos;%2&apos; nicht öffnen</translation>
     </message>
     <message>
         <source>: its X server did not answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>: ihr X-Server hat nicht innerhalb von %1 Sekunden geantwortet</translation>
     </message>
     <message>
         <source>: its X server has no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>: ihr X-Server hat keinen Bildschirm</translation>
     </message>
     <message>
         <source>: its X server has screen 0 only</source>
-        <translation type="unfinished"></translation>
+        <translation>: ihr X-Server hat nur Bildschirm 0</translation>
     </message>
     <message>
         <source>: its X server has screens 0 to %1 only</source>
-        <translation type="unfinished"></translation>
+        <translation>: ihr X-Server hat nur die Bildschirme 0 bis %1</translation>
     </message>
     <message>
         <source>%1: cannot draw on the X display &apos;%2&apos;: its screen is %3-bit %4, and Tintora needs TrueColor or DirectColor of 15 bits or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht auf der X-Anzeige &apos;%2&apos; zeichnen: ihr Bildschirm ist %4 mit %3 Bit, und Tintora braucht TrueColor oder DirectColor mit 15 Bit oder mehr</translation>
     </message>
     <message>
         <source>Screen colour picker and colour notation converter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpipette für den Bildschirm und Umrechner zwischen Farbschreibweisen.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1: no Qt platform plugin is named in &apos;%2&apos;; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; nennt kein Qt-Plattform-Plugin; %3</translation>
     </message>
 </context>
 <context>
     <name>TFormTintora</name>
     <message>
         <source>Some Tintora  [by Quorrin]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tintora  [von Quorrin]</translation>
     </message>
     <message>
         <source>Int Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Int-Wert:</translation>
     </message>
     <message>
         <source>Hex Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Wert:</translation>
     </message>
     <message>
         <source>RGB Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Wert:</translation>
     </message>
     <message>
         <source>Colour dialog strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiste für den Farbdialog</translation>
     </message>
     <message>
         <source>Double Click to open ColorDialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick öffnet den Farbdialog.</translation>
     </message>
     <message>
         <source>Named colours; choosing one makes it the current colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Benannte Farben; die gewählte wird zur aktuellen Farbe</translation>
     </message>
     <message>
         <source>Click here and Drag your mouse to pick pixel color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken und die Maus mit gedrückter Taste ziehen, um die Farbe eines Pixels aufzunehmen...</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, dann ein Pixel mit der Pipette der Arbeitsumgebung wählen (Ziehen nimmt in dieser Arbeitsumgebung keine Farbe auf)</translation>
     </message>
     <message>
         <source>Color = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe = %1</translation>
     </message>
 </context>
 <context>
     <name>tintora::Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorBox</name>
     <message>
         <source>Colour list</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbliste</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe|Basis</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>&amp;Basic colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grundfarben:</translation>
     </message>
     <message>
         <source>&amp;Custom colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerdefinierte Farben:</translation>
     </message>
     <message>
         <source>&amp;Define Custom Colors &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben &amp;definieren &gt;&gt;</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb&amp;ton:</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sättigung:</translation>
     </message>
     <message>
         <source>&amp;Lum:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helligkeit:</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rot:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gr&amp;ün:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bla&amp;u:</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zu benutzerdefinierten Farben hinzufügen</translation>
     </message>
     <message>
         <source>Click a basic or a custom colour, or define one: pick its hue and saturation in the field, its luminance on the bar, or type its values. &quot;Add to Custom Colors&quot; keeps it in the next custom slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie eine Grundfarbe oder eine benutzerdefinierte Farbe an, oder definieren Sie eine: Farbton und Sättigung im Feld, die Helligkeit auf dem Balken, oder tippen Sie ihre Werte ein. „Zu benutzerdefinierten Farben hinzufügen“ legt sie im nächsten benutzerdefinierten Feld ab.</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorGrid</name>
     <message>
         <source>No colour chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe gewählt</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
     <message>
         <source>Current colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe</translation>
     </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton und Sättigung</translation>
     </message>
     <message>
         <source>Hue %1, saturation %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton %1, Sättigung %2</translation>
     </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
         <source>Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Luminance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit %1</translation>
     </message>
 </context>
 <context>
     <name>tintora::MaskEdit</name>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles a&amp;uswählen</translation>
     </message>
 </context>
 </TS>

@@ -5,448 +5,448 @@
     <name>ColorNames</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Citron vert</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Money Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert dollar</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crème</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris moyen</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure active</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre actif</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face de bouton</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet de bouton</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre de bouton</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de bouton</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de titre</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte grisé</translation>
     </message>
     <message>
         <source>Highlight Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de sélection</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte sélectionné</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure inactive</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre inactif</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte titre inactif</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;info-bulle</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;info-bulle</translation>
     </message>
     <message>
         <source>Menu Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de menu</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de menu</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de défilement</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre foncée 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière 3D</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de fenêtre</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre de fenêtre</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de fenêtre</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée...</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé titre actif</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé titre inactif</translation>
     </message>
     <message>
         <source>Hot Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien hypertexte</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de menu</translation>
     </message>
 </context>
 <context>
     <name>PickService</name>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
-        <translation type="unfinished"></translation>
+        <translation>installés&#xa0;: aucun</translation>
     </message>
     <message>
         <source>installed are: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>installés&#xa0;: %1</translation>
     </message>
     <message>
         <source>it comes in the Debian package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il est fourni par le paquet Debian %1</translation>
     </message>
     <message>
         <source>%1: the Qt platform plugin &apos;%2&apos; is not installed; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le greffon de plateforme Qt «&#xa0;%2&#xa0;» n&apos;est pas installé&#xa0;; %3</translation>
     </message>
     <message>
         <source>%1: cannot open an X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir un affichage X&#xa0;: DISPLAY n&apos;est pas défini</translation>
     </message>
     <message>
         <source>%1: cannot open the X display &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>: its X server did not answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: son serveur X n&apos;a pas répondu en %1 secondes</translation>
     </message>
     <message>
         <source>: its X server has no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: son serveur X n&apos;a aucun écran</translation>
     </message>
     <message>
         <source>: its X server has screen 0 only</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: son serveur X n&apos;a que l&apos;écran 0</translation>
     </message>
     <message>
         <source>: its X server has screens 0 to %1 only</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: son serveur X n&apos;a que les écrans 0 à %1</translation>
     </message>
     <message>
         <source>%1: cannot draw on the X display &apos;%2&apos;: its screen is %3-bit %4, and Tintora needs TrueColor or DirectColor of 15 bits or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible de dessiner sur l&apos;affichage X «&#xa0;%2&#xa0;»&#xa0;: son écran est en %4 sur %3 bits, et Tintora a besoin de TrueColor ou de DirectColor sur 15 bits ou plus</translation>
     </message>
     <message>
         <source>Screen colour picker and colour notation converter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette de couleurs à l&apos;écran et convertisseur de notations de couleur.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1: no Qt platform plugin is named in &apos;%2&apos;; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» ne nomme aucun greffon de plateforme Qt&#xa0;; %3</translation>
     </message>
 </context>
 <context>
     <name>TFormTintora</name>
     <message>
         <source>Some Tintora  [by Quorrin]</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Tintora  [par Quorrin]</translation>
     </message>
     <message>
         <source>Int Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur int&#xa0;:</translation>
     </message>
     <message>
         <source>Hex Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hex&#xa0;:</translation>
     </message>
     <message>
         <source>RGB Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur RVB&#xa0;:</translation>
     </message>
     <message>
         <source>Colour dialog strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande de la boîte de dialogue Couleur</translation>
     </message>
     <message>
         <source>Double Click to open ColorDialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour ouvrir la boîte de dialogue Couleur.</translation>
     </message>
     <message>
         <source>Named colours; choosing one makes it the current colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs nommées&#xa0;; celle que vous choisissez devient la couleur actuelle</translation>
     </message>
     <message>
         <source>Click here and Drag your mouse to pick pixel color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici et faites glisser la souris pour prélever la couleur d&apos;un pixel...</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici, puis choisissez un pixel avec la pipette du bureau (sur ce bureau, glisser ne prélève rien)</translation>
     </message>
     <message>
         <source>Color = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur = %1</translation>
     </message>
 </context>
 <context>
     <name>tintora::Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorBox</name>
     <message>
         <source>Colour list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des couleurs</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur|Unie</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>&amp;Basic colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de &amp;base&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Custom colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs &amp;personnalisées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Define Custom Colors &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir les couleurs personnalisées &gt;&gt;</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teinte&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saturation&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Lum:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminosité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ble&amp;u&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
     </message>
     <message>
         <source>Click a basic or a custom colour, or define one: pick its hue and saturation in the field, its luminance on the bar, or type its values. &quot;Add to Custom Colors&quot; keeps it in the next custom slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une couleur de base ou personnalisée, ou définissez-en une&#xa0;: choisissez sa teinte et sa saturation dans le champ, sa luminosité sur la barre, ou tapez ses valeurs. «&#xa0;Ajouter aux couleurs personnalisées&#xa0;» la range dans la case personnalisée suivante.</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorGrid</name>
     <message>
         <source>No colour chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur choisie</translation>
     </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
     <message>
         <source>Current colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur actuelle</translation>
     </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte et saturation</translation>
     </message>
     <message>
         <source>Hue %1, saturation %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte %1, saturation %2</translation>
     </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
         <source>Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Luminance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité %1</translation>
     </message>
 </context>
 <context>
     <name>tintora::MaskEdit</name>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 </TS>
