@@ -20,8 +20,7 @@
 namespace tintora {
 namespace {
 
-// The swatch square's side is the row height; the text starts this far right of the row's left.
-constexpr int kTextGap = 4;
+constexpr int kTextGap = ColorBox::kTextGap;
 
 // The names that the model makes from identifiers, written out for lupdate, which cannot run that
 // rule; the catalogues' test holds every entry of the list to a translation.

@@ -46,6 +46,8 @@ class ColorBox : public QComboBox {
 
  public:
   static constexpr int kItemHeight = 16;
+  // The swatch square's side is the row height; an entry's text starts this far right of it.
+  static constexpr int kTextGap = 4;
   static constexpr int kDropDownCount = 8;
 
   explicit ColorBox(QWidget* parent = nullptr);
