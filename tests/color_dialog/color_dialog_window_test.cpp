@@ -7,8 +7,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -104,9 +104,7 @@ TEST_P(ColorDialogForm, OpensExpandedOrBasicByTheOptions) {
   window.show();
   EXPECT_EQ(window.isExpanded(), c.expanded);
   EXPECT_EQ(Find<QPushButton>(window, "defineButton")->isEnabled(), c.defineEnabled);
-  auto* buttons = window.findChild<QDialogButtonBox*>();
-  ASSERT_NE(buttons, nullptr);
-  const bool hasHelp = buttons->button(QDialogButtonBox::Help) != nullptr;
+  const bool hasHelp = window.findChild<QPushButton*>(QStringLiteral("helpButton")) != nullptr;
   EXPECT_EQ(hasHelp, c.help);
   if (c.defineEnabled) {
     ClickButton(window, "defineButton");
@@ -163,6 +161,34 @@ TEST(ColorDialogWindowTest, ChoosingACellInOneGridClearsTheOther) {
   EXPECT_EQ(WebText(window.result().color), "#FF0000");
 }
 
+// A style as the desktop themes that put icons on a dialog's standard buttons.
+class IconButtonsStyle : public QProxyStyle {
+ public:
+  IconButtonsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Each standard icon that a new dialog made stayed in the pixmap cache: its buttons show none.
+TEST(ColorDialogWindowTest, ButtonsCarryNoIconsWhateverTheStyle) {
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(new IconButtonsStyle);
+  {
+    ColorDialogWindow window(Request(0, cdShowHelp));
+    window.show();
+    for (const char* name : {"okButton", "cancelButton", "helpButton"}) {
+      auto* button = Find<QPushButton>(window, name);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->icon().isNull()) << name;
+    }
+    EXPECT_TRUE(Find<QPushButton>(window, "okButton")->isDefault());
+  }
+  QApplication::setStyle(style);
+}
+
 TEST(ColorDialogComponentTest, OkReturnsTheColourAndWritesAllSixteenLines) {
   ColorDialog dialog;
   dialog.Color = 0x010203;
@@ -215,10 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, ColorDialogCancel,
     ::testing::Values(CancelCase{"CancelButton",
                                  [](ColorDialogWindow& window) {
-                                   auto* box = window.findChild<QDialogButtonBox*>();
-                                   ASSERT_NE(box, nullptr);
-                                   QTest::mouseClick(box->button(QDialogButtonBox::Cancel),
-                                                     Qt::LeftButton);
+                                   ClickButton(window, "cancelButton");
                                  }},
                       CancelCase{"Escape",
                                  [](ColorDialogWindow& window) {

@@ -115,11 +115,20 @@ QWidget* ColorDialogWindow::makeBasicPane(bool canExpand, bool showHelp) {
   connect(m_defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
   column->addWidget(m_defineButton);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, pane);
-  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  // Buttons of our own rather than the box's standard ones: those carry the theme's icons, which
+  // each new dialog would add to the pixmap cache again, and the classic dialog shows none.
+  auto* buttons = new QDialogButtonBox(pane);
+  auto addButton = [buttons](const QString& text, QDialogButtonBox::ButtonRole role,
+                             const QString& name) {
+    QPushButton* button = buttons->addButton(text, role);
+    button->setObjectName(name);
+    return button;
+  };
+  addButton(tr("OK"), QDialogButtonBox::AcceptRole, QStringLiteral("okButton"))->setDefault(true);
+  addButton(tr("Cancel"), QDialogButtonBox::RejectRole, QStringLiteral("cancelButton"));
   if (showHelp) {
-    connect(buttons->addButton(QDialogButtonBox::Help), &QPushButton::clicked, this,
-            &ColorDialogWindow::showHelp);
+    connect(addButton(tr("&Help"), QDialogButtonBox::HelpRole, QStringLiteral("helpButton")),
+            &QPushButton::clicked, this, &ColorDialogWindow::showHelp);
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
