@@ -279,6 +279,26 @@ TEST(ColorDialogComponentTest, SlotsAddedBeforeOkComeBackAndBeforeCancelDoNot) {
   EXPECT_EQ(dialog.CustomColors[9], "ColorJ=FFFFFFFF");
 }
 
+// The colour list's custom entry opens the basic form on its colour, held in the first slot.
+TEST(ColorDialogComponentTest, AddKeepsTheSlotTheDialogOpenedOnAndShowsTheNextOne) {
+  ColorDialog dialog;
+  dialog.Color = 0x563412;
+  dialog.CustomColors = {"ColorA=00563412"};
+  ASSERT_TRUE(dialog.Execute(ScriptedRunner([](ColorDialogWindow& window) {
+    auto* custom = Find<ColorGrid>(window, "customColors");
+    EXPECT_EQ(custom->selectedIndex(), 0);
+    ClickButton(window, "defineButton");
+    TypeInto(Find<QSpinBox>(window, "red"), QStringLiteral("1"));
+    ClickButton(window, "addButton");
+    EXPECT_EQ(custom->selectedIndex(), 2);
+    ClickButton(window, "addButton");
+    EXPECT_EQ(custom->selectedIndex(), 3);
+    ClickOk(window);
+  })));
+  EXPECT_EQ(dialog.CustomColors.mid(0, 4),
+            (QStringList{"ColorA=563412", "ColorB=563401", "ColorC=563401", "ColorD=FFFFFFFF"}));
+}
+
 TEST(ColorDialogWindowTest, SpinBoxesTheFieldAndTheBarFollowEachOther) {
   ColorDialogWindow window(Request(WebValueToColor(0x804040), cdFullOpen));
   window.show();
