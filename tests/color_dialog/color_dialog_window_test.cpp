@@ -41,7 +41,7 @@ void ClickButton(ColorDialogWindow& window, const char* name) {
   QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
 }
 
-void ClickOk(ColorDialogWindow& window) { QTest::keyClick(&window, Qt::Key_Return); }
+void ClickOk(ColorDialogWindow& window) { ClickButton(window, "okButton"); }
 
 // Replaces a spin box's text as a user would: select all, type, Enter is left out (it is OK).
 void TypeInto(QSpinBox* spin, const QString& text) {
@@ -298,6 +298,58 @@ TEST(ColorDialogComponentTest, AddKeepsTheSlotTheDialogOpenedOnAndShowsTheNextOn
   EXPECT_EQ(dialog.CustomColors.mid(0, 4),
             (QStringList{"ColorA=563412", "ColorB=563401", "ColorC=563401", "ColorD=FFFFFFFF"}));
 }
+
+enum class Outcome { kStaysOpen, kOk, kCancel };
+
+void PrintTo(Outcome outcome, std::ostream* os) {
+  *os << (outcome == Outcome::kStaysOpen ? "stays open"
+          : outcome == Outcome::kOk      ? "OK"
+                                         : "Cancel");
+}
+
+struct EnterCase {
+  const char* name;
+  const char* focus;  // the control that has the keyboard focus
+  ColorDialogOptions options;
+  Outcome outcome;
+  bool expanded;
+  ColorWord firstSlot;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorDialogEnter : public ::testing::TestWithParam<EnterCase> {};
+
+Outcome OutcomeOf(const ColorDialogWindow& window) {
+  if (window.isVisible()) return Outcome::kStaysOpen;
+  return window.QDialog::result() == QDialog::Accepted ? Outcome::kOk : Outcome::kCancel;
+}
+
+// Enter presses the focused button; anywhere else it is OK.
+TEST_P(ColorDialogEnter, PressesTheFocusedButtonElseOk) {
+  const EnterCase& c = GetParam();
+  ColorDialogWindow window(Request(0x0000FF, c.options));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* target = Find<QWidget>(window, c.focus);
+  ASSERT_NE(target, nullptr);
+  target->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(OutcomeOf(window), c.outcome);
+  EXPECT_EQ(window.isExpanded(), c.expanded);
+  EXPECT_EQ(window.result().customColors[0], c.firstSlot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ColorDialogEnter,
+    ::testing::Values(
+        EnterCase{"AddButton", "addButton", cdFullOpen, Outcome::kStaysOpen, true, 0x0000FF},
+        EnterCase{"DefineButton", "defineButton", {}, Outcome::kStaysOpen, true, kEmptySlot},
+        EnterCase{"OkButton", "okButton", cdFullOpen, Outcome::kOk, true, kEmptySlot},
+        EnterCase{"CancelButton", "cancelButton", cdFullOpen, Outcome::kCancel, true, kEmptySlot},
+        EnterCase{"SpinBox", "red", cdFullOpen, Outcome::kOk, true, kEmptySlot},
+        EnterCase{"BasicColors", "basicColors", {}, Outcome::kOk, false, kEmptySlot}));
 
 TEST(ColorDialogWindowTest, SpinBoxesTheFieldAndTheBarFollowEachOther) {
   ColorDialogWindow window(Request(WebValueToColor(0x804040), cdFullOpen));

@@ -110,7 +110,6 @@ QWidget* ColorDialogWindow::makeBasicPane(bool canExpand, bool showHelp) {
 
   m_defineButton = new QPushButton(tr("&Define Custom Colors >>"), pane);
   m_defineButton->setObjectName(QStringLiteral("defineButton"));
-  m_defineButton->setAutoDefault(false);
   m_defineButton->setEnabled(canExpand);
   connect(m_defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
   column->addWidget(m_defineButton);
@@ -191,7 +190,6 @@ QWidget* ColorDialogWindow::makeEditorPane() {
 
   auto* add = new QPushButton(tr("&Add to Custom Colors"), pane);
   add->setObjectName(QStringLiteral("addButton"));
-  add->setAutoDefault(false);
   connect(add, &QPushButton::clicked, this, &ColorDialogWindow::addToCustomColors);
   grid->addWidget(add, 5, 0, 1, 5);
   return pane;
