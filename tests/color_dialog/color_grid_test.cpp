@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <ostream>
 #include <string>
@@ -12,6 +12,11 @@
 
 #include "ui/color_dialog/color_dialog_state.h"
 #include "ui/controls/swatch_painter.h"
+
+// Found by GoogleTest's printing of failed expectations.
+void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace tintora {
 namespace {
@@ -87,6 +92,89 @@ INSTANTIATE_TEST_SUITE_P(Scales, CellBevel, ::testing::Values(1, 2), [](const au
   name += std::to_string(info.param);
   return name;
 });
+
+// A grid shown on its own and given the keyboard focus, as the dialog opens with it.
+class FocusedGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_grid.setColors(BasicColors());
+    m_grid.show();
+    m_grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_grid));
+    m_grid.setFocus();
+    ASSERT_TRUE(m_grid.hasFocus());
+  }
+
+  // Where the focused grid differs from the same grid without the focus.
+  QRect focusShownAt() {
+    const QImage focused = Render(m_grid, 1);
+    m_grid.clearFocus();
+    const QImage unfocused = Render(m_grid, 1);
+    m_grid.setFocus();
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        if (focused.pixel(x, y) != unfocused.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+      }
+    }
+    return changed;
+  }
+
+  ColorGrid m_grid{8, 6};
+};
+
+TEST_F(FocusedGrid, ShowsTheFocusAroundTheGridWhileNoCellIsChosen) {
+  EXPECT_EQ(focusShownAt(), m_grid.rect());
+}
+
+TEST_F(FocusedGrid, ShowsTheFocusAroundTheChosenCell) {
+  m_grid.setSelectedIndex(9);
+  EXPECT_EQ(focusShownAt(), m_grid.cellRect(9).adjusted(-3, -3, 3, 3));
+}
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  int selected;  // before the key, -1 for none
+  int chosen;    // what the key chooses, -1 for nothing
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class GridKeys : public FocusedGrid, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(GridKeys, ChooseTheCellTheyLeadTo) {
+  const KeyCase& c = GetParam();
+  m_grid.setSelectedIndex(c.selected);
+  QSignalSpy chosen(&m_grid, &ColorGrid::cellChosen);
+  QTest::keyClick(&m_grid, c.key);
+  if (c.chosen < 0) {
+    EXPECT_EQ(chosen.count(), 0);
+  } else {
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().toInt(), c.chosen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromNoCell, GridKeys,
+                         ::testing::Values(KeyCase{"Right", Qt::Key_Right, -1, 0},
+                                           KeyCase{"Left", Qt::Key_Left, -1, 0},
+                                           KeyCase{"Up", Qt::Key_Up, -1, 0},
+                                           KeyCase{"Down", Qt::Key_Down, -1, 0},
+                                           KeyCase{"Space", Qt::Key_Space, -1, 0},
+                                           KeyCase{"Return", Qt::Key_Return, -1, -1}));
+
+INSTANTIATE_TEST_SUITE_P(FromACell, GridKeys,
+                         ::testing::Values(KeyCase{"Right", Qt::Key_Right, 9, 10},
+                                           KeyCase{"RightWrapsInTheRow", Qt::Key_Right, 15, 8},
+                                           KeyCase{"Left", Qt::Key_Left, 9, 8},
+                                           KeyCase{"LeftWrapsInTheRow", Qt::Key_Left, 8, 15},
+                                           KeyCase{"Up", Qt::Key_Up, 9, 1},
+                                           KeyCase{"UpWrapsInTheColumn", Qt::Key_Up, 1, 41},
+                                           KeyCase{"Down", Qt::Key_Down, 9, 17},
+                                           KeyCase{"DownWrapsInTheColumn", Qt::Key_Down, 47, 7},
+                                           KeyCase{"SpaceTheSameCell", Qt::Key_Space, 9, 9},
+                                           KeyCase{"Return", Qt::Key_Return, 9, -1}));
 
 }  // namespace
 }  // namespace tintora
