@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string_view>
 
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
@@ -110,8 +114,12 @@ TEST_P(ColorDialogForm, OpensExpandedOrBasicByTheOptions) {
     ClickButton(window, "defineButton");
     EXPECT_TRUE(window.isExpanded());
     EXPECT_FALSE(Find<QPushButton>(window, "defineButton")->isEnabled());
-    // Expanding moves the focus into the editor.
-    EXPECT_EQ(window.focusWidget(), Find<QSpinBox>(window, "hue"));
+    // Expanding moves the focus into the editor, ready to type over the hue.
+    QSpinBox* hue = Find<QSpinBox>(window, "hue");
+    EXPECT_EQ(window.focusWidget(), hue);
+    auto* hueText = hue->findChild<QLineEdit*>();
+    ASSERT_NE(hueText, nullptr);
+    EXPECT_EQ(hueText->selectedText(), hue->text());
   }
 }
 
@@ -401,6 +409,67 @@ TEST(ColorDialogWindowTest, SpinBoxesTheFieldAndTheBarFollowEachOther) {
   EXPECT_EQ(field->hue(), 100);
   expectSpinsShowTheColour();
 }
+
+struct ClampCase {
+  const char* name;
+  const char* box;
+  bool paste;  // else typed
+  const char* text;
+  int value;
+};
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
+class SpinBoxEntry : public ::testing::TestWithParam<ClampCase> {};
+
+// A number beyond the range is taken as the nearest end of it, typed or pasted; what is no number
+// is refused as before.
+TEST_P(SpinBoxEntry, ClampsIntoTheRange) {
+  const ClampCase& c = GetParam();
+  ColorDialogWindow window(Request(WebValueToColor(0x336699), cdFullOpen));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QSpinBox* spin = Find<QSpinBox>(window, c.box);
+  const int before = spin->value();
+  if (c.paste) {
+    QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    TypeInto(spin, QString::fromLatin1(c.text));
+  }
+  const int expected = c.value < 0 ? before : c.value;
+  EXPECT_EQ(spin->value(), expected);
+  EXPECT_EQ(spin->text(), QString::number(expected));
+  // The rest of the dialog follows the box.
+  const ColorWord color = window.result().color;
+  auto* field = Find<HueSatField>(window, "hueSatField");
+  const std::map<std::string_view, int> held = {
+      {"hue", field->hue()},
+      {"sat", field->sat()},
+      {"lum", Find<LuminanceBar>(window, "luminanceBar")->lum()},
+      {"red", static_cast<int>(color & 0xFF)},
+      {"green", static_cast<int>((color >> 8) & 0xFF)},
+      {"blue", static_cast<int>((color >> 16) & 0xFF)}};
+  EXPECT_EQ(held.at(c.box), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SpinBoxEntry,
+                         ::testing::Values(ClampCase{"RedTyped300", "red", false, "300", 255},
+                                           ClampCase{"GreenTyped256", "green", false, "256", 255},
+                                           ClampCase{"HueTyped240", "hue", false, "240", 239},
+                                           ClampCase{"SatTyped999", "sat", false, "999", 240},
+                                           ClampCase{"LumTyped241", "lum", false, "241", 240},
+                                           ClampCase{"BlueTypedInRange", "blue", false, "17", 17},
+                                           ClampCase{"RedPasted300", "red", true, "300", 255},
+                                           ClampCase{"HuePasted1000", "hue", true, "1000", 239},
+                                           ClampCase{"GreenPastedBelow", "green", true, "-20", 0},
+                                           ClampCase{"BluePastedTooManyDigits", "blue", true,
+                                                     "99999999999999999999", 255},
+                                           ClampCase{"RedPastedInRange", "red", true, "42", 42},
+                                           ClampCase{"RedPastedNoNumber", "red", true, "abc", -1}));
 
 TEST(ColorDialogWindowTest, ArrowKeysMoveWithinTheGrids) {
   ColorDialogWindow window(Request(WebValueToColor(0xFF8080), {}));

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "model/placement.h"
+#include "ui/color_dialog/clamping_spin_box.h"
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
 #include "ui/color_dialog/luminance_bar.h"
@@ -197,7 +198,7 @@ QWidget* ColorDialogWindow::makeEditorPane() {
 
 QSpinBox* ColorDialogWindow::addSpinBox(QGridLayout* grid, int row, int column,
                                         const QString& caption, const QString& name, int maximum) {
-  auto* spin = new QSpinBox(grid->parentWidget());
+  auto* spin = new ClampingSpinBox(grid->parentWidget());
   spin->setObjectName(name);
   spin->setRange(0, maximum);
   spin->setAccessibleName(PlainCaption(caption));
@@ -216,6 +217,7 @@ void ColorDialogWindow::expand() {
   m_editor->show();
   m_defineButton->setEnabled(false);
   m_hue->setFocus();
+  m_hue->selectAll();
 }
 
 void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
