@@ -541,5 +541,48 @@ TEST(ColorDialogWindowTest, PlacedCentredAcrossTheMonitorAndOneThirdDown) {
   EXPECT_EQ(window.pos(), QPoint(1280 + (1024 - size.width()) / 2, (768 - size.height()) / 3));
 }
 
+struct GrowCase {
+  const char* name;
+  Qt::Corner corner;  // of the screen, and of the basic form before it grows
+  QPoint inset;       // from the screen's corner to the form's, inwards
+};
+
+void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorDialogGrow : public ::testing::TestWithParam<GrowCase> {};
+
+// Define Custom Colors widens the dialog from where it stands and moves it only as far as it
+// must to stay on the screen.
+TEST_P(ColorDialogGrow, StaysOnTheScreen) {
+  const GrowCase& c = GetParam();
+  ColorDialogWindow window(Request(0, {}));
+  const QRect area = window.screen()->availableGeometry();
+  window.placeOnMonitor(area);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QSize basic = window.frameGeometry().size();
+  const bool right = c.corner == Qt::TopRightCorner || c.corner == Qt::BottomRightCorner;
+  const bool bottom = c.corner == Qt::BottomLeftCorner || c.corner == Qt::BottomRightCorner;
+  const QPoint start(
+      right ? area.right() + 1 - c.inset.x() - basic.width() : area.left() + c.inset.x(),
+      bottom ? area.bottom() + 1 - c.inset.y() - basic.height() : area.top() + c.inset.y());
+  window.move(start);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == start; }));
+
+  ClickButton(window, "defineButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().width() > basic.width(); }));
+  const QRect grown = window.frameGeometry();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 1000));
+  EXPECT_EQ(window.pos().x(), std::min(start.x(), area.right() + 1 - grown.width()));
+  EXPECT_EQ(window.pos().y(), std::min(start.y(), area.bottom() + 1 - grown.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ColorDialogGrow,
+    ::testing::Values(GrowCase{"WithRoomWhereItStands", Qt::TopLeftCorner, {10, 20}},
+                      GrowCase{"NearTheRightEdge", Qt::TopRightCorner, {2, 20}},
+                      GrowCase{"AtTheBottomEdge", Qt::BottomLeftCorner, {10, 0}},
+                      GrowCase{"InTheBottomRightCorner", Qt::BottomRightCorner, {0, 0}}));
+
 }  // namespace
 }  // namespace tintora

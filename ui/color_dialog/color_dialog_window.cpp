@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -214,6 +214,8 @@ ColorDialogResult ColorDialogWindow::result() const {
 }
 
 void ColorDialogWindow::expand() {
+  m_grown = true;
+  m_position = pos();
   m_editor->show();
   m_defineButton->setEnabled(false);
   m_hue->setFocus();
@@ -226,21 +228,41 @@ void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
   place();
 }
 
-void ColorDialogWindow::place() {
-  if (m_monitor.isNull()) return;
-  const QSize frame = frameGeometry().size();
-  const Point at =
-      DialogPosition({m_monitor.left(), m_monitor.top(), m_monitor.width(), m_monitor.height()},
-                     frame.width(), frame.height());
-  move(at.x, at.y);
+void ColorDialogWindow::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  followFrame();
 }
 
-void ColorDialogWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // A window manager adds its frame only once the window is mapped.
-  QTimer::singleShot(0, this, [this, before = frameGeometry().size()] {
-    if (frameGeometry().size() != before) place();
-  });
+void ColorDialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  followFrame();
+}
+
+void ColorDialogWindow::followFrame() {
+  // A window manager's frame arrives after the window is shown, and its size may change as the
+  // manager settles it (at a scale factor it is also rounded to logical pixels); the user's moves
+  // leave the frame's size alone.
+  if (frameGeometry().size() != m_placedFrame) place();
+}
+
+void ColorDialogWindow::place() {
+  // The position asked for, not the one reported: while a window manager frames the window, Qt
+  // reports it for a moment at the frame's own origin.
+  m_placedFrame = frameGeometry().size();
+  const Rect frame{m_position.x(), m_position.y(), m_placedFrame.width(), m_placedFrame.height()};
+  if (m_grown && screen() != nullptr) {
+    const QRect area = screen()->availableGeometry();
+    const Rect inside = ShiftInside(frame, {area.x(), area.y(), area.width(), area.height()});
+    m_position = {inside.x, inside.y};
+  } else if (!m_grown && !m_monitor.isNull()) {
+    const Point at =
+        DialogPosition({m_monitor.x(), m_monitor.y(), m_monitor.width(), m_monitor.height()},
+                       frame.width, frame.height);
+    m_position = {at.x, at.y};
+  } else {
+    return;
+  }
+  move(m_position);
 }
 
 void ColorDialogWindow::chooseBasic(int index) {
