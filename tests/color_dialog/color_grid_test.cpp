@@ -87,6 +87,31 @@ TEST_P(CellBevel, FrameAndFillTileTheCellAtEveryScale) {
   }
 }
 
+// The chosen cell's dark frame, two pixels wide, lies right against the cell's bevel.
+TEST_P(CellBevel, TheChosenCellStandsInADarkFrameAgainstItsBevel) {
+  const int scale = GetParam();
+  ColorGrid grid(8, 6);
+  grid.setColors(BasicColors());
+  grid.setSelectedIndex(9);
+  const QImage image = Render(grid, scale);
+  const QRgb back = grid.palette().color(QPalette::Window).rgb();
+  const QRgb dark = grid.palette().color(QPalette::WindowText).rgb();
+  const QRgb shadow = grid.palette().color(QPalette::Active, QPalette::Mid).rgb();
+  const QRect cell = grid.cellRect(9);
+  const QRect device(cell.topLeft() * scale, cell.size() * scale);
+  std::vector<QRgb> row;
+  for (int x = device.left() - 3 * scale; x < device.left() + 1; ++x) {
+    row.push_back(image.pixel(x, device.center().y()));
+  }
+  for (int x = device.right(); x <= device.right() + 3 * scale; ++x) {
+    row.push_back(image.pixel(x, device.center().y()));
+  }
+  const QRgb light = grid.palette().color(QPalette::Active, QPalette::Light).rgb();
+  const std::vector<ColorRun> expected = {{back, scale}, {dark, 2 * scale}, {shadow, 1},
+                                          {light, 1},    {dark, 2 * scale}, {back, scale}};
+  EXPECT_EQ(Runs(row), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, CellBevel, ::testing::Values(1, 2), [](const auto& info) {
   std::string name = "x";
   name += std::to_string(info.param);
@@ -122,6 +147,27 @@ class FocusedGrid : public ::testing::Test {
 
   ColorGrid m_grid{8, 6};
 };
+
+// A focus frame that tinted the cells would show the user other colours than those chosen.
+TEST_F(FocusedGrid, LeavesTheCellsColoursAsTheyAre) {
+  for (int selected : {-1, 9}) {
+    m_grid.setSelectedIndex(selected);
+    const QImage focused = Render(m_grid, 1);
+    m_grid.clearFocus();
+    const QImage unfocused = Render(m_grid, 1);
+    m_grid.setFocus();
+    int changed = 0;
+    for (int i = 0; i < 48; ++i) {
+      const QRect cell = m_grid.cellRect(i);
+      for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+          if (focused.pixel(x, y) != unfocused.pixel(x, y)) ++changed;
+        }
+      }
+    }
+    EXPECT_EQ(changed, 0) << "selected " << selected;
+  }
+}
 
 TEST_F(FocusedGrid, ShowsTheFocusAroundTheGridWhileNoCellIsChosen) {
   EXPECT_EQ(focusShownAt(), m_grid.rect());

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QRegion>
 
 #include "ui/controls/swatch_painter.h"
 
@@ -57,24 +57,31 @@ void ColorGrid::paintEvent(QPaintEvent*) {
                 palette());
   }
   if (m_selected >= 0) {
-    // The chosen cell stands in a dark frame.
-    const QRect selected = cellRect(m_selected).adjusted(-2, -2, 2, 2);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.drawRect(selected.adjusted(0, 0, -1, -1));
-    painter.drawRect(selected.adjusted(1, 1, -2, -2));
+    // The chosen cell stands in a dark frame, filled rather than drawn with a pen, which would
+    // straddle device pixels at a scale factor and leave a gap on one side of the cell.
+    const QRect cell = cellRect(m_selected);
+    const QRegion frame = QRegion(cell.adjusted(-2, -2, 2, 2)).subtracted(cell);
+    for (const QRect& part : frame) painter.fillRect(part, palette().color(QPalette::WindowText));
   }
   if (hasFocus()) paintFocusFrame(painter);
 }
 
 void ColorGrid::paintFocusFrame(QPainter& painter) {
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  // Around the chosen cell, else around the whole grid, where the first arrow key starts.
-  option.rect = m_selected >= 0 ? cellRect(m_selected).adjusted(-3, -3, 3, 3) : rect();
-  // Styles that hide the focus until the keyboard moves it would leave the user guessing where
-  // the arrow keys act; the dialog opens with the focus on a grid.
-  option.state |= QStyle::State_KeyboardFocusChange;
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  // Around the chosen cell, else around the whole grid, where the first arrow key starts. A
+  // dotted line of our own, shown from the start: styles hide the focus until the keyboard moves
+  // it, leaving the user guessing where the arrow keys act, and some tint the rectangle, which
+  // would show the cells in other colours than their own. Dots as fills, like the frames, keep
+  // to device pixels at a scale factor.
+  const QRect frame = m_selected >= 0 ? cellRect(m_selected).adjusted(-3, -3, 3, 3) : rect();
+  const QColor color = palette().color(QPalette::WindowText);
+  for (int x = frame.left(); x <= frame.right(); x += 2) {
+    painter.fillRect(x, frame.top(), 1, 1, color);
+    painter.fillRect(x, frame.bottom(), 1, 1, color);
+  }
+  for (int y = frame.top(); y <= frame.bottom(); y += 2) {
+    painter.fillRect(frame.left(), y, 1, 1, color);
+    painter.fillRect(frame.right(), y, 1, 1, color);
+  }
 }
 
 int ColorGrid::indexAt(const QPoint& point) const {
