@@ -58,6 +58,8 @@ QLabel* CaptionFor(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
+Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
 // The accessible name of a control from its caption: no mnemonic marker, no colon.
 QString PlainCaption(QString text) {
   return text.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
@@ -246,21 +248,20 @@ void ColorDialogWindow::followFrame() {
 }
 
 void ColorDialogWindow::place() {
-  // The position asked for, not the one reported: while a window manager frames the window, Qt
-  // reports it for a moment at the frame's own origin.
+  // From the position asked for, not the one reported: while a window manager frames the window,
+  // Qt reports it for a moment at the frame's own origin.
   m_placedFrame = frameGeometry().size();
-  const Rect frame{m_position.x(), m_position.y(), m_placedFrame.width(), m_placedFrame.height()};
-  if (m_grown && screen() != nullptr) {
-    const QRect area = screen()->availableGeometry();
-    const Rect inside = ShiftInside(frame, {area.x(), area.y(), area.width(), area.height()});
+  const int width = m_placedFrame.width();
+  const int height = m_placedFrame.height();
+  if (m_grown) {
+    if (screen() == nullptr) return;
+    const Rect inside = ShiftInside({m_position.x(), m_position.y(), width, height},
+                                    ToRect(screen()->availableGeometry()));
     m_position = {inside.x, inside.y};
-  } else if (!m_grown && !m_monitor.isNull()) {
-    const Point at =
-        DialogPosition({m_monitor.x(), m_monitor.y(), m_monitor.width(), m_monitor.height()},
-                       frame.width, frame.height);
-    m_position = {at.x, at.y};
   } else {
-    return;
+    if (m_monitor.isNull()) return;
+    const Point at = DialogPosition(ToRect(m_monitor), width, height);
+    m_position = {at.x, at.y};
   }
   move(m_position);
 }
