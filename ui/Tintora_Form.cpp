@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <optional>
 #include <stdexcept>
 
@@ -33,6 +34,9 @@ constexpr char kAskedPickToolTip[] =
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
 void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
+
+// The key that opens the strip's colour dialog from anywhere in the window.
+constexpr QKeyCombination kColorDialogKey(Qt::ControlModifier, Qt::Key_D);
 
 // How far an arrow key moves the pointer during a keyboard pick, in device pixels: one, or ten
 // with Shift. Nothing for any other key or with any other modifier.
@@ -95,6 +99,8 @@ void TFormTintora::connectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->PanelTools, &Panel::doubleClicked, this, &TFormTintora::PanelToolsDblClick,
           Qt::DirectConnection);
+  connect(new QShortcut(QKeySequence(kColorDialogKey), this), &QShortcut::activated, this,
+          &TFormTintora::colorDialogKeyPressed);
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
           Qt::DirectConnection);
   m_ui->ColorBox->setCustomColorDialogRunner(
@@ -264,6 +270,12 @@ void TFormTintora::PanelToolsDblClick() {
   m_colorDialog.Options = cdFullOpen | cdAnyColor;
   // Every OK counts, also one that keeps the colour.
   if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
+}
+
+void TFormTintora::colorDialogKeyPressed() {
+  // A pick holds the pointer, so the strip's double-click cannot reach the window then either.
+  if (m_picking) return;
+  PanelToolsDblClick();
 }
 
 void TFormTintora::askForPick() {

@@ -86,6 +86,8 @@ class TFormTintora : public QWidget {
   // An arrow key during a keyboard pick: the pointer moves by (dx, dy) device pixels, staying on
   // the display, and the window system's report of the move picks as any other move does.
   void stepPointer(int dx, int dy);
+  // Ctrl+D: the strip's double-click, from wherever the focus is.
+  void colorDialogKeyPressed();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
   void askForPick();
