@@ -1,5 +1,7 @@
 // The strip's double-click and the colour dialog component as the window uses them. The dialog
 // window itself is scripted: each run records its request and gives the answer set beforehand.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QPushButton>
 #include <functional>
@@ -176,6 +178,38 @@ TEST_F(ColorDialogFormTest, CtrlDOpensNothingWhileAPickRuns) {
   QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_TRUE(m_requests.empty());
+}
+
+// What a screen reader offers on the strip: the double-click as an action of its own, which
+// opens the dialog once the request that invoked it has its answer.
+TEST_F(ColorDialogFormTest, TheStripsAccessibleActionOpensTheDialog) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(strip());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Colour dialog strip"));
+  EXPECT_EQ(accessible->role(), QAccessible::Border);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  const QString open = QStringLiteral("Open colour dialog");
+  ASSERT_EQ(actions->actionNames(), QStringList{open});
+  EXPECT_EQ(actions->localizedActionName(open), open);
+
+  m_form->SycnColorEdits(0x00FF80);
+  m_answer = Chosen(0x4080C0);
+  actions->doAction(open);
+  EXPECT_TRUE(m_requests.empty());
+  QTRY_COMPARE(m_requests.size(), 1u);
+  EXPECT_EQ(m_requests[0].color, 0x00FF80u);
+  EXPECT_EQ(m_requests[0].options, cdFullOpen | cdAnyColor);
+  expectShows(0x4080C0);
+
+  // Behind a modal window the strip takes no double-click, and offers none.
+  m_form->setEnabled(false);
+  EXPECT_TRUE(actions->actionNames().isEmpty());
+  actions->doAction(open);
+  QCoreApplication::processEvents();
+  m_form->setEnabled(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_requests.size(), 1u);
 }
 
 TEST_F(ColorDialogFormTest, TheStripShowsItsHint) {
