@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -202,14 +203,32 @@ TEST_F(ColorDialogFormTest, TheStripsAccessibleActionOpensTheDialog) {
   EXPECT_EQ(m_requests[0].options, cdFullOpen | cdAnyColor);
   expectShows(0x4080C0);
 
-  // Behind a modal window the strip takes no double-click, and offers none.
-  m_form->setEnabled(false);
-  EXPECT_TRUE(actions->actionNames().isEmpty());
-  actions->doAction(open);
-  QCoreApplication::processEvents();
-  m_form->setEnabled(true);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(m_requests.size(), 1u);
+  // Where no double-click could reach the strip, it offers none, and one already asked for does
+  // nothing: a disabled window, a modal window in front, a pick holding the pointer.
+  const auto expectNoOpening = [&](const char* what, const std::function<void()>& block,
+                                   const std::function<void()>& unblock) {
+    SCOPED_TRACE(what);
+    actions->doAction(open);
+    block();
+    EXPECT_TRUE(actions->actionNames().isEmpty());
+    actions->doAction(open);
+    QCoreApplication::processEvents();
+    unblock();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(actions->actionNames(), QStringList{open});
+  };
+  expectNoOpening(
+      "disabled", [this] { m_form->setEnabled(false); }, [this] { m_form->setEnabled(true); });
+  // Modal for the whole application, as the colour dialog and the error box are.
+  QDialog modal(m_form.get());
+  modal.setWindowModality(Qt::ApplicationModal);
+  expectNoOpening(
+      "behind a modal window", [&modal] { modal.show(); }, [&modal] { modal.hide(); });
+  auto* picker = control<QPushButton>("btnColorPicker");
+  expectNoOpening(
+      "during a drag", [picker] { QTest::mousePress(picker, Qt::LeftButton, {}, QPoint(5, 5)); },
+      [this] { QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, QPoint(5, 5)); });
 }
 
 TEST_F(ColorDialogFormTest, TheStripShowsItsHint) {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
 
@@ -27,9 +28,8 @@ class PanelAccessible final : public QAccessibleWidget {
   }
 
   void doAction(const QString& name) override {
-    // A disabled panel, in a window behind a modal one, does nothing, as it takes no clicks.
     if (isDoubleClick(name)) {
-      if (offersDoubleClick()) panel()->doubleClickLater();
+      panel()->doubleClickLater();
       return;
     }
     QAccessibleWidget::doAction(name);
@@ -38,7 +38,7 @@ class PanelAccessible final : public QAccessibleWidget {
  private:
   Panel* panel() const { return static_cast<Panel*>(widget()); }
   bool offersDoubleClick() const {
-    return widget()->isEnabled() && !panel()->doubleClickAction().isEmpty();
+    return panel()->reachable() && !panel()->doubleClickAction().isEmpty();
   }
   bool isDoubleClick(const QString& name) const {
     return !name.isEmpty() && name == panel()->doubleClickAction();
@@ -64,8 +64,21 @@ Panel::Panel(QWidget* parent) : QFrame(parent) {
 }
 
 void Panel::doubleClickLater() {
+  // Asked again when the call comes: a modal window that opened meanwhile runs the event loop
+  // that delivers it.
   QMetaObject::invokeMethod(
-      this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (reachable()) emit doubleClicked();
+      },
+      Qt::QueuedConnection);
+}
+
+bool Panel::reachable() const {
+  const QWidget* modal = QApplication::activeModalWidget();
+  const QWidget* grabber = QWidget::mouseGrabber();
+  return isEnabled() && (modal == nullptr || modal == window()) &&
+         QApplication::activePopupWidget() == nullptr && (grabber == nullptr || grabber == this);
 }
 
 void Panel::mouseDoubleClickEvent(QMouseEvent* event) {

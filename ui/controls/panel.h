@@ -20,8 +20,12 @@ class Panel : public QFrame {
 
   // What the action does: doubleClicked, from the event loop rather than at once, so that the
   // assistive technology that asked has its answer before a modal window that the signal opens
-  // starts waiting for the user.
+  // starts waiting for the user. Only where a double-click could reach the panel then.
   void doubleClickLater();
+
+  // Whether a double-click could reach the panel now: it is enabled, and no modal window, open
+  // popup or other widget holding the mouse stands in the way.
+  bool reachable() const;
 
  signals:
   void doubleClicked();
