@@ -154,8 +154,19 @@ std::optional<QString> DisplayProblem(const StartOptions& options) {
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
+  //: The help's first lines; the keys' explanations line up in one column.
   parser.setApplicationDescription(
-      Startup::tr("Screen colour picker and colour notation converter."));
+      Startup::tr("Screen colour picker and colour notation converter.\n"
+                  "\n"
+                  "Keys:\n"
+                  "  Ctrl+D         Open the colour dialog, as a double-click on the bottom strip "
+                  "does.\n"
+                  "  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow "
+                  "keys\n"
+                  "                 move the pointer by one screen pixel (Shift: ten); Space, "
+                  "Enter or a\n"
+                  "                 click keeps the colour, Escape gives back the one from "
+                  "before."));
   // Qt's own options start with one dash and are whole words, not bundles of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -10,6 +10,8 @@ class UnreadableScreenDC final : public ScreenDC {
  public:
   std::optional<ScreenPoint> CursorPos() override { return std::nullopt; }
   std::uint32_t GetPixel(int /*x*/, int /*y*/) override { return kReadFailed; }
+  std::optional<ScreenSize> displaySize() override { return std::nullopt; }
+  void warpPointer(ScreenPoint /*to*/) override {}
 };
 
 }  // namespace

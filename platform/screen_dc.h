@@ -13,8 +13,15 @@ struct ScreenPoint {
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
-// A read-only view of the whole display, in device pixels of the root window, so that one
-// coordinate space covers every monitor whatever the scale factor.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
+// A view of the whole display, in device pixels of the root window, so that one coordinate space
+// covers every monitor whatever the scale factor. It reads the screen and moves nothing but the
+// pointer.
 class ScreenDC {
  public:
   // What a pixel read gives when the pixel cannot be read.
@@ -27,6 +34,13 @@ class ScreenDC {
 
   // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
   virtual std::uint32_t GetPixel(int x, int y) = 0;
+
+  // The whole display's size, the root window's, as it is now; nothing when it cannot be read.
+  virtual std::optional<ScreenSize> displaySize() = 0;
+
+  // Moves the pointer to `to` as the user's own move would, so that whoever holds the pointer
+  // hears of it. Nothing happens where the display cannot be reached.
+  virtual void warpPointer(ScreenPoint to) = 0;
 };
 
 using ScreenDCOpener = std::function<std::unique_ptr<ScreenDC>()>;

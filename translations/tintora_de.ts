@@ -270,10 +270,6 @@
         <translation>%1: kann nicht auf der X-Anzeige &apos;%2&apos; zeichnen: ihr Bildschirm ist %4 mit %3 Bit, und Tintora braucht TrueColor oder DirectColor mit 15 Bit oder mehr</translation>
     </message>
     <message>
-        <source>Screen colour picker and colour notation converter.</source>
-        <translation>Farbpipette für den Bildschirm und Umrechner zwischen Farbschreibweisen.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -288,6 +284,24 @@
     <message>
         <source>%1: no Qt platform plugin is named in &apos;%2&apos;; %3</source>
         <translation>%1: &apos;%2&apos; nennt kein Qt-Plattform-Plugin; %3</translation>
+    </message>
+    <message>
+        <source>Screen colour picker and colour notation converter.
+
+Keys:
+  Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
+  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
+                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
+                 click keeps the colour, Escape gives back the one from before.</source>
+        <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
+        <translation>Farbpipette für den Bildschirm und Umrechner zwischen Farbschreibweisen.
+
+Tasten:
+  Strg+D              Den Farbdialog öffnen, wie ein Doppelklick auf die untere Leiste.
+  Leertaste, Eingabe  Auf Pipette: aufnehmen, ohne eine Maustaste zu halten. Dann
+                      bewegen die Pfeiltasten den Zeiger um ein Bildschirmpixel
+                      (Umschalt: zehn); Leertaste, Eingabe oder ein Klick behält die
+                      Farbe, Esc stellt die vorige wieder her.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +350,10 @@
         <source>Color = %1</source>
         <translation>Farbe = %1</translation>
     </message>
+    <message>
+        <source>Open colour dialog</source>
+        <translation>Farbdialog öffnen</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -383,7 +401,7 @@
     </message>
     <message>
         <source>&amp;Lum:</source>
-        <translation>&amp;Helligkeit:</translation>
+        <translation>Hell&amp;igkeit:</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
@@ -404,6 +422,18 @@
     <message>
         <source>Click a basic or a custom colour, or define one: pick its hue and saturation in the field, its luminance on the bar, or type its values. &quot;Add to Custom Colors&quot; keeps it in the next custom slot.</source>
         <translation>Klicken Sie eine Grundfarbe oder eine benutzerdefinierte Farbe an, oder definieren Sie eine: Farbton und Sättigung im Feld, die Helligkeit auf dem Balken, oder tippen Sie ihre Werte ein. „Zu benutzerdefinierten Farben hinzufügen“ legt sie im nächsten benutzerdefinierten Feld ab.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>

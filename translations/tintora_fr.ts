@@ -270,10 +270,6 @@
         <translation>%1&#xa0;: impossible de dessiner sur l&apos;affichage X «&#xa0;%2&#xa0;»&#xa0;: son écran est en %4 sur %3 bits, et Tintora a besoin de TrueColor ou de DirectColor sur 15 bits ou plus</translation>
     </message>
     <message>
-        <source>Screen colour picker and colour notation converter.</source>
-        <translation>Pipette de couleurs à l&apos;écran et convertisseur de notations de couleur.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -288,6 +284,25 @@
     <message>
         <source>%1: no Qt platform plugin is named in &apos;%2&apos;; %3</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» ne nomme aucun greffon de plateforme Qt&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>Screen colour picker and colour notation converter.
+
+Keys:
+  Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
+  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
+                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
+                 click keeps the colour, Escape gives back the one from before.</source>
+        <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
+        <translation>Pipette de couleurs à l&apos;écran et convertisseur de notations de couleur.
+
+Touches&#xa0;:
+  Ctrl+D          Ouvrir la boîte de dialogue Couleur, comme un double-clic sur la
+                  bande du bas.
+  Espace, Entrée  Sur Pipette&#xa0;: prélever sans tenir de bouton de la souris. Les
+                  flèches déplacent alors le pointeur d&apos;un pixel de l&apos;écran
+                  (Maj&#xa0;: dix)&#xa0;; Espace, Entrée ou un clic garde la couleur, Échap
+                  rend celle d&apos;avant.</translation>
     </message>
 </context>
 <context>
@@ -335,6 +350,10 @@
     <message>
         <source>Color = %1</source>
         <translation>Couleur = %1</translation>
+    </message>
+    <message>
+        <source>Open colour dialog</source>
+        <translation>Ouvrir la boîte de dialogue Couleur</translation>
     </message>
 </context>
 <context>
@@ -404,6 +423,18 @@
     <message>
         <source>Click a basic or a custom colour, or define one: pick its hue and saturation in the field, its luminance on the bar, or type its values. &quot;Add to Custom Colors&quot; keeps it in the next custom slot.</source>
         <translation>Cliquez sur une couleur de base ou personnalisée, ou définissez-en une&#xa0;: choisissez sa teinte et sa saturation dans le champ, sa luminosité sur la barre, ou tapez ses valeurs. «&#xa0;Ajouter aux couleurs personnalisées&#xa0;» la range dans la case personnalisée suivante.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <optional>
 #include <stdexcept>
 
+#include "model/pointer_step.h"
 #include "platform/system_colors.h"
 #include "ui/application.h"
 #include "ui/controls/color_box.h"
@@ -26,6 +29,29 @@ constexpr QPoint kWindowPosition{451, 480};
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
 void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
+
+// The key that opens the strip's colour dialog from anywhere in the window.
+constexpr QKeyCombination kColorDialogKey(Qt::ControlModifier, Qt::Key_D);
+
+// How far an arrow key moves the pointer during a keyboard pick, in device pixels: one, or ten
+// with Shift. Nothing for any other key or with any other modifier.
+std::optional<Point> PointerStepOfKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return std::nullopt;
+  const int length = modifiers == Qt::ShiftModifier ? 10 : 1;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return Point{-length, 0};
+    case Qt::Key_Right:
+      return Point{length, 0};
+    case Qt::Key_Up:
+      return Point{0, -length};
+    case Qt::Key_Down:
+      return Point{0, length};
+    default:
+      return std::nullopt;
+  }
+}
 }  // namespace
 
 TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
@@ -68,6 +94,8 @@ void TFormTintora::connectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->PanelTools, &Panel::doubleClicked, this, &TFormTintora::PanelToolsDblClick,
           Qt::DirectConnection);
+  connect(new QShortcut(QKeySequence(kColorDialogKey), this), &QShortcut::activated, this,
+          &TFormTintora::colorDialogKeyPressed);
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
           Qt::DirectConnection);
   m_ui->ColorBox->setCustomColorDialogRunner(
@@ -144,7 +172,9 @@ void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {
 void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
+  const ColorWord before = m_currentColor;
   if (!startPicking()) return;
+  m_colorBeforeKeyboardPick = before;
   // No button is held: the moves come only while the window tracks the mouse, and no release
   // ends this pick. The next click or key does, and the keyboard comes here until then.
   setMouseTracking(true);
@@ -180,16 +210,36 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
+  if (const auto step = PointerStepOfKey(*event)) {
+    stepPointer(step->x, step->y);
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
       endPicking();
+      break;
+    case Qt::Key_Escape:
+      cancelKeyboardPick();
       break;
     default:
       break;  // nothing is typed anywhere while the pointer picks
   }
+}
+
+void TFormTintora::cancelKeyboardPick() {
+  endPicking();
+  SycnColorEdits(m_colorBeforeKeyboardPick);
+}
+
+void TFormTintora::stepPointer(int dx, int dy) {
+  const auto from = m_screenDC->CursorPos();
+  const auto display = m_screenDC->displaySize();
+  if (!from || !display) return;
+  const Point to = StepWithin({from->x, from->y}, dx, dy, {0, 0, display->width, display->height});
+  // Against an edge the pointer stays, and a pointer that stays reports no move.
+  if (to.x != from->x || to.y != from->y) m_screenDC->warpPointer({to.x, to.y});
 }
 
 void TFormTintora::FormMouseMove() {
@@ -220,6 +270,12 @@ void TFormTintora::PanelToolsDblClick() {
   m_colorDialog.Options = cdFullOpen | cdAnyColor;
   // Every OK counts, also one that keeps the colour.
   if (m_colorDialog.Execute(m_dependencies.runColorDialog)) SycnColorEdits(m_colorDialog.Color);
+}
+
+void TFormTintora::colorDialogKeyPressed() {
+  // A pick holds the pointer, so the strip's double-click cannot reach the window then either.
+  if (m_picking) return;
+  PanelToolsDblClick();
 }
 
 void TFormTintora::askForPick() {

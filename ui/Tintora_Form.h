@@ -44,7 +44,8 @@ class TFormTintora : public QWidget {
   void meditRGBColorChange();
   void meditHexColorChange();
   void btnColorPickerMouseDown();
-  // Space or Enter on the Picker button: a pick without a drag, ended by the next click or key.
+  // Space or Enter on the Picker button: a pick without a drag, aimed with the arrow keys and ended
+  // by the next click, Space or Enter; Escape ends it and gives back the colour it started from.
   void btnColorPickerKeyPick();
   void FormMouseMove();
   void FormMouseUp();
@@ -80,6 +81,13 @@ class TFormTintora : public QWidget {
   // Every way a pick ends: releases whatever part of it is still held (also after its mouse grab
   // went away alone) and clears both flags. Does nothing when no pick runs.
   void endPicking();
+  // Escape during a keyboard pick: over, and the colour it started from back in every control.
+  void cancelKeyboardPick();
+  // An arrow key during a keyboard pick: the pointer moves by (dx, dy) device pixels, staying on
+  // the display, and the window system's report of the move picks as any other move does.
+  void stepPointer(int dx, int dy);
+  // Ctrl+D: the strip's double-click, from wherever the focus is.
+  void colorDialogKeyPressed();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
   void askForPick();
@@ -92,6 +100,7 @@ class TFormTintora : public QWidget {
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
   bool m_pickingByKeyboard = false;
+  tintora::ColorWord m_colorBeforeKeyboardPick = 0;
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;

@@ -156,6 +156,22 @@ std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
   return colorOfPixelValue(*value).value_or(kReadFailed);
 }
 
+std::optional<ScreenSize> XcbScreenDC::displaySize() {
+  if (!usable()) return std::nullopt;
+  const auto reply =
+      Await(xcb_get_geometry_reply, m_connection, xcb_get_geometry(m_connection, m_root));
+  if (!reply) return std::nullopt;
+  return ScreenSize{reply->width, reply->height};
+}
+
+void XcbScreenDC::warpPointer(ScreenPoint to) {
+  if (!usable() || !FitsRequest(to.x, to.y)) return;
+  xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<std::int16_t>(to.x),
+                   static_cast<std::int16_t>(to.y));
+  // A borrowed connection is flushed by its owner only when its owner gets round to it.
+  xcb_flush(m_connection);
+}
+
 bool XcbScreenDC::monitorsAvailable() {
   if (m_monitorQuery == MonitorQuery::kUnknown) {
     const xcb_query_extension_reply_t* extension =

@@ -41,6 +41,13 @@ class XcbScreenDC final : public ScreenDC {
   // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
   std::uint32_t GetPixel(int x, int y) override;
 
+  // The root window's geometry, asked anew each time: RandR can resize the root while we run.
+  std::optional<ScreenSize> displaySize() override;
+
+  // WarpPointer on the root, sent at once. The server keeps the pointer on the root; a point
+  // beyond what a request can carry is not sent.
+  void warpPointer(ScreenPoint to) override;
+
  private:
   enum class MonitorQuery { kUnknown, kAvailable, kUnavailable };
 

@@ -306,27 +306,26 @@ const CustomColorSlots kOwnInSlot3 = SlotsWith({{3, kOwn}});
 
 INSTANTIATE_TEST_SUITE_P(
     Opening, SelectionTest,
-    ::testing::Values(SelectionCase{"OnABasicColour", kOrange, EmptyCustomColorSlots(), kOpenOnly,
-                                    25, kNoCell, kOrange, 0},
-                      SelectionCase{"OnABasicColourTwiceInTheGridTheFirstCell", kPlum,
-                                    EmptyCustomColorSlots(), kOpenOnly, 38, kNoCell, kPlum, 0},
-                      SelectionCase{"TheTopByteIsNoPartOfTheColour", 0xFF000000 | kRed,
-                                    EmptyCustomColorSlots(), kOpenOnly, 8, kNoCell, kRed, 0},
-                      SelectionCase{"OnASlotsColourTheSlotWhichIsFilledNext", kOwn, kOwnInSlot3,
-                                    kOpenOnly, kNoCell, 3, kOwn, 3},
-                      SelectionCase{"OnTwoSlotsColourTheFirst", kOwn,
-                                    SlotsWith({{9, kOwn}, {2, kOwn}}), kOpenOnly, kNoCell, 2, kOwn,
-                                    2},
-                      SelectionCase{"ABasicCellWinsOverASlot", kRed,
-                                    SlotsWith({{0, kOwn}, {4, kRed}}), kOpenOnly, 8, kNoCell, kRed,
-                                    1},
-                      SelectionCase{"OnAnyOtherColourNoCell", Rgb(1, 2, 3), kOwnInSlot3, kOpenOnly,
-                                    kNoCell, kNoCell, Rgb(1, 2, 3), 0}));
+    ::testing::Values(
+        SelectionCase{"OnABasicColour", kOrange, EmptyCustomColorSlots(), kOpenOnly, 25, kNoCell,
+                      kOrange, 0},
+        SelectionCase{"OnABasicColourTwiceInTheGridTheFirstCell", kPlum, EmptyCustomColorSlots(),
+                      kOpenOnly, 38, kNoCell, kPlum, 0},
+        SelectionCase{"TheTopByteIsNoPartOfTheColour", 0xFF000000 | kRed, EmptyCustomColorSlots(),
+                      kOpenOnly, 8, kNoCell, kRed, 0},
+        // The user chose no slot: the first empty one fills first all the same.
+        SelectionCase{"OnASlotsColourThatSlot", kOwn, kOwnInSlot3, kOpenOnly, kNoCell, 3, kOwn, 0},
+        SelectionCase{"OnTwoSlotsColourTheFirst", kOwn, SlotsWith({{9, kOwn}, {2, kOwn}}),
+                      kOpenOnly, kNoCell, 2, kOwn, 0},
+        SelectionCase{"ABasicCellWinsOverASlot", kRed, SlotsWith({{0, kOwn}, {4, kRed}}), kOpenOnly,
+                      8, kNoCell, kRed, 1},
+        SelectionCase{"OnAnyOtherColourNoCell", Rgb(1, 2, 3), kOwnInSlot3, kOpenOnly, kNoCell,
+                      kNoCell, Rgb(1, 2, 3), 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Choosing, SelectionTest,
     ::testing::Values(SelectionCase{"ABasicCellClearsTheCustomOne", kOwn, kOwnInSlot3,
-                                    SelectBasic(8), 8, kNoCell, kRed, 3},
+                                    SelectBasic(8), 8, kNoCell, kRed, 0},
                       SelectionCase{"ACustomCellClearsTheBasicOne", kRed, kOwnInSlot3,
                                     SelectCustom(3), kNoCell, 3, kOwn, 3},
                       SelectionCase{"AnEmptyCustomCellClearsTheBasicOneAndKeepsTheColour", kRed,
@@ -334,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"AnotherBasicCell", kRed, EmptyCustomColorSlots(),
                                     SelectBasic(47), 47, kNoCell, kWhite, 0},
                       SelectionCase{"ABasicCellPastTheLastChangesNothing", kOwn, kOwnInSlot3,
-                                    SelectBasic(48), kNoCell, 3, kOwn, 3},
+                                    SelectBasic(48), kNoCell, 3, kOwn, 0},
                       SelectionCase{"ACustomCellPastTheLastChangesNothing", kRed, kOwnInSlot3,
                                     SelectCustom(16), 8, kNoCell, kRed, 0}));
 
@@ -342,16 +341,77 @@ INSTANTIATE_TEST_SUITE_P(
 // another cell.
 INSTANTIATE_TEST_SUITE_P(
     Editing, SelectionTest,
+    ::testing::Values(SelectionCase{"AChannelKeepsTheBasicCell", kRed, EmptyCustomColorSlots(),
+                                    Set(&S::setGreen, 10), 8, kNoCell, Rgb(255, 10, 0), 0},
+                      SelectionCase{"ALuminanceKeepsTheCustomCell", kOwn, kOwnInSlot3,
+                                    Set(&S::setLum, 0), kNoCell, 3, Rgb(0, 0, 0), 0},
+                      SelectionCase{"AHueAndSatKeepNoCell", Rgb(1, 2, 3), EmptyCustomColorSlots(),
+                                    Then(Set(&S::setLum, 120), SetHueSat(0, 240)), kNoCell, kNoCell,
+                                    kRed, 0},
+                      SelectionCase{"AColourKeepsTheBasicCell", kRed, EmptyCustomColorSlots(),
+                                    SetColor(kOwn), 8, kNoCell, kOwn, 0}));
+
+// Adding shows which slot fills next: the frame moves on to it, from a cell of either grid or
+// from none, and the colour stays.
+INSTANTIATE_TEST_SUITE_P(
+    Adding, SelectionTest,
+    ::testing::Values(SelectionCase{"FromTheSlotShownOnOpening", kOwn, kOwnInSlot3, kAdd, kNoCell,
+                                    1, kOwn, 1},
+                      SelectionCase{"FromABasicCell", kRed, kOwnInSlot3, kAdd, kNoCell, 1, kRed, 1},
+                      SelectionCase{"FromNoCell", Rgb(1, 2, 3), EmptyCustomColorSlots(), kAdd,
+                                    kNoCell, 1, Rgb(1, 2, 3), 1},
+                      SelectionCase{"FromTheLastSlotToTheFirst", kRed, EmptyCustomColorSlots(),
+                                    Then(SelectCustom(15), kAdd), kNoCell, 0, kRed, 0},
+                      SelectionCase{"OntoAFilledSlotWithoutTakingItsColour", kRed,
+                                    SlotsWith({{1, kOwn}}), kAdd, kNoCell, 1, kRed, 1}));
+
+// Which slots "Add to Custom Colors" fills: the slot the user chose in this opening, else the
+// first empty one, and from there the next in turn.
+struct FillCase {
+  const char* name;
+  ColorWord open;
+  CustomColorSlots slots;
+  Edit edit;
+  CustomColorSlots filled;
+};
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
+class FillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillTest, AddFillsTheChosenOrTheFirstEmptySlot) {
+  const FillCase& c = GetParam();
+  ColorDialogState state(c.open, c.slots);
+  c.edit(state);
+  EXPECT_EQ(state.customSlots(), c.filled);
+}
+
+Edit Add(ColorWord color) { return Then(SetColor(color), kAdd); }
+
+constexpr ColorWord kBlue = Rgb(0, 0, 255);
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, FillTest,
     ::testing::Values(
-        SelectionCase{"AChannelKeepsTheBasicCell", kRed, EmptyCustomColorSlots(),
-                      Set(&S::setGreen, 10), 8, kNoCell, Rgb(255, 10, 0), 0},
-        SelectionCase{"ALuminanceKeepsTheCustomCell", kOwn, kOwnInSlot3, Set(&S::setLum, 0),
-                      kNoCell, 3, Rgb(0, 0, 0), 3},
-        SelectionCase{"AHueAndSatKeepNoCell", Rgb(1, 2, 3), EmptyCustomColorSlots(),
-                      Then(Set(&S::setLum, 120), SetHueSat(0, 240)), kNoCell, kNoCell, kRed, 0},
-        SelectionCase{"AColourKeepsTheBasicCell", kRed, EmptyCustomColorSlots(), SetColor(kOwn), 8,
-                      kNoCell, kOwn, 0},
-        SelectionCase{"AddingKeepsTheCustomCell", kOwn, kOwnInSlot3, kAdd, kNoCell, 3, kOwn, 4}));
+        // The colour list's custom entry opens on its colour, which the first slot holds.
+        FillCase{"NotTheSlotShownOnOpening", kOwn, SlotsWith({{0, kOwn}}), kAdd,
+                 SlotsWith({{0, kOwn}, {1, kOwn}})},
+        FillCase{"NotTheSlotShownOnOpeningWithALaterHole", kOwn,
+                 SlotsWith({{0, kRed}, {1, kOwn}, {3, kRed}}), kAdd,
+                 SlotsWith({{0, kRed}, {1, kOwn}, {2, kOwn}, {3, kRed}})},
+        FillCase{"TheFirstEmptyThenTheNextInTurnOverAFilledOne", kRed, SlotsWith({{3, kOwn}}),
+                 Then(Then(kAdd, Add(kBlue)), Then(Add(kWhite), Add(kOrange))),
+                 SlotsWith({{0, kRed}, {1, kBlue}, {2, kWhite}, {3, kOrange}})},
+        FillCase{"TheSlotTheUserChoseShownOrNot", kOwn, SlotsWith({{0, kOwn}}),
+                 Then(Then(SelectCustom(0), Add(kRed)), Then(SelectCustom(9), Add(kBlue))),
+                 SlotsWith({{0, kRed}, {9, kBlue}})},
+        FillCase{"TheSlotChosenAlsoAfterABasicCell", kOwn, EmptyCustomColorSlots(),
+                 Then(Then(SelectCustom(6), SelectBasic(8)), kAdd), SlotsWith({{6, kRed}})},
+        FillCase{"WithEverySlotTakenTheFirst", kOwn, SlotsFilledUpTo(16), Add(kBlue), [] {
+                   CustomColorSlots slots = SlotsFilledUpTo(16);
+                   slots[0] = kBlue;
+                   return slots;
+                 }()}));
 
 }  // namespace
 }  // namespace tintora

@@ -7,8 +7,10 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
+#include <string_view>
 
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
@@ -42,7 +46,7 @@ void ClickButton(ColorDialogWindow& window, const char* name) {
   QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
 }
 
-void ClickOk(ColorDialogWindow& window) { QTest::keyClick(&window, Qt::Key_Return); }
+void ClickOk(ColorDialogWindow& window) { ClickButton(window, "okButton"); }
 
 // Replaces a spin box's text as a user would: select all, type, Enter is left out (it is OK).
 void TypeInto(QSpinBox* spin, const QString& text) {
@@ -105,16 +109,18 @@ TEST_P(ColorDialogForm, OpensExpandedOrBasicByTheOptions) {
   window.show();
   EXPECT_EQ(window.isExpanded(), c.expanded);
   EXPECT_EQ(Find<QPushButton>(window, "defineButton")->isEnabled(), c.defineEnabled);
-  auto* buttons = window.findChild<QDialogButtonBox*>();
-  ASSERT_NE(buttons, nullptr);
-  const bool hasHelp = buttons->button(QDialogButtonBox::Help) != nullptr;
+  const bool hasHelp = window.findChild<QPushButton*>(QStringLiteral("helpButton")) != nullptr;
   EXPECT_EQ(hasHelp, c.help);
   if (c.defineEnabled) {
     ClickButton(window, "defineButton");
     EXPECT_TRUE(window.isExpanded());
     EXPECT_FALSE(Find<QPushButton>(window, "defineButton")->isEnabled());
-    // Expanding moves the focus into the editor.
-    EXPECT_EQ(window.focusWidget(), Find<QSpinBox>(window, "hue"));
+    // Expanding moves the focus into the editor, ready to type over the hue.
+    QSpinBox* hue = Find<QSpinBox>(window, "hue");
+    EXPECT_EQ(window.focusWidget(), hue);
+    auto* hueText = hue->findChild<QLineEdit*>();
+    ASSERT_NE(hueText, nullptr);
+    EXPECT_EQ(hueText->selectedText(), hue->text());
   }
 }
 
@@ -162,6 +168,34 @@ TEST(ColorDialogWindowTest, ChoosingACellInOneGridClearsTheOther) {
   EXPECT_EQ(basic->selectedIndex(), 8);
   EXPECT_EQ(custom->selectedIndex(), -1);
   EXPECT_EQ(WebText(window.result().color), "#FF0000");
+}
+
+// A style as the desktop themes that put icons on a dialog's standard buttons.
+class IconButtonsStyle : public QProxyStyle {
+ public:
+  IconButtonsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Each standard icon that a new dialog made stayed in the pixmap cache: its buttons show none.
+TEST(ColorDialogWindowTest, ButtonsCarryNoIconsWhateverTheStyle) {
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(new IconButtonsStyle);
+  {
+    ColorDialogWindow window(Request(0, cdShowHelp));
+    window.show();
+    for (const char* name : {"okButton", "cancelButton", "helpButton"}) {
+      auto* button = Find<QPushButton>(window, name);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->icon().isNull()) << name;
+    }
+    EXPECT_TRUE(Find<QPushButton>(window, "okButton")->isDefault());
+  }
+  QApplication::setStyle(style);
 }
 
 TEST(ColorDialogComponentTest, OkReturnsTheColourAndWritesAllSixteenLines) {
@@ -216,10 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, ColorDialogCancel,
     ::testing::Values(CancelCase{"CancelButton",
                                  [](ColorDialogWindow& window) {
-                                   auto* box = window.findChild<QDialogButtonBox*>();
-                                   ASSERT_NE(box, nullptr);
-                                   QTest::mouseClick(box->button(QDialogButtonBox::Cancel),
-                                                     Qt::LeftButton);
+                                   ClickButton(window, "cancelButton");
                                  }},
                       CancelCase{"Escape",
                                  [](ColorDialogWindow& window) {
@@ -256,6 +287,78 @@ TEST(ColorDialogComponentTest, SlotsAddedBeforeOkComeBackAndBeforeCancelDoNot) {
   EXPECT_EQ(seen.customColors[2], 0x0000FFu);
   EXPECT_EQ(dialog.CustomColors[9], "ColorJ=FFFFFFFF");
 }
+
+// The colour list's custom entry opens the basic form on its colour, held in the first slot.
+TEST(ColorDialogComponentTest, AddKeepsTheSlotTheDialogOpenedOnAndShowsTheNextOne) {
+  ColorDialog dialog;
+  dialog.Color = 0x563412;
+  dialog.CustomColors = {"ColorA=00563412"};
+  ASSERT_TRUE(dialog.Execute(ScriptedRunner([](ColorDialogWindow& window) {
+    auto* custom = Find<ColorGrid>(window, "customColors");
+    EXPECT_EQ(custom->selectedIndex(), 0);
+    ClickButton(window, "defineButton");
+    TypeInto(Find<QSpinBox>(window, "red"), QStringLiteral("1"));
+    ClickButton(window, "addButton");
+    EXPECT_EQ(custom->selectedIndex(), 2);
+    ClickButton(window, "addButton");
+    EXPECT_EQ(custom->selectedIndex(), 3);
+    ClickOk(window);
+  })));
+  EXPECT_EQ(dialog.CustomColors.mid(0, 4),
+            (QStringList{"ColorA=563412", "ColorB=563401", "ColorC=563401", "ColorD=FFFFFFFF"}));
+}
+
+enum class Outcome { kStaysOpen, kOk, kCancel };
+
+void PrintTo(Outcome outcome, std::ostream* os) {
+  *os << (outcome == Outcome::kStaysOpen ? "stays open"
+          : outcome == Outcome::kOk      ? "OK"
+                                         : "Cancel");
+}
+
+struct EnterCase {
+  const char* name;
+  const char* focus;  // the control that has the keyboard focus
+  ColorDialogOptions options;
+  Outcome outcome;
+  bool expanded;
+  ColorWord firstSlot;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorDialogEnter : public ::testing::TestWithParam<EnterCase> {};
+
+Outcome OutcomeOf(const ColorDialogWindow& window) {
+  if (window.isVisible()) return Outcome::kStaysOpen;
+  return window.QDialog::result() == QDialog::Accepted ? Outcome::kOk : Outcome::kCancel;
+}
+
+// Enter presses the focused button; anywhere else it is OK.
+TEST_P(ColorDialogEnter, PressesTheFocusedButtonElseOk) {
+  const EnterCase& c = GetParam();
+  ColorDialogWindow window(Request(0x0000FF, c.options));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* target = Find<QWidget>(window, c.focus);
+  ASSERT_NE(target, nullptr);
+  target->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(OutcomeOf(window), c.outcome);
+  EXPECT_EQ(window.isExpanded(), c.expanded);
+  EXPECT_EQ(window.result().customColors[0], c.firstSlot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ColorDialogEnter,
+    ::testing::Values(
+        EnterCase{"AddButton", "addButton", cdFullOpen, Outcome::kStaysOpen, true, 0x0000FF},
+        EnterCase{"DefineButton", "defineButton", {}, Outcome::kStaysOpen, true, kEmptySlot},
+        EnterCase{"OkButton", "okButton", cdFullOpen, Outcome::kOk, true, kEmptySlot},
+        EnterCase{"CancelButton", "cancelButton", cdFullOpen, Outcome::kCancel, true, kEmptySlot},
+        EnterCase{"SpinBox", "red", cdFullOpen, Outcome::kOk, true, kEmptySlot},
+        EnterCase{"BasicColors", "basicColors", {}, Outcome::kOk, false, kEmptySlot}));
 
 TEST(ColorDialogWindowTest, SpinBoxesTheFieldAndTheBarFollowEachOther) {
   ColorDialogWindow window(Request(WebValueToColor(0x804040), cdFullOpen));
@@ -307,6 +410,67 @@ TEST(ColorDialogWindowTest, SpinBoxesTheFieldAndTheBarFollowEachOther) {
   EXPECT_EQ(field->hue(), 100);
   expectSpinsShowTheColour();
 }
+
+struct ClampCase {
+  const char* name;
+  const char* box;
+  bool paste;  // else typed
+  const char* text;
+  int value;
+};
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
+class SpinBoxEntry : public ::testing::TestWithParam<ClampCase> {};
+
+// A number beyond the range is taken as the nearest end of it, typed or pasted; what is no number
+// is refused as before.
+TEST_P(SpinBoxEntry, ClampsIntoTheRange) {
+  const ClampCase& c = GetParam();
+  ColorDialogWindow window(Request(WebValueToColor(0x336699), cdFullOpen));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QSpinBox* spin = Find<QSpinBox>(window, c.box);
+  const int before = spin->value();
+  if (c.paste) {
+    QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    TypeInto(spin, QString::fromLatin1(c.text));
+  }
+  const int expected = c.value < 0 ? before : c.value;
+  EXPECT_EQ(spin->value(), expected);
+  EXPECT_EQ(spin->text(), QString::number(expected));
+  // The rest of the dialog follows the box.
+  const ColorWord color = window.result().color;
+  auto* field = Find<HueSatField>(window, "hueSatField");
+  const std::map<std::string_view, int> held = {
+      {"hue", field->hue()},
+      {"sat", field->sat()},
+      {"lum", Find<LuminanceBar>(window, "luminanceBar")->lum()},
+      {"red", static_cast<int>(color & 0xFF)},
+      {"green", static_cast<int>((color >> 8) & 0xFF)},
+      {"blue", static_cast<int>((color >> 16) & 0xFF)}};
+  EXPECT_EQ(held.at(c.box), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SpinBoxEntry,
+                         ::testing::Values(ClampCase{"RedTyped300", "red", false, "300", 255},
+                                           ClampCase{"GreenTyped256", "green", false, "256", 255},
+                                           ClampCase{"HueTyped240", "hue", false, "240", 239},
+                                           ClampCase{"SatTyped999", "sat", false, "999", 240},
+                                           ClampCase{"LumTyped241", "lum", false, "241", 240},
+                                           ClampCase{"BlueTypedInRange", "blue", false, "17", 17},
+                                           ClampCase{"RedPasted300", "red", true, "300", 255},
+                                           ClampCase{"HuePasted1000", "hue", true, "1000", 239},
+                                           ClampCase{"GreenPastedBelow", "green", true, "-20", 0},
+                                           ClampCase{"BluePastedTooManyDigits", "blue", true,
+                                                     "99999999999999999999", 255},
+                                           ClampCase{"RedPastedInRange", "red", true, "42", 42},
+                                           ClampCase{"RedPastedNoNumber", "red", true, "abc", -1}));
 
 TEST(ColorDialogWindowTest, ArrowKeysMoveWithinTheGrids) {
   ColorDialogWindow window(Request(WebValueToColor(0xFF8080), {}));
@@ -392,6 +556,49 @@ TEST(ColorDialogWindowTest, StaysWhereItWasOnAMonitorOfNoUsableSize) {
     EXPECT_EQ(window.pos(), QPoint(100, 50)) << monitor.right() << ',' << monitor.bottom();
   }
 }
+
+struct GrowCase {
+  const char* name;
+  Qt::Corner corner;  // of the screen, and of the basic form before it grows
+  QPoint inset;       // from the screen's corner to the form's, inwards
+};
+
+void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorDialogGrow : public ::testing::TestWithParam<GrowCase> {};
+
+// Define Custom Colors widens the dialog from where it stands and moves it only as far as it
+// must to stay on the screen.
+TEST_P(ColorDialogGrow, StaysOnTheScreen) {
+  const GrowCase& c = GetParam();
+  ColorDialogWindow window(Request(0, {}));
+  const QRect area = window.screen()->availableGeometry();
+  window.placeOnMonitor(area);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QSize basic = window.frameGeometry().size();
+  const bool right = c.corner == Qt::TopRightCorner || c.corner == Qt::BottomRightCorner;
+  const bool bottom = c.corner == Qt::BottomLeftCorner || c.corner == Qt::BottomRightCorner;
+  const QPoint start(
+      right ? area.right() + 1 - c.inset.x() - basic.width() : area.left() + c.inset.x(),
+      bottom ? area.bottom() + 1 - c.inset.y() - basic.height() : area.top() + c.inset.y());
+  window.move(start);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == start; }));
+
+  ClickButton(window, "defineButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().width() > basic.width(); }));
+  const QRect grown = window.frameGeometry();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 1000));
+  EXPECT_EQ(window.pos().x(), std::min(start.x(), area.right() + 1 - grown.width()));
+  EXPECT_EQ(window.pos().y(), std::min(start.y(), area.bottom() + 1 - grown.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ColorDialogGrow,
+    ::testing::Values(GrowCase{"WithRoomWhereItStands", Qt::TopLeftCorner, {10, 20}},
+                      GrowCase{"NearTheRightEdge", Qt::TopRightCorner, {2, 20}},
+                      GrowCase{"AtTheBottomEdge", Qt::BottomLeftCorner, {10, 0}},
+                      GrowCase{"InTheBottomRightCorner", Qt::BottomRightCorner, {0, 0}}));
 
 }  // namespace
 }  // namespace tintora

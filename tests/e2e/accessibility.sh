@@ -1,6 +1,7 @@
 # What a screen reader gets of the real program through AT-SPI: an accessibility bus and registry
 # of the test's own, on a private session bus, and each control read back at its place on the
-# screen, before and after a colour typed into the web field.
+# screen, before and after a colour typed into the web field; and the bottom strip's action that
+# opens the colour dialog, found and done as a screen reader does.
 HERE=$(dirname "$0")
 source "$HERE/lib.sh"
 
@@ -102,6 +103,27 @@ swatch_described() {
 wait_until swatch_described "#123456" || true
 read_accessible swatch $SWATCH
 check_eq "swatch's description after typing #123456" "#123456" "$DESCRIPTION"
+
+read_accessible strip $STRIP
+check_eq "strip's name" "Colour dialog strip" "$NAME"
+# The dialog opens on #FF8000, a basic colour; three cells right is #0000FF. The action answers
+# before the dialog waits for the user: a client left waiting would hang here until the timeout.
+keys Home shift+End F F 8 0 0 0
+read -r x y _w _h < <(client_area)
+read -r sx sy <<<"$STRIP"
+actions=$(timeout 10 "$PYTHON" "$HERE/accessible_at.py" "$APP_PID" $((x + sx)) $((y + sy)) \
+  --do "Open colour dialog") || fail "the strip's action was not done: $actions"
+echo "read: the strip's actions: $actions"
+wait_until dialog_shown || fail "no colour dialog after the strip's action"
+DIALOG=$(dialog_window)
+xdotool windowfocus --sync "$DIALOG"
+sleep 0.3
+keys Right Right Right Return
+wait_until dialog_gone || fail "OK did not close the dialog"
+wait_until swatch_described "#0000FF" || true
+read_accessible swatch $SWATCH
+check_eq "swatch's description after the dialog's OK" "#0000FF" "$DESCRIPTION"
+check_eq "web field after the dialog's OK" "#0000FF" "$(copy_focused_text)"
 
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"

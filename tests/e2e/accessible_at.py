@@ -1,11 +1,14 @@
 """What AT-SPI tells of one program's windows, read as a screen reader reads them.
 
-usage: accessible_at.py PID [X Y]
+usage: accessible_at.py PID [X Y [--do ACTION]]
 
 Waits up to 5 s for the program with that process id to show a window in the AT-SPI registry.
 Without a point it prints every shown accessible of its windows, one a line. With a point on the
 screen it prints three lines, the role, the name and the description of the innermost shown
-accessible whose extents hold that point (the smallest one where siblings overlap).
+accessible whose extents hold that point (the smallest one where siblings overlap). With --do it
+prints instead the names of that accessible's actions, one a line, and then does the one named
+ACTION, as a screen reader does when the user chooses it; it fails when there is none of that name
+or the program does not say it was done.
 """
 
 import sys
@@ -77,8 +80,21 @@ def print_tree(windows):
                   f" {accessible.description!r} {where}")
 
 
+def do_action(accessible, wanted):
+    try:
+        actions = accessible.queryAction()
+    except NotImplementedError:
+        sys.exit(f"{accessible.name!r} has no actions")
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    print(*names, sep="\n")
+    if wanted not in names:
+        sys.exit(f"{accessible.name!r} has no action {wanted!r}")
+    if not actions.doAction(names.index(wanted)):
+        sys.exit(f"{accessible.name!r} did not do {wanted!r}")
+
+
 def main(arguments):
-    if len(arguments) not in (1, 3):
+    if len(arguments) not in (1, 3, 5) or (len(arguments) == 5 and arguments[3] != "--do"):
         sys.exit(__doc__)
     windows = windows_of(int(arguments[0]))
     if len(arguments) == 1:
@@ -88,6 +104,9 @@ def main(arguments):
     accessible = innermost_at(windows, x, y)
     if accessible is None:
         sys.exit(f"no shown accessible at ({x}, {y})")
+    if len(arguments) == 5:
+        do_action(accessible, arguments[4])
+        return
     print(accessible.getRoleName(), accessible.name, accessible.description, sep="\n")
 
 

@@ -1,5 +1,6 @@
 # Picking without a drag: Space or Enter on the focused Picker button starts a pick in which every
-# pointer move picks; Escape, or a click that the other program never hears, ends it.
+# pointer move picks; Escape ends it and gives back the colour from before it, a click that the
+# other program never hears ends it and keeps the pick.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -17,7 +18,8 @@ check_eq "swatch after a move onto #0000FF" "#0000FF" "$(client_pixel $SWATCH)"
 keys Escape
 xdotool mousemove 110 150
 sleep 0.3
-check_eq "swatch after Escape and a move onto #FF0000" "#0000FF" "$(client_pixel $SWATCH)"
+# Black, as at the start.
+check_eq "swatch after Escape and a move onto #FF0000" "#000000" "$(client_pixel $SWATCH)"
 
 # The button still has the focus: Enter starts again, a click over the target ends it.
 keys Return

@@ -16,6 +16,8 @@ TEST(OpenDisplayDCTest, WithoutAnApplicationEveryReadFails) {
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{-1, -1}, std::pair{100, 100}}) {
     EXPECT_EQ(dc->GetPixel(x, y), ScreenDC::kReadFailed);
   }
+  EXPECT_EQ(dc->displaySize(), std::nullopt);
+  dc->warpPointer({10, 10});  // goes nowhere, and harms nothing
 }
 
 TEST(FakeScreenTest, ReadsSetPixelsBeforeThePixelFunctionAndCountsEveryRead) {
@@ -49,6 +51,29 @@ TEST(FakeScreenTest, FailingReadsGiveNothingAndAllBitsSet) {
   screen->setReadsFail(false);
   EXPECT_EQ(dc->GetPixel(1, 1), 0x123456u);
   EXPECT_EQ(screen->pixelReads().size(), 2u);
+}
+
+// The window system's part: the pointer goes where it is sent and the move is reported.
+TEST(FakeScreenTest, AWarpMovesThePointerAndReportsTheMove) {
+  auto screen = test::FakeScreen::create();
+  screen->setCursor(ScreenPoint{1, 1});
+  std::vector<ScreenPoint> reported;
+  screen->setMoveHandler([&reported](ScreenPoint to) { reported.push_back(to); });
+  auto dc = screen->open();
+  EXPECT_EQ(dc->displaySize(), (ScreenSize{1280, 1024}));
+  dc->warpPointer({5, 6});
+  EXPECT_EQ(dc->CursorPos(), (ScreenPoint{5, 6}));
+  EXPECT_EQ(reported, (std::vector<ScreenPoint>{{5, 6}}));
+
+  screen->setReadsFail(true);
+  dc->warpPointer({7, 8});
+  EXPECT_EQ(dc->displaySize(), std::nullopt);
+  screen->setReadsFail(false);
+  EXPECT_EQ(dc->CursorPos(), (ScreenPoint{5, 6}));
+  EXPECT_EQ(screen->warps(), (std::vector<ScreenPoint>{{5, 6}}));
+  EXPECT_EQ(reported.size(), 1u);
+  screen->setDisplaySize(ScreenSize{2560, 1600});
+  EXPECT_EQ(dc->displaySize(), (ScreenSize{2560, 1600}));
 }
 
 TEST(FakeScreenTest, CountsOpensAndTheHandlesStillOpen) {

@@ -224,6 +224,50 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   }
 }
 
+// The pointer moves where it is sent, as every client sees it; a point that a request's 16-bit
+// field would wrap to somewhere else is not sent at all.
+TEST(XcbScreenDCTest, WarpsThePointerOnTheRootAndTellsTheRootSize) {
+  auto server = StartXvfb({"-screen", "0", "640x480x24"});
+  ASSERT_NE(server, nullptr);
+  auto dc = XcbScreenDC::connect(server->display().c_str());
+  auto onlooker = XcbScreenDC::connect(server->display().c_str());
+  ASSERT_NE(dc, nullptr);
+  ASSERT_NE(onlooker, nullptr);
+  EXPECT_EQ(dc->displaySize(), (ScreenSize{640, 480}));
+  // A read on the warping connection comes after the warp; the server may serve another client's
+  // read before it.
+  const auto seen = [&dc, &onlooker] {
+    dc->CursorPos();
+    return onlooker->CursorPos();
+  };
+  for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
+    dc->warpPointer(point);
+    EXPECT_EQ(seen(), point) << point.x << "," << point.y;
+  }
+  for (const ScreenPoint wrapping : {ScreenPoint{65546, 10}, ScreenPoint{10, 65546},
+                                     ScreenPoint{-65526, 10}, ScreenPoint{INT_MIN, 0}}) {
+    dc->warpPointer(wrapping);
+    EXPECT_EQ(seen(), (ScreenPoint{123, 45})) << wrapping.x << "," << wrapping.y;
+  }
+}
+
+// RandR resizes the root of a running server, here to a mode of 800x600 added for the purpose: the
+// size is the root's as it is now.
+TEST(XcbScreenDCTest, TheRootSizeFollowsARandRResize) {
+  auto server = StartXvfb({"-screen", "0", "1280x1024x24"});
+  ASSERT_NE(server, nullptr);
+  auto dc = XcbScreenDC::connect(server->display().c_str());
+  ASSERT_NE(dc, nullptr);
+  ASSERT_EQ(dc->displaySize(), (ScreenSize{1280, 1024}));
+  const std::string xrandr = "DISPLAY=" + server->display() + " xrandr";
+  ASSERT_EQ(std::system((xrandr + " --newmode small 40 800 840 900 1000 600 610 620 650 && " +
+                         xrandr + " --addmode screen small && " + xrandr +
+                         " --output screen --mode small --fb 800x600")
+                            .c_str()),
+            0);
+  EXPECT_EQ(dc->displaySize(), (ScreenSize{800, 600}));
+}
+
 struct ServerCase {
   std::string name;
   std::vector<std::string> arguments;
@@ -353,6 +397,8 @@ TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(dc->GetPixel(0, 0), ScreenDC::kReadFailed);
     EXPECT_EQ(dc->CursorPos(), std::nullopt);
+    EXPECT_EQ(dc->displaySize(), std::nullopt);
+    dc->warpPointer({10, 10});  // goes nowhere, and harms nothing
   }
 }
 

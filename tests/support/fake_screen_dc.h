@@ -12,12 +12,14 @@
 namespace tintora::test {
 
 // A screen for tests of the picker: the test sets the pointer and the pixels, hands Opener() to
-// the code under test, and afterwards sees every read and how many handles are still open. The
+// the code under test, and afterwards sees every read, every move of the pointer and how many
+// handles are still open. The
 // state lives apart from the handles, so it outlives the handle that the code under test
 // releases, and a test can check that it was released.
 class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
  public:
   using PixelFunction = std::function<std::uint32_t(int x, int y)>;
+  using MoveHandler = std::function<void(ScreenPoint to)>;
 
   static std::shared_ptr<FakeScreen> create() {
     return std::shared_ptr<FakeScreen>(new FakeScreen);
@@ -39,13 +41,23 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   void setPixelFunction(PixelFunction function) { m_pixelFunction = std::move(function); }
 
   // While true, every read fails as on a display that cannot be read: GetPixel gives
-  // kReadFailed and CursorPos nothing. Reads are still counted.
+  // kReadFailed, CursorPos and displaySize nothing, and the pointer does not move. Reads are
+  // still counted.
   void setReadsFail(bool fail) { m_readsFail = fail; }
+
+  // The display's size; 1280x1024 unless set, nothing for a size that cannot be read.
+  void setDisplaySize(std::optional<ScreenSize> size) { m_displaySize = size; }
+
+  // Runs after each move of the pointer that the code under test makes, where the window system
+  // would report the move to whoever holds the pointer.
+  void setMoveHandler(MoveHandler handler) { m_moveHandler = std::move(handler); }
 
   int opened() const { return m_opened; }
   int openHandles() const { return m_openHandles; }
   int cursorReads() const { return m_cursorReads; }
   const std::vector<ScreenPoint>& pixelReads() const { return m_pixelReads; }
+  // Where the code under test moved the pointer, in order.
+  const std::vector<ScreenPoint>& warps() const { return m_warps; }
   void clearReads() {
     m_cursorReads = 0;
     m_pixelReads.clear();
@@ -61,6 +73,18 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
     return m_cursor;
   }
 
+  void warpPointer(ScreenPoint to) {
+    if (m_readsFail) return;
+    m_warps.push_back(to);
+    m_cursor = to;
+    if (m_moveHandler) m_moveHandler(to);
+  }
+
+  std::optional<ScreenSize> readDisplaySize() const {
+    if (m_readsFail) return std::nullopt;
+    return m_displaySize;
+  }
+
   std::uint32_t readPixel(int x, int y) {
     m_pixelReads.push_back({x, y});
     if (m_readsFail) return ScreenDC::kReadFailed;
@@ -72,6 +96,9 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   std::map<std::pair<int, int>, std::uint32_t> m_pixels;
   PixelFunction m_pixelFunction;
   bool m_readsFail = false;
+  std::optional<ScreenSize> m_displaySize = ScreenSize{1280, 1024};
+  MoveHandler m_moveHandler;
+  std::vector<ScreenPoint> m_warps;
   int m_opened = 0;
   int m_openHandles = 0;
   int m_cursorReads = 0;
@@ -88,6 +115,8 @@ class FakeScreen::Handle final : public ScreenDC {
 
   std::optional<ScreenPoint> CursorPos() override { return m_screen->readCursor(); }
   std::uint32_t GetPixel(int x, int y) override { return m_screen->readPixel(x, y); }
+  std::optional<ScreenSize> displaySize() override { return m_screen->readDisplaySize(); }
+  void warpPointer(ScreenPoint to) override { m_screen->warpPointer(to); }
 
  private:
   std::shared_ptr<FakeScreen> m_screen;

@@ -1,7 +1,11 @@
 // The strip's double-click and the colour dialog component as the window uses them. The dialog
 // window itself is scripted: each run records its request and gives the answer set beforehand.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -96,6 +100,135 @@ TEST_F(ColorDialogFormTest, CustomColoursCarryOverOnlyFromConfirmedRuns) {
   ASSERT_EQ(m_requests.size(), 3u);
   EXPECT_EQ(m_requests[1].customColors[4], 0x0000FFu);
   EXPECT_EQ(m_requests[2].customColors[4], 0x0000FFu);
+}
+
+// Ctrl+D from every control that can hold the focus does what the strip's double-click does:
+// the same request, the same calls of the update routine (a focused field's handler runs on the
+// rewrite in both), the same colour everywhere and the focus where it was.
+TEST_F(ColorDialogFormTest, CtrlDOpensTheStripsDialogFromEveryControl) {
+  struct Outcome {
+    ColorWord requested;
+    ColorDialogOptions options;
+    int syncs;
+    std::int32_t color;
+    QWidget* focus;
+  };
+  const auto openWith = [this](const std::function<void()>& open) {
+    m_form->SycnColorEdits(0x102030);
+    m_requests.clear();
+    m_answer = Chosen(0x405060);
+    const int syncsBefore = m_form->syncs;
+    open();
+    EXPECT_EQ(m_requests.size(), 1u);
+    expectShows(0x405060);
+    return Outcome{m_requests.empty() ? 0 : m_requests[0].color,
+                   m_requests.empty() ? ColorDialogOptions{} : m_requests[0].options,
+                   m_form->syncs - syncsBefore, m_form->CurrentColor(),
+                   QApplication::focusWidget()};
+  };
+  for (const char* name :
+       {"meditRGBColor", "editIntColor", "meditHexColor", "ColorBox", "btnColorPicker"}) {
+    SCOPED_TRACE(name);
+    QWidget* focused = control<QWidget>(name);
+    focused->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(focused->hasFocus());
+    const Outcome clicked = openWith([this] { doubleClick(strip(), uncovered()); });
+    // Through the window, as the window system delivers the key.
+    const Outcome keyed = openWith(
+        [this] { QTest::keyClick(m_form->windowHandle(), Qt::Key_D, Qt::ControlModifier); });
+    EXPECT_EQ(keyed.requested, 0x102030u);
+    EXPECT_EQ(keyed.options, cdFullOpen | cdAnyColor);
+    EXPECT_EQ(keyed.focus, focused);
+    EXPECT_EQ(keyed.requested, clicked.requested);
+    EXPECT_EQ(keyed.options, clicked.options);
+    EXPECT_EQ(keyed.syncs, clicked.syncs);
+    EXPECT_EQ(keyed.color, clicked.color);
+    EXPECT_EQ(keyed.focus, clicked.focus);
+  }
+}
+
+TEST_F(ColorDialogFormTest, CtrlDCancelledChangesNothingAndOtherDsOpenNothing) {
+  m_form->SycnColorEdits(0x123456);
+  m_answer = std::nullopt;
+  QTest::keyClick(m_form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(m_requests.size(), 1u);
+  expectShows(0x123456);
+
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+        Qt::ControlModifier | Qt::ShiftModifier}) {
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_D, modifiers);
+  }
+  EXPECT_EQ(m_requests.size(), 1u);
+}
+
+// A pick holds the pointer, and the strip cannot be double-clicked then: nor does Ctrl+D open the
+// dialog, in a drag or in a pick started from the keyboard.
+TEST_F(ColorDialogFormTest, CtrlDOpensNothingWhileAPickRuns) {
+  auto* picker = control<QPushButton>("btnColorPicker");
+  QTest::mousePress(picker, Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(m_form->Picking());
+  QTest::keyClick(m_form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(m_form->Picking());
+  QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, QPoint(5, 5));
+
+  QTest::keyClick(picker, Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  QTest::keyClick(m_form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(m_form->Picking());
+  QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_TRUE(m_requests.empty());
+}
+
+// What a screen reader offers on the strip: the double-click as an action of its own, which
+// opens the dialog once the request that invoked it has its answer.
+TEST_F(ColorDialogFormTest, TheStripsAccessibleActionOpensTheDialog) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(strip());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Colour dialog strip"));
+  EXPECT_EQ(accessible->role(), QAccessible::Border);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  const QString open = QStringLiteral("Open colour dialog");
+  ASSERT_EQ(actions->actionNames(), QStringList{open});
+  EXPECT_EQ(actions->localizedActionName(open), open);
+
+  m_form->SycnColorEdits(0x00FF80);
+  m_answer = Chosen(0x4080C0);
+  actions->doAction(open);
+  EXPECT_TRUE(m_requests.empty());
+  QTRY_COMPARE(m_requests.size(), 1u);
+  EXPECT_EQ(m_requests[0].color, 0x00FF80u);
+  EXPECT_EQ(m_requests[0].options, cdFullOpen | cdAnyColor);
+  expectShows(0x4080C0);
+
+  // Where no double-click could reach the strip, it offers none, and one already asked for does
+  // nothing: a disabled window, a modal window in front, a pick holding the pointer.
+  const auto expectNoOpening = [&](const char* what, const std::function<void()>& block,
+                                   const std::function<void()>& unblock) {
+    SCOPED_TRACE(what);
+    actions->doAction(open);
+    block();
+    EXPECT_TRUE(actions->actionNames().isEmpty());
+    actions->doAction(open);
+    QCoreApplication::processEvents();
+    unblock();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(actions->actionNames(), QStringList{open});
+  };
+  expectNoOpening(
+      "disabled", [this] { m_form->setEnabled(false); }, [this] { m_form->setEnabled(true); });
+  // Modal for the whole application, as the colour dialog and the error box are.
+  QDialog modal(m_form.get());
+  modal.setWindowModality(Qt::ApplicationModal);
+  expectNoOpening(
+      "behind a modal window", [&modal] { modal.show(); }, [&modal] { modal.hide(); });
+  auto* picker = control<QPushButton>("btnColorPicker");
+  expectNoOpening(
+      "during a drag", [picker] { QTest::mousePress(picker, Qt::LeftButton, {}, QPoint(5, 5)); },
+      [this] { QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, QPoint(5, 5)); });
 }
 
 TEST_F(ColorDialogFormTest, TheStripShowsItsHint) {

@@ -136,6 +136,8 @@ std::string FormSoak::key() {
       {Qt::Key_Escape, {}},
       {Qt::Key_Return, {}},
       {Qt::Key_Up, {}},
+      {Qt::Key_Down, Qt::ShiftModifier},
+      {Qt::Key_D, Qt::ControlModifier},
   };
   const KeyChoice& k = kKeys[below(static_cast<int>(std::size(kKeys)))];
   QWidget* target = focused();

@@ -1,6 +1,5 @@
 // The program in another language: its own texts from its catalogues, Qt's texts (the fields'
-// standard context menu, the dialog's buttons) from Qt's, and no mirroring for a right-to-left
-// one.
+// standard context menu) from Qt's, and no mirroring for a right-to-left one.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -100,7 +99,7 @@ const LanguageCase kLanguages[] = {
      "Farbliste",
      "Farbe = 255",
      "Doppelklick öffnet den Farbdialog.",
-     {"OK", "Abbrechen", "Hilfe"}},
+     {"OK", "Abbrechen", "&Hilfe"}},
     {"fr",
      {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"},
      {"Co&uper", "Cop&ier", "Co&ller", "&Tout sélectionner"},
@@ -111,7 +110,7 @@ const LanguageCase kLanguages[] = {
      "Liste des couleurs",
      "Couleur = 255",
      "Double-cliquez pour ouvrir la boîte de dialogue Couleur.",
-     {"OK", "Annuler", "Aide"}},
+     {"OK", "Annuler", "A&ide"}},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -170,7 +169,7 @@ TEST_P(LanguageTest, TheWindowsTextsComeInTheLanguage) {
             "Click here and Drag your mouse to pick pixel color...");
 }
 
-TEST_P(LanguageTest, TheColourDialogsButtonsAreQtsInTheLanguage) {
+TEST_P(LanguageTest, TheColourDialogsButtonsComeInTheLanguage) {
   ColorDialogWindow dialog({0, {}, cdShowHelp});
   QStringList texts;
   for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {

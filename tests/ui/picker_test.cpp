@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
@@ -205,11 +206,13 @@ TEST_F(PickerTest, ClosingTheWindowEndsThePickAndReleasesTheScreen) {
 }
 
 // Picking without a drag: Space or Enter on the focused button starts, the next click or one of
-// the four keys ends it.
+// the four keys ends it. Escape gives back the colour the pick started from; the others keep the
+// last pick.
 struct KeyPickCase {
   const char* name;
   Qt::Key start;
   std::function<void(TFormTintora& form)> end;
+  bool keepsThePick;
 };
 
 void PrintTo(const KeyPickCase& c, std::ostream* os) { *os << c.name; }
@@ -217,6 +220,7 @@ void PrintTo(const KeyPickCase& c, std::ostream* os) { *os << c.name; }
 class KeyboardPickTest : public PickerTest, public ::testing::WithParamInterface<KeyPickCase> {};
 
 TEST_P(KeyboardPickTest, EveryMovePicksUntilTheNextClickOrKey) {
+  m_form->SycnColorEdits(0x123456);
   // Qt reports no move to where the pointer already is: start from elsewhere.
   QTest::mouseMove(m_form.get(), QPoint(299, 149));
   picker()->setFocus();
@@ -229,12 +233,17 @@ TEST_P(KeyboardPickTest, EveryMovePicksUntilTheNextClickOrKey) {
   move({11, 20});
   expectShows(0xABCDEF);
 
+  const int syncsBefore = m_form->syncs;
   GetParam().end(*m_form);
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  const ColorWord after = GetParam().keepsThePick ? 0xABCDEF : 0x123456;
+  expectShows(after);
+  // Giving the colour back goes through the one routine that shows a colour everywhere.
+  EXPECT_EQ(m_form->syncs, syncsBefore + (GetParam().keepsThePick ? 0 : 1));
   move({10, 20});
-  expectShows(0xABCDEF);
+  expectShows(after);
   // The key or click that ended it reached no control: the focus stays on the button.
   EXPECT_TRUE(picker()->hasFocus());
 }
@@ -244,19 +253,153 @@ void EndWithKey(TFormTintora& form, Qt::Key key) { QTest::keyClick(&form, key); 
 INSTANTIATE_TEST_SUITE_P(
     StartAndEnd, KeyboardPickTest,
     ::testing::Values(KeyPickCase{"SpaceThenEscape", Qt::Key_Space,
-                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Escape); }},
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Escape); }, false},
+                      KeyPickCase{"ReturnThenEscape", Qt::Key_Return,
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Escape); }, false},
                       KeyPickCase{"SpaceThenSpace", Qt::Key_Space,
-                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Space); }},
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Space); }, true},
                       KeyPickCase{"ReturnThenReturn", Qt::Key_Return,
-                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Return); }},
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Return); }, true},
                       KeyPickCase{"EnterThenEnter", Qt::Key_Enter,
-                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Enter); }},
+                                  [](TFormTintora& f) { EndWithKey(f, Qt::Key_Enter); }, true},
                       KeyPickCase{"SpaceThenAClickOnTheDecimalField", Qt::Key_Space,
                                   [](TFormTintora& f) {
                                     // The window holds the pointer: the click comes to it, wherever
                                     // it is.
                                     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(145, 65));
-                                  }}));
+                                  },
+                                  true}));
+
+// The arrow keys aim a keyboard pick: each press moves the pointer by one device pixel, ten with
+// Shift, never off the display, and the window system's report of the move picks it. Every pixel
+// has a colour of its own, so that what the fields show tells which pixel was read.
+ColorWord ColorAt(ScreenPoint p) {
+  return static_cast<ColorWord>((p.x & 0xFFF) | (p.y & 0xFFF) << 12);
+}
+
+struct KeyPress {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct StepCase {
+  const char* name;
+  ScreenPoint from;
+  std::vector<KeyPress> presses;
+  // Where each press moved the pointer; a press that moves nothing adds nothing.
+  std::vector<ScreenPoint> moves;
+  ScreenSize display = {1280, 1024};
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class PointerStepTest : public PickerTest, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    m_screen->setPixelFunction([](int x, int y) { return ColorAt({x, y}); });
+    // The window system reports a move of the pointer to the window that holds it.
+    m_screen->setMoveHandler(
+        [this](ScreenPoint to) { QTest::mouseMove(m_form.get(), QPoint(to.x % 300, to.y % 150)); });
+  }
+};
+
+TEST_P(PointerStepTest, ArrowsMoveThePointerAndEachMovePicks) {
+  const StepCase& c = GetParam();
+  m_screen->setDisplaySize(c.display);
+  m_screen->setCursor(c.from);
+  m_form->SycnColorEdits(0x123456);
+  picker()->setFocus();
+  QTest::keyClick(picker(), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  m_screen->clearReads();
+
+  for (const KeyPress& press : c.presses) QTest::keyClick(m_form.get(), press.key, press.modifiers);
+  EXPECT_EQ(m_screen->warps(), c.moves);
+  EXPECT_EQ(m_screen->pixelReads(), c.moves);
+  EXPECT_TRUE(m_form->Picking());
+  expectShows(c.moves.empty() ? 0x123456 : ColorAt(c.moves.back()));
+  // Nothing was typed anywhere.
+  EXPECT_EQ(webField()->displayText().toStdString(),
+            WebText(c.moves.empty() ? 0x123456 : ColorAt(c.moves.back())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PointerStepTest,
+    ::testing::Values(
+        StepCase{"OneEachWay",
+                 {100, 200},
+                 {{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Left}, {Qt::Key_Up}},
+                 {{101, 200}, {101, 201}, {100, 201}, {100, 200}}},
+        StepCase{"TenEachWayWithShift",
+                 {100, 200},
+                 {{Qt::Key_Right, Qt::ShiftModifier},
+                  {Qt::Key_Down, Qt::ShiftModifier},
+                  {Qt::Key_Left, Qt::ShiftModifier},
+                  {Qt::Key_Up, Qt::ShiftModifier}},
+                 {{110, 200}, {110, 210}, {100, 210}, {100, 200}}},
+        StepCase{"TheKeypadsArrows",
+                 {100, 200},
+                 {{Qt::Key_Right, Qt::KeypadModifier},
+                  {Qt::Key_Up, Qt::KeypadModifier | Qt::ShiftModifier}},
+                 {{101, 200}, {101, 190}}},
+        StepCase{"OtherModifiersMoveNothing",
+                 {100, 200},
+                 {{Qt::Key_Right, Qt::ControlModifier},
+                  {Qt::Key_Left, Qt::AltModifier},
+                  {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier}},
+                 {}},
+        StepCase{"NothingBeyondTheTopLeftCorner",
+                 {0, 0},
+                 {{Qt::Key_Left}, {Qt::Key_Up}, {Qt::Key_Left, Qt::ShiftModifier}},
+                 {}},
+        StepCase{"NothingBeyondTheBottomRightCorner",
+                 {1279, 1023},
+                 {{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Down, Qt::ShiftModifier}},
+                 {}},
+        StepCase{"TenStopsAtTheEdge",
+                 {3, 1020},
+                 {{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}},
+                 {{0, 1020}, {0, 1023}}},
+        StepCase{"TheEdgeOfALargerDisplay",
+                 {2555, 1595},
+                 {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right}, {Qt::Key_Down}},
+                 {{2559, 1595}, {2559, 1596}},
+                 {2560, 1600}}));
+
+TEST_F(PickerTest, AStepOnADisplayThatCannotBeReadMovesNothing) {
+  picker()->setFocus();
+  QTest::keyClick(picker(), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  m_screen->setReadsFail(true);
+  QTest::keyClick(m_form.get(), Qt::Key_Right);
+  m_screen->setReadsFail(false);
+  m_screen->setDisplaySize(std::nullopt);
+  QTest::keyClick(m_form.get(), Qt::Key_Right);
+  EXPECT_TRUE(m_screen->warps().empty());
+  EXPECT_TRUE(m_form->Picking());
+}
+
+// A drag keeps its rules: the keys go to the focused control, the arrows move no pointer and
+// Escape ends nothing.
+TEST_F(PickerTest, DuringADragArrowsAndEscapeGoToTheFocusedControl) {
+  m_form->SycnColorEdits(0x123456);
+  decimalField()->setFocus();
+  press(Qt::RightButton);
+  ASSERT_TRUE(m_form->Picking());
+  QTest::keyClick(decimalField(), Qt::Key_Right);
+  QTest::keyClick(decimalField(), Qt::Key_Right, Qt::ShiftModifier);
+  // "1193046": the caret went one right, then Shift took the next digit in.
+  EXPECT_EQ(decimalField()->cursorPosition(), 2);
+  EXPECT_EQ(decimalField()->selectedText(), QStringLiteral("1"));
+  QTest::keyClick(decimalField(), Qt::Key_Escape);
+  EXPECT_TRUE(m_form->Picking());
+  EXPECT_TRUE(m_screen->warps().empty());
+  move({11, 20});
+  expectShows(0xABCDEF);
+  release(Qt::RightButton);
+  expectShows(0xABCDEF);
+}
 
 TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
   picker()->setFocus();

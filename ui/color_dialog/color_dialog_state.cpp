@@ -47,7 +47,8 @@ ColorDialogState::ColorDialogState(ColorWord color, const CustomColorSlots& slot
   if (const auto basic = FirstCellOf(BasicColors(), m_color)) {
     selectBasicColor(*basic);
   } else if (const auto custom = FirstCellOf(m_slots, m_color)) {
-    selectCustomSlot(*custom);
+    // Shown, not taken as the slot to fill: the user did not choose it.
+    selectCell(Grid::kCustom, *custom);
   }
 }
 
@@ -116,6 +117,7 @@ std::optional<std::size_t> ColorDialogState::selectedIn(Grid grid) const {
 void ColorDialogState::addToCustomColors() {
   m_slots[m_slotToFill] = m_color;
   m_slotToFill = (m_slotToFill + 1) % m_slots.size();
+  selectCell(Grid::kCustom, m_slotToFill);
 }
 
 }  // namespace tintora

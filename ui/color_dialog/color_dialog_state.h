@@ -25,9 +25,9 @@ const std::vector<ColorWord>& BasicColors();
 class ColorDialogState {
  public:
   // The dialog opening on `color` with the given slots, with the cell of the colour selected:
-  // its first basic cell, else the first slot that holds it, which then is the slot to fill.
-  // Otherwise "Add to Custom Colors" first fills the first empty slot, so that reopening the
-  // dialog never overwrites a colour kept earlier; with every slot taken it starts at slot 0.
+  // its first basic cell, else the first slot that holds it. "Add to Custom Colors" first fills
+  // the first empty slot, also when a slot shows the colour, so that reopening the dialog never
+  // overwrites a colour kept earlier; with every slot taken it starts at slot 0.
   explicit ColorDialogState(ColorWord color = 0,
                             const CustomColorSlots& slots = EmptyCustomColorSlots());
 
@@ -72,7 +72,8 @@ class ColorDialogState {
   void selectCustomSlot(std::size_t slot);
 
   // Puts the current colour into the slot to fill and moves on to the next slot, from the last
-  // back to the first.
+  // back to the first; the selection moves there too, so that the dialog shows which slot fills
+  // next, and the colour stays as it is.
   void addToCustomColors();
 
  private:

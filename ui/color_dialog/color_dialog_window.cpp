@@ -7,13 +7,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "model/placement.h"
+#include "ui/color_dialog/clamping_spin_box.h"
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
 #include "ui/color_dialog/luminance_bar.h"
@@ -55,6 +56,11 @@ QLabel* CaptionFor(const QString& text, QWidget* buddy, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setBuddy(buddy);
   return label;
+}
+
+// Nothing for a screen of no usable size, as one at a scale factor of 0 or not a number reports.
+std::optional<Rect> UsableRect(const QRect& rect) {
+  return RectBetween(rect.left(), rect.top(), rect.right(), rect.bottom());
 }
 
 // The accessible name of a control from its caption: no mnemonic marker, no colon, and no blank
@@ -111,16 +117,24 @@ QWidget* ColorDialogWindow::makeBasicPane(bool canExpand, bool showHelp) {
 
   m_defineButton = new QPushButton(tr("&Define Custom Colors >>"), pane);
   m_defineButton->setObjectName(QStringLiteral("defineButton"));
-  m_defineButton->setAutoDefault(false);
   m_defineButton->setEnabled(canExpand);
   connect(m_defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
   column->addWidget(m_defineButton);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, pane);
-  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  // Buttons of our own rather than the box's standard ones: those carry the theme's icons, which
+  // each new dialog would add to the pixmap cache again, and the classic dialog shows none.
+  auto* buttons = new QDialogButtonBox(pane);
+  auto addButton = [buttons](const QString& text, QDialogButtonBox::ButtonRole role,
+                             const QString& name) {
+    QPushButton* button = buttons->addButton(text, role);
+    button->setObjectName(name);
+    return button;
+  };
+  addButton(tr("OK"), QDialogButtonBox::AcceptRole, QStringLiteral("okButton"))->setDefault(true);
+  addButton(tr("Cancel"), QDialogButtonBox::RejectRole, QStringLiteral("cancelButton"));
   if (showHelp) {
-    connect(buttons->addButton(QDialogButtonBox::Help), &QPushButton::clicked, this,
-            &ColorDialogWindow::showHelp);
+    connect(addButton(tr("&Help"), QDialogButtonBox::HelpRole, QStringLiteral("helpButton")),
+            &QPushButton::clicked, this, &ColorDialogWindow::showHelp);
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -183,7 +197,6 @@ QWidget* ColorDialogWindow::makeEditorPane() {
 
   auto* add = new QPushButton(tr("&Add to Custom Colors"), pane);
   add->setObjectName(QStringLiteral("addButton"));
-  add->setAutoDefault(false);
   connect(add, &QPushButton::clicked, this, &ColorDialogWindow::addToCustomColors);
   grid->addWidget(add, 5, 0, 1, 5);
   return pane;
@@ -191,7 +204,7 @@ QWidget* ColorDialogWindow::makeEditorPane() {
 
 QSpinBox* ColorDialogWindow::addSpinBox(QGridLayout* grid, int row, int column,
                                         const QString& caption, const QString& name, int maximum) {
-  auto* spin = new QSpinBox(grid->parentWidget());
+  auto* spin = new ClampingSpinBox(grid->parentWidget());
   spin->setObjectName(name);
   spin->setRange(0, maximum);
   spin->setAccessibleName(PlainCaption(caption));
@@ -207,9 +220,12 @@ ColorDialogResult ColorDialogWindow::result() const {
 }
 
 void ColorDialogWindow::expand() {
+  m_grown = true;
+  m_position = pos();
   m_editor->show();
   m_defineButton->setEnabled(false);
   m_hue->setFocus();
+  m_hue->selectAll();
 }
 
 void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
@@ -218,22 +234,42 @@ void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
   place();
 }
 
-void ColorDialogWindow::place() {
-  // No monitor yet, or one of the geometry that a scale factor of 0 or not a number gives.
-  const std::optional<Rect> monitor =
-      RectBetween(m_monitor.left(), m_monitor.top(), m_monitor.right(), m_monitor.bottom());
-  if (!monitor) return;
-  const QSize frame = frameGeometry().size();
-  const Point at = DialogPosition(*monitor, frame.width(), frame.height());
-  move(at.x, at.y);
+void ColorDialogWindow::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  followFrame();
 }
 
-void ColorDialogWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // A window manager adds its frame only once the window is mapped.
-  QTimer::singleShot(0, this, [this, before = frameGeometry().size()] {
-    if (frameGeometry().size() != before) place();
-  });
+void ColorDialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  followFrame();
+}
+
+void ColorDialogWindow::followFrame() {
+  // A window manager's frame arrives after the window is shown, and its size may change as the
+  // manager settles it (at a scale factor it is also rounded to logical pixels); the user's moves
+  // leave the frame's size alone.
+  if (frameGeometry().size() != m_placedFrame) place();
+}
+
+void ColorDialogWindow::place() {
+  // From the position asked for, not the one reported: while a window manager frames the window,
+  // Qt reports it for a moment at the frame's own origin.
+  m_placedFrame = frameGeometry().size();
+  const int width = m_placedFrame.width();
+  const int height = m_placedFrame.height();
+  if (m_grown) {
+    if (screen() == nullptr) return;
+    const std::optional<Rect> area = UsableRect(screen()->availableGeometry());
+    if (!area) return;
+    const Rect inside = ShiftInside({m_position.x(), m_position.y(), width, height}, *area);
+    m_position = {inside.x, inside.y};
+  } else {
+    const std::optional<Rect> monitor = UsableRect(m_monitor);
+    if (!monitor) return;
+    const Point at = DialogPosition(*monitor, width, height);
+    m_position = {at.x, at.y};
+  }
+  move(m_position);
 }
 
 void ColorDialogWindow::chooseBasic(int index) {

@@ -28,15 +28,18 @@ class ColorDialogWindow : public QDialog {
   explicit ColorDialogWindow(const ColorDialogRequest& request, QWidget* parent = nullptr);
   ~ColorDialogWindow() override;
 
-  // Where the window goes: centred across the monitor, one third of the free height down, by its
-  // frame size; placed again once it is shown, when a window manager's frame may have been added.
+  // Where the window goes: centred across the monitor, one third of the free height down, by the
+  // size of its whole frame, and placed so again whenever a window manager's frame arrives or
+  // changes its size. Once the user has grown the window to its expanded form, it stays where it
+  // is and moves only as far as it must to lie on the monitor it is on.
   void placeOnMonitor(const QRect& monitor);
 
   bool isExpanded() const;
   ColorDialogResult result() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* makeBasicPane(bool canExpand, bool showHelp);
@@ -44,6 +47,7 @@ class ColorDialogWindow : public QDialog {
   QSpinBox* addSpinBox(QGridLayout* grid, int row, int column, const QString& caption,
                        const QString& name, int maximum);
   void expand();
+  void followFrame();
   void place();
   void chooseBasic(int index);
   void chooseCustom(int index);
@@ -54,6 +58,9 @@ class ColorDialogWindow : public QDialog {
 
   ColorDialogState m_state;
   QRect m_monitor;
+  bool m_grown = false;
+  QPoint m_position;    // of the frame's top-left corner, as last asked for
+  QSize m_placedFrame;  // the frame size that the position was last worked out for
   ColorGrid* m_basicGrid = nullptr;
   ColorGrid* m_customGrid = nullptr;
   QPushButton* m_defineButton = nullptr;

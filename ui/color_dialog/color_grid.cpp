@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QRegion>
 
 #include "ui/controls/swatch_painter.h"
 
@@ -56,17 +56,31 @@ void ColorGrid::paintEvent(QPaintEvent*) {
     PaintSwatch(painter, cellRect(i), m_colors[static_cast<std::size_t>(i)], SwatchFrame::kBevel,
                 palette());
   }
-  if (m_selected < 0) return;
-  // The chosen cell stands in a dark frame; with the focus, a focus rectangle around that.
-  const QRect selected = cellRect(m_selected).adjusted(-2, -2, 2, 2);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-  painter.drawRect(selected.adjusted(0, 0, -1, -1));
-  painter.drawRect(selected.adjusted(1, 1, -2, -2));
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = selected.adjusted(-1, -1, 1, 1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  if (m_selected >= 0) {
+    // The chosen cell stands in a dark frame, filled rather than drawn with a pen, which would
+    // straddle device pixels at a scale factor and leave a gap on one side of the cell.
+    const QRect cell = cellRect(m_selected);
+    const QRegion frame = QRegion(cell.adjusted(-2, -2, 2, 2)).subtracted(cell);
+    for (const QRect& part : frame) painter.fillRect(part, palette().color(QPalette::WindowText));
+  }
+  if (hasFocus()) paintFocusFrame(painter);
+}
+
+void ColorGrid::paintFocusFrame(QPainter& painter) {
+  // Around the chosen cell, else around the whole grid, where the first arrow key starts. A
+  // dotted line of our own, shown from the start: styles hide the focus until the keyboard moves
+  // it, leaving the user guessing where the arrow keys act, and some tint the rectangle, which
+  // would show the cells in other colours than their own. Dots as fills, like the frames, keep
+  // to device pixels at a scale factor.
+  const QRect frame = m_selected >= 0 ? cellRect(m_selected).adjusted(-3, -3, 3, 3) : rect();
+  const QColor color = palette().color(QPalette::WindowText);
+  for (int x = frame.left(); x <= frame.right(); x += 2) {
+    painter.fillRect(x, frame.top(), 1, 1, color);
+    painter.fillRect(x, frame.bottom(), 1, 1, color);
+  }
+  for (int y = frame.top(); y <= frame.bottom(); y += 2) {
+    painter.fillRect(frame.left(), y, 1, 1, color);
+    painter.fillRect(frame.right(), y, 1, 1, color);
   }
 }
 
@@ -84,30 +98,28 @@ void ColorGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void ColorGrid::keyPressEvent(QKeyEvent* event) {
-  const int current = m_selected < 0 ? 0 : m_selected;
-  int column = current % m_columns;
-  int row = current / m_columns;
-  switch (event->key()) {
-    case Qt::Key_Left:
-      column = (column + m_columns - 1) % m_columns;
-      break;
-    case Qt::Key_Right:
-      column = (column + 1) % m_columns;
-      break;
-    case Qt::Key_Up:
-      row = (row + m_rows - 1) % m_rows;
-      break;
-    case Qt::Key_Down:
-      row = (row + 1) % m_rows;
-      break;
-    case Qt::Key_Space:
-      break;
-    default:
-      // Enter, Escape and Tab belong to the dialog.
-      QWidget::keyPressEvent(event);
-      return;
+  const int cell = cellAfterKey(event->key());
+  if (cell < 0) {
+    // Enter, Escape and Tab belong to the dialog.
+    QWidget::keyPressEvent(event);
+    return;
   }
-  emit cellChosen(row * m_columns + column);
+  emit cellChosen(cell);
+}
+
+int ColorGrid::cellAfterKey(int key) const {
+  const bool navigation = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                          key == Qt::Key_Down || key == Qt::Key_Space;
+  if (!navigation) return -1;
+  // With no cell chosen yet, the first key lands on the first cell.
+  if (m_selected < 0) return 0;
+  int column = m_selected % m_columns;
+  int row = m_selected / m_columns;
+  if (key == Qt::Key_Left) column = (column + m_columns - 1) % m_columns;
+  if (key == Qt::Key_Right) column = (column + 1) % m_columns;
+  if (key == Qt::Key_Up) row = (row + m_rows - 1) % m_rows;
+  if (key == Qt::Key_Down) row = (row + 1) % m_rows;
+  return row * m_columns + column;
 }
 
 void ColorGrid::focusInEvent(QFocusEvent* event) {

@@ -5,6 +5,8 @@
 
 #include "model/color_model.h"
 
+class QPainter;
+
 namespace tintora {
 
 // A grid of colour cells, one of which may be shown selected: the dialog's 48 basic colours and
@@ -29,7 +31,8 @@ class ColorGrid : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  // The user chose the cell, by mouse or keyboard; the arrow keys move from the selected one.
+  // The user chose the cell, by mouse or keyboard; the arrow keys move from the selected one, or
+  // choose the first cell while none is selected.
   void cellChosen(int index);
 
  protected:
@@ -41,6 +44,9 @@ class ColorGrid : public QWidget {
 
  private:
   int indexAt(const QPoint& point) const;
+  // The cell that an arrow key or Space moves to; -1 for other keys.
+  int cellAfterKey(int key) const;
+  void paintFocusFrame(QPainter& painter);
   void describeSelection();
 
   int m_columns;

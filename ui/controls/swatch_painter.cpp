@@ -7,22 +7,24 @@
 namespace tintora {
 namespace {
 
+// One line of a frame along the inside of r, as fills rather than a pen: a pen straddles the
+// pixels it is centred on at a scale factor, while a fill keeps to whole device pixels, so the
+// lines and the fill inside them tile the swatch at any scale. The top-right and bottom-left
+// corners go to the bottom-right colour.
+void PaintFrameLine(QPainter& painter, const QRect& r, const QColor& topLeft,
+                    const QColor& bottomRight) {
+  painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
 void PaintBevel(QPainter& painter, const QRect& rect, const QPalette& palette) {
-  const QRect outer = rect.adjusted(0, 0, -1, -1);
-  const QRect inner = outer.adjusted(1, 1, -1, -1);
   // The outer line lowered, the inner one raised.
   const QColor shadow = palette.color(QPalette::Active, QPalette::Mid);
   const QColor light = palette.color(QPalette::Active, QPalette::Light);
-  auto frame = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-  };
-  frame(outer, shadow, light);
-  frame(inner, light, shadow);
+  PaintFrameLine(painter, rect, shadow, light);
+  PaintFrameLine(painter, rect.adjusted(1, 1, -1, -1), light, shadow);
 }
 
 }  // namespace
