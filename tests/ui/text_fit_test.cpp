@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -189,6 +191,22 @@ void ExpectAllFit(std::vector<Fit> fits, const QString& window) {
   }
 }
 
+// Each Alt+letter of a window's captions and buttons leads to one control.
+void ExpectDistinctMnemonics(QWidget* window, const QString& name) {
+  std::map<QString, QString> owners;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisible()) continue;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (key.isEmpty()) continue;
+    const auto [owner, first] = owners.emplace(key.toString(), text);
+    EXPECT_TRUE(first) << name.toStdString() << ": " << key.toString().toStdString() << " for \""
+                       << owner->second.toStdString() << "\" and \"" << text.toStdString() << "\"";
+  }
+}
+
 class TextFitTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -217,6 +235,7 @@ TEST_P(TextFitTest, EveryTextOfTheExpandedColorDialogFitsItsControl) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   ASSERT_TRUE(dialog.isExpanded());
   ExpectAllFit(Measure(&dialog), QStringLiteral("colour dialog in ") + Language(GetParam()));
+  ExpectDistinctMnemonics(&dialog, QStringLiteral("colour dialog in ") + Language(GetParam()));
 }
 
 // English is the texts' own language, measured as the others are.
