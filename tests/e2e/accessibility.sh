@@ -4,69 +4,18 @@
 # opens the colour dialog, found and done as a screen reader does.
 HERE=$(dirname "$0")
 source "$HERE/lib.sh"
+source "$HERE/atspi.sh"
 
 # The closed list's middle, in client coordinates.
 LIST="109 163"
-# Debian's interpreter, the one python3-pyatspi installs for.
-PYTHON=/usr/bin/python3
-
-BUS_PID=""
-LAUNCHER_PID=""
-REGISTRY_PID=""
-stop_accessibility() {
-  for pid in $APP_PID $REGISTRY_PID $LAUNCHER_PID $BUS_PID; do kill "$pid" 2>/dev/null || true; done
-  cleanup
-}
-trap stop_accessibility EXIT
 
 start_x
-# The at-spi bus's socket goes under the runtime folder: one of the test's own. The memory
-# backend keeps the settings the launcher and the registry read away from the user's.
-export XDG_RUNTIME_DIR="$E2E_TMP/run" GSETTINGS_BACKEND=memory
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-{
-  read -r DBUS_SESSION_BUS_ADDRESS
-  read -r BUS_PID
-} < <(dbus-daemon --config-file="$HERE/../support/private_bus.conf" --fork --print-address=1 \
-  --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
-
-# The launcher runs the accessibility bus, stops it when it ends, and tells its address on the
-# session bus, where the program and pyatspi ask for it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/launcher.log" 2>&1 &
-LAUNCHER_PID=$!
-accessibility_bus() {
-  A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
-  [[ -n "$A11Y_BUS" ]]
-}
-wait_until accessibility_bus || fail "no accessibility bus: $(cat "$E2E_TMP/launcher.log")"
-
-# Started here rather than by the bus, so that it is ours to stop.
-/usr/libexec/at-spi2-registryd >"$E2E_TMP/registry.log" 2>&1 &
-REGISTRY_PID=$!
-registry_up() {
-  dbus-send --bus="$A11Y_BUS" --print-reply=literal --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q true
-}
-wait_until registry_up || fail "no AT-SPI registry: $(cat "$E2E_TMP/registry.log")"
+start_accessibility
 
 # Qt exposes a window to AT-SPI only when the desktop says a screen reader runs, or with this.
 start_tintora QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 echo "The window as AT-SPI gives it:"
-"$PYTHON" "$HERE/accessible_at.py" "$APP_PID" || fail "the program never reached the registry"
-
-# read_accessible WHAT X Y: sets ROLE, NAME and DESCRIPTION to what AT-SPI gives for the control
-# at that client point, and prints them.
-read_accessible() {
-  local what=$1 x y _w _h answer lines
-  read -r x y _w _h < <(client_area)
-  answer=$("$PYTHON" "$HERE/accessible_at.py" "$APP_PID" $((x + $2)) $((y + $3))) ||
-    fail "nothing from AT-SPI for the $what"
-  mapfile -t lines <<<"$answer"
-  ROLE=${lines[0]:-} NAME=${lines[1]:-} DESCRIPTION=${lines[2]:-}
-  echo "read: $what: role '$ROLE', name '$NAME', description '$DESCRIPTION'"
-}
+"$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" || fail "the program never reached the registry"
 
 # check_named WHAT X Y ROLE: the control at that point has that role, a name and a description.
 check_named() {
@@ -74,13 +23,6 @@ check_named() {
   check_eq "$1's role" "$4" "$ROLE"
   [[ -n "$NAME" ]] || fail "the $1 has no accessible name"
   [[ -n "$DESCRIPTION" ]] || fail "the $1 has no accessible description"
-}
-
-# check_field WHAT X Y CAPTION: the field at that point is a text named by its caption.
-check_field() {
-  read_accessible "$1" "$2" "$3"
-  check_eq "$1's role" "text" "$ROLE"
-  check_eq "$1's name" "$4" "$NAME"
 }
 
 check_field "web field" $WEB_FIELD "RGB Value:"
@@ -111,7 +53,7 @@ check_eq "strip's name" "Colour dialog strip" "$NAME"
 keys Home shift+End F F 8 0 0 0
 read -r x y _w _h < <(client_area)
 read -r sx sy <<<"$STRIP"
-actions=$(timeout 10 "$PYTHON" "$HERE/accessible_at.py" "$APP_PID" $((x + sx)) $((y + sy)) \
+actions=$(timeout 10 "$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" $((x + sx)) $((y + sy)) \
   --do "Open colour dialog") || fail "the strip's action was not done: $actions"
 echo "read: the strip's actions: $actions"
 wait_until dialog_shown || fail "no colour dialog after the strip's action"

@@ -8,6 +8,9 @@ X11_CLIENT=$2
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
+# The program speaks English, the language of its texts, unless a test starts it in another.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 fail() {
   echo "FAIL: $*" >&2
