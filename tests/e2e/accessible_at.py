@@ -1,6 +1,7 @@
 """What AT-SPI tells of one program's windows, read as a screen reader reads them.
 
 usage: accessible_at.py PID [X Y [--do ACTION]]
+       accessible_at.py PID --menu
 
 Waits up to 5 s for the program with that process id to show a window in the AT-SPI registry.
 Without a point it prints every shown accessible of its windows, one a line. With a point on the
@@ -9,6 +10,10 @@ accessible whose extents hold that point (the smallest one where siblings overla
 prints instead the names of that accessible's actions, one a line, and then does the one named
 ACTION, as a screen reader does when the user chooses it; it fails when there is none of that name
 or the program does not say it was done.
+
+With --menu it prints "ready" once it listens, and then, when an item of a menu of the program
+takes the focus (as the first arrow key in an open menu gives it one), the names of that menu's
+items, one a line: Qt hands a menu to AT-SPI only through such events, not among its windows.
 """
 
 import sys
@@ -93,7 +98,34 @@ def do_action(accessible, wanted):
         sys.exit(f"{accessible.name!r} did not do {wanted!r}")
 
 
+def print_focused_menu(pid):
+    items = []
+
+    def focused(event):
+        source = event.source
+        if (event.detail1 == 1 and source.get_process_id() == pid
+                and source.getRole() == pyatspi.ROLE_MENU_ITEM):
+            items.extend(child.name for child in source.parent
+                         if child is not None and child.getRole() == pyatspi.ROLE_MENU_ITEM)
+            pyatspi.Registry.stop()
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    GLib.timeout_add(int(TIME_LIMIT * 1000), give_up)
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+    if not items:
+        sys.exit(f"no menu item of process {pid} took the focus within {TIME_LIMIT:g} s")
+    print(*items, sep="\n")
+
+
 def main(arguments):
+    if arguments[1:] == ["--menu"]:
+        print_focused_menu(int(arguments[0]))
+        return
     if len(arguments) not in (1, 3, 5) or (len(arguments) == 5 and arguments[3] != "--do"):
         sys.exit(__doc__)
     windows = windows_of(int(arguments[0]))

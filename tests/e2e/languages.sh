@@ -1,0 +1,68 @@
+# The real program started in German and in French, as a user's locale starts it (LANG and
+# LANGUAGE; no glibc locale of either language need be installed, Qt reads them itself): the
+# command line, the window's texts read through AT-SPI, and the fields' context menus, which carry
+# Qt's own words for the language.
+HERE=$(dirname "$0")
+source "$HERE/lib.sh"
+source "$HERE/atspi.sh"
+
+# language|LANG|title|web, decimal, hex captions|Picker|strip|list's description|usage's start|
+#   our help line|menu items of the decimal field|menu items of the web field
+NB=$'\u00a0'
+LANGUAGES=(
+  "de|de_DE.UTF-8|Ein Tintora  [von Quorrin]|RGB-Wert:,Int-Wert:,Hex-Wert:|Pipette|Leiste für den Farbdialog|Benannte Farben; die gewählte wird zur aktuellen Farbe|Aufruf:|Diese Hilfe zeigen und beenden.|Rückgängig,Wiederherstellen,Ausschneiden,Kopieren,Einfügen,Löschen,Alles auswählen|Ausschneiden,Kopieren,Einfügen,Alles auswählen"
+  "fr|fr_FR.UTF-8|Un Tintora  [par Quorrin]|Valeur RVB$NB:,Valeur int$NB:,Valeur hex$NB:|Pipette|Bande de la boîte de dialogue Couleur|Couleurs nommées$NB; celle que vous choisissez devient la couleur actuelle|Utilisation :|Afficher cette aide et quitter.|Annuler,Rétablir,Couper,Copier,Coller,Supprimer,Tout sélectionner|Couper,Copier,Coller,Tout sélectionner"
+)
+# The closed list's middle, in client coordinates.
+LIST="109 163"
+
+# check_menu WHAT X Y ITEMS: a right-click at that client point opens a menu of those items
+# (comma-separated), read as a screen reader hears it when Down moves into it; Escape closes it.
+check_menu() {
+  local listener items
+  "$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" --menu >"$E2E_TMP/menu" 2>&1 &
+  listener=$!
+  wait_until grep -qx ready "$E2E_TMP/menu" || fail "no AT-SPI listener: $(cat "$E2E_TMP/menu")"
+  click_client "$2" "$3" 3
+  keys Down
+  wait "$listener" || fail "no context menu read on the $1: $(cat "$E2E_TMP/menu")"
+  # Each name ends in its shortcut after a tab, where it has one.
+  items=$(sed '1d; s/\t.*//' "$E2E_TMP/menu" | paste -sd, -)
+  check_eq "the $1's context menu" "$4" "$items"
+  keys Escape
+}
+
+for row in "${LANGUAGES[@]}"; do
+  IFS='|' read -r language lang title captions picker strip list_description usage help_line \
+    standard_menu masked_menu <<<"$row"
+  locale=(LANG="$lang" LANGUAGE="$language")
+  echo "--- $language"
+
+  help=$(env -u DISPLAY "${locale[@]}" "$TINTORA" --help)
+  [[ "$(head -n1 <<<"$help")" == "$usage "* ]] || fail "$language: usage line: $(head -n1 <<<"$help")"
+  grep -qF -- "--help" <<<"$help" && grep -qF "$help_line" <<<"$help" ||
+    fail "$language: --help lacks '$help_line': $help"
+  echo "ok: $language --help: $(head -n1 <<<"$help")"
+
+  [[ -n "$XVFB_PID" ]] || {
+    start_x
+    start_accessibility
+  }
+  start_tintora "${locale[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  check_eq "$language title" "$title" "$(xdotool getwindowname "$WINDOW")"
+  IFS=, read -r web decimal hex <<<"$captions"
+  check_field "$language web field" $WEB_FIELD "$web"
+  check_field "$language decimal field" $DECIMAL_FIELD "$decimal"
+  check_field "$language hex field" $HEX_FIELD "$hex"
+  read_accessible "$language Picker button" $PICKER
+  check_eq "$language Picker button's name" "$picker" "$NAME"
+  read_accessible "$language strip" $STRIP
+  check_eq "$language strip's name" "$strip" "$NAME"
+  read_accessible "$language colour list" $LIST
+  check_eq "$language colour list's description" "$list_description" "$DESCRIPTION"
+
+  check_menu "$language decimal field" $DECIMAL_FIELD "$standard_menu"
+  check_menu "$language web field" $WEB_FIELD "$masked_menu"
+  close_window
+  check_eq "$language exit code" 0 "$EXIT_CODE"
+done
