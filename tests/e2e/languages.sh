@@ -1,7 +1,7 @@
 # The real program started in German and in French, as a user's locale starts it (LANG and
 # LANGUAGE; no glibc locale of either language need be installed, Qt reads them itself): the
 # command line, the window's texts read through AT-SPI, and the fields' context menus, which carry
-# Qt's own words for the language.
+# Qt's own words for the language; and which catalogues the order of the user's languages picks.
 HERE=$(dirname "$0")
 source "$HERE/lib.sh"
 source "$HERE/atspi.sh"
@@ -12,6 +12,13 @@ NB=$'\u00a0'
 LANGUAGES=(
   "de|de_DE.UTF-8|Ein Tintora  [von Quorrin]|RGB-Wert:,Int-Wert:,Hex-Wert:|Pipette|Leiste für den Farbdialog|Benannte Farben; die gewählte wird zur aktuellen Farbe|Aufruf:|Diese Hilfe zeigen und beenden.|Rückgängig,Wiederherstellen,Ausschneiden,Kopieren,Einfügen,Löschen,Alles auswählen|Ausschneiden,Kopieren,Einfügen,Alles auswählen"
   "fr|fr_FR.UTF-8|Un Tintora  [par Quorrin]|Valeur RVB$NB:,Valeur int$NB:,Valeur hex$NB:|Pipette|Bande de la boîte de dialogue Couleur|Couleurs nommées$NB; celle que vous choisissez devient la couleur actuelle|Utilisation :|Afficher cette aide et quitter.|Annuler,Rétablir,Couper,Copier,Coller,Supprimer,Tout sélectionner|Couper,Copier,Coller,Tout sélectionner"
+)
+# The program's texts and Qt's each come from the first of the user's languages that has a
+# catalogue for them, and none from a language after English: LANGUAGE|usage's start|help line
+ORDERS=(
+  "en:de|Usage:|Show this help and exit."
+  "de:en|Aufruf:|Diese Hilfe zeigen und beenden."
+  "es:de|Uso:|Diese Hilfe zeigen und beenden."
 )
 # The closed list's middle, in client coordinates.
 LIST="109 163"
@@ -32,17 +39,30 @@ check_menu() {
   keys Escape
 }
 
+# check_help WHAT USAGE HELP_LINE ENV=VALUE...: --help so started, with no display, begins with
+# that usage and holds that line.
+check_help() {
+  local what=$1 usage=$2 help_line=$3 help
+  shift 3
+  help=$(env -u DISPLAY "$@" "$TINTORA" --help)
+  [[ "$(head -n1 <<<"$help")" == "$usage "* ]] || fail "$what: usage line: $(head -n1 <<<"$help")"
+  grep -qF -- "--help" <<<"$help" && grep -qF "$help_line" <<<"$help" ||
+    fail "$what: --help lacks '$help_line': $help"
+  echo "ok: $what --help: $(head -n1 <<<"$help"); $help_line"
+}
+
+for row in "${ORDERS[@]}"; do
+  IFS='|' read -r languages usage help_line <<<"$row"
+  check_help "LANGUAGE=$languages" "$usage" "$help_line" LANG=de_DE.UTF-8 LANGUAGE="$languages"
+done
+
 for row in "${LANGUAGES[@]}"; do
   IFS='|' read -r language lang title captions picker strip list_description usage help_line \
     standard_menu masked_menu <<<"$row"
   locale=(LANG="$lang" LANGUAGE="$language")
   echo "--- $language"
 
-  help=$(env -u DISPLAY "${locale[@]}" "$TINTORA" --help)
-  [[ "$(head -n1 <<<"$help")" == "$usage "* ]] || fail "$language: usage line: $(head -n1 <<<"$help")"
-  grep -qF -- "--help" <<<"$help" && grep -qF "$help_line" <<<"$help" ||
-    fail "$language: --help lacks '$help_line': $help"
-  echo "ok: $language --help: $(head -n1 <<<"$help")"
+  check_help "$language" "$usage" "$help_line" "${locale[@]}"
 
   [[ -n "$XVFB_PID" ]] || {
     start_x
