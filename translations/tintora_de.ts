@@ -312,14 +312,17 @@ Tasten:
     </message>
     <message>
         <source>Int Value:</source>
+        <extracomment>Caption left of the decimal field, in a window of fixed size: it ends at least a few pixels before the field (about 75 px at 8 pt).</extracomment>
         <translation>Int-Wert:</translation>
     </message>
     <message>
         <source>Hex Value:</source>
+        <extracomment>Caption left of the hex field; as short as the decimal field&apos;s.</extracomment>
         <translation>Hex-Wert:</translation>
     </message>
     <message>
         <source>RGB Value:</source>
+        <extracomment>Caption left of the web field; as short as the decimal field&apos;s.</extracomment>
         <translation>RGB-Wert:</translation>
     </message>
     <message>
@@ -340,6 +343,7 @@ Tasten:
     </message>
     <message>
         <source>Picker</source>
+        <extracomment>The button is 65 px wide at 8 pt.</extracomment>
         <translation>Pipette</translation>
     </message>
     <message>
@@ -348,6 +352,7 @@ Tasten:
     </message>
     <message>
         <source>Color = %1</source>
+        <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Farbe = %1</translation>
     </message>
     <message>

@@ -313,14 +313,17 @@ Touches&#xa0;:
     </message>
     <message>
         <source>Int Value:</source>
+        <extracomment>Caption left of the decimal field, in a window of fixed size: it ends at least a few pixels before the field (about 75 px at 8 pt).</extracomment>
         <translation>Valeur int&#xa0;:</translation>
     </message>
     <message>
         <source>Hex Value:</source>
+        <extracomment>Caption left of the hex field; as short as the decimal field&apos;s.</extracomment>
         <translation>Valeur hex&#xa0;:</translation>
     </message>
     <message>
         <source>RGB Value:</source>
+        <extracomment>Caption left of the web field; as short as the decimal field&apos;s.</extracomment>
         <translation>Valeur RVB&#xa0;:</translation>
     </message>
     <message>
@@ -341,6 +344,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>Picker</source>
+        <extracomment>The button is 65 px wide at 8 pt.</extracomment>
         <translation>Pipette</translation>
     </message>
     <message>
@@ -349,6 +353,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>Color = %1</source>
+        <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Couleur = %1</translation>
     </message>
     <message>

@@ -320,6 +320,7 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   m_ui->meditHexColor->setText(QString::fromStdString("0x" + FormatHex(color, 8)));
   m_ui->meditRGBColor->setDisplayText(QString::fromStdString(WebText(color)));
   m_ui->ShowColorPan->setColor(color);
+  //: Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.
   const QString label = tr("Color = %1").arg(m_ui->editIntColor->text());
   if (m_ui->LalColor->text() != label) {
     m_ui->LalColor->setText(label);
