@@ -31,7 +31,7 @@ namespace {
 
 // The contrast that WCAG 2 asks of body text (level AA).
 constexpr double kReadable = 4.5;
-// How much of a pair of colours' contrast the text drawn in them shows at the least.
+// How much of a pair of colours' contrast small text drawn in them shows at the least.
 constexpr double kGlyphCoverage = 0.95;
 
 double Linear(int channel) {
@@ -153,10 +153,9 @@ struct Reading {
   double required;
 };
 
-// What a pair of the palette's colours allows at most: a style whose own selection colours are
-// less than readable cannot be asked for more.
-// The glyphs of small text cover few pixels fully: their most telling pixel may fall a little
-// short of the text's own colour.
+// The least that text drawn in a pair of the palette's colours must reach: readable, or, where the
+// style's own pair falls short of that (Fusion's white on its blue selection gives 3.7), a little
+// less than the pair gives, since few pixels of a small glyph are fully covered.
 double RequiredOf(const QPalette& palette, QPalette::ColorRole background,
                   QPalette::ColorRole text) {
   const double pair = ContrastRatio(palette.color(QPalette::Active, background).rgb(),
