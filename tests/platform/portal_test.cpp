@@ -192,19 +192,56 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
 }
 
 TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
-  // Any client on the bus can send a Response on the request's path, and this one does first.
-  ASSERT_TRUE(m_bus.startPortal(
-      {"--hold", "--answer", "colour:1,1,1", "--impostor", "colour:0.2,0.4,0.6"}));
-  const auto service = open();
-  std::optional<PickService::Answer> answer;
-  service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-  QTest::qWait(300);
-  EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
-  m_bus.answerHeld();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-  EXPECT_EQ(answer->outcome, Outcome::Picked);
-  EXPECT_EQ(answer->color, 0xFFFFFFu);
+  // Another client on the bus sends a Response while the request is out, before the portal
+  // answers: one that knows the request's path, or one that tries every client and every path
+  // a guessable token would give. Nothing it sends may decide, end or break the pick, whatever
+  // its signature.
+  for (const QStringList& impostor : {
+           QStringList{"--impostor", "colour:0.2,0.4,0.6"},
+           QStringList{"--impostor", "cancel"},
+           QStringList{"--impostor", "ua{ss}"},
+           QStringList{"--impostor", "ua{si}"},
+           QStringList{"--blind-impostor", "colour:0.2,0.4,0.6"},
+           QStringList{"--blind-impostor", "cancel"},
+           QStringList{"--blind-impostor", "ua{ss}"},
+           QStringList{"--blind-impostor", "ua{si}"},
+       }) {
+    SCOPED_TRACE(impostor.join(' ').toStdString());
+    ASSERT_TRUE(m_bus.startPortal(QStringList{"--hold", "--answer", "colour:1,1,1"} + impostor));
+    const auto service = open();
+    std::optional<PickService::Answer> answer;
+    service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+    QTest::qWait(300);
+    EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
+    m_bus.answerHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->color, 0xFFFFFFu);
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, TheAnswerCountsWhereverTheRequestTurnsOutToBe) {
+  struct Case {
+    const char* what;
+    QStringList portal;
+  };
+  for (const Case& c : {
+           Case{"on the path that the token gives", {}},
+           // The answer may overtake the call's reply: it is watched for before the call.
+           Case{"before the call's reply", {"--answer-first"}},
+           Case{"on a path of the portal's own choosing", {"--own-path"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(m_bus.startPortal(QStringList{"--answer", "colour:0.2,0.4,0.6"} + c.portal));
+    const auto service = open();
+    const auto answer = ask(*service);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->color, 0x996633u);
+    m_bus.killPortal();
+  }
 }
 
 TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
