@@ -9,6 +9,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <atomic>
@@ -64,6 +65,14 @@ std::optional<std::uint32_t> ColorOfResults(const QVariantMap& results) {
   return ColorFromPortal(red, green, blue);
 }
 
+// 128 random bits: another client on the bus must not be able to work out the request's path.
+QString NewHandleToken() {
+  QRandomGenerator* random = QRandomGenerator::system();
+  return QStringLiteral("tintora_%1%2")
+      .arg(random->generate64(), 16, 16, QLatin1Char('0'))
+      .arg(random->generate64(), 16, 16, QLatin1Char('0'));
+}
+
 // The path on which the portal will announce the request: it follows from our unique name and
 // the token, so the answer is watched for before the call can possibly produce it.
 QString RequestPath(const QString& uniqueName, const QString& token) {
@@ -107,8 +116,18 @@ class PortalPickService final : public QObject, public PickService {
   }
 
  private slots:
-  void responded(uint response, const QVariantMap& results) {
-    const auto color = response == kResponseSuccess ? ColorOfResults(results) : std::nullopt;
+  // Every Response on the request's path that the portal itself sends, whatever its arguments:
+  // they are decoded only once their signature is known to be the documented one, since decoding
+  // another (ua{ss}) as a{sv} crashes inside libdbus.
+  void responded(const QDBusMessage& response) {
+    if (response.signature() != kResponseSignature) {
+      finish(Dismissed());
+      return;
+    }
+    const QVariantList arguments = response.arguments();
+    const auto color = arguments.at(0).toUInt() == kResponseSuccess
+                           ? ColorOfResults(qdbus_cast<QVariantMap>(arguments.at(1)))
+                           : std::nullopt;
     finish(color ? Picked(*color) : Dismissed());
   }
 
@@ -161,7 +180,7 @@ class PortalPickService final : public QObject, public PickService {
   }
 
   void sendPickColor() {
-    const QString token = QStringLiteral("tintora%1").arg(m_request);
+    const QString token = NewHandleToken();
     watchRequest(RequestPath(m_bus.baseService(), token));
     QDBusMessage pick =
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
@@ -172,7 +191,7 @@ class PortalPickService final : public QObject, public PickService {
           if (reply.isError()) {
             finish(Dismissed());
           } else if (reply.value().path() != m_requestPath) {
-            // A portal older than handle_token chose a path of its own.
+            // The portal chose a path of its own: that one is the request.
             watchRequest(reply.value().path());
           }
         });
@@ -181,16 +200,16 @@ class PortalPickService final : public QObject, public PickService {
   void watchRequest(const QString& path) {
     unwatchRequest();
     m_requestPath = path;
-    // Any client may send a signal on this path: only the portal's own answer, of the right
-    // shape, ends the request.
-    m_bus.connect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
-                  SLOT(responded(uint, QVariantMap)));
+    // Any client may send a signal on this path: naming the portal's service lets only the
+    // portal's own reach responded.
+    m_bus.connect(kService, m_requestPath, kRequest, kResponse, this,
+                  SLOT(responded(QDBusMessage)));
   }
 
   void unwatchRequest() {
     if (m_requestPath.isEmpty()) return;
-    m_bus.disconnect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
-                     SLOT(responded(uint, QVariantMap)));
+    m_bus.disconnect(kService, m_requestPath, kRequest, kResponse, this,
+                     SLOT(responded(QDBusMessage)));
     m_requestPath.clear();
   }
 

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -165,7 +167,8 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
 }
 
 TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
-  for (const char* reply : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
+  // The portal's own answer of the wrong signature ends the request too.
+  for (const char* reply : {"colour:nan,0.5,0.5", "colour:0.5,0.5", "ua{ss}", "ua{si}"}) {
     SCOPED_TRACE(reply);
     ASSERT_TRUE(m_bus.startPortal({"--answer", reply}));
     const auto service = open();
@@ -242,6 +245,23 @@ TEST_F(PortalPickServiceTest, TheAnswerCountsWhereverTheRequestTurnsOutToBe) {
     EXPECT_EQ(answer->color, 0x996633u);
     m_bus.killPortal();
   }
+}
+
+TEST_F(PortalPickServiceTest, EachRequestHasAHandleTokenOfItsOwnThatNoOtherClientCanForetell) {
+  ASSERT_TRUE(m_bus.startPortal({"--answer", "cancel"}));
+  // Two runs of the program, two requests each.
+  for (int run = 0; run < 2; ++run) {
+    const auto service = open();
+    for (int request = 0; request < 2; ++request) ASSERT_TRUE(ask(*service));
+  }
+  const QStringList tokens = m_bus.handleTokens();
+  ASSERT_EQ(tokens.size(), 4);
+  EXPECT_EQ(QSet<QString>(tokens.begin(), tokens.end()).size(), 4)
+      << tokens.join(' ').toStdString();
+  // Each is one element of the request's object path.
+  const QRegularExpression pathElement(QStringLiteral("^[A-Za-z0-9_]+$"));
+  for (const QString& token : tokens)
+    EXPECT_TRUE(pathElement.match(token).hasMatch()) << token.toStdString();
 }
 
 TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
