@@ -223,7 +223,8 @@ void TFormTintora::PanelToolsDblClick() {
 }
 
 void TFormTintora::askForPick() {
-  m_pickService->requestPick([this](const PickService::Answer& answer) { pickAnswered(answer); });
+  m_pickService->requestPick(static_cast<std::uintptr_t>(winId()),
+                             [this](const PickService::Answer& answer) { pickAnswered(answer); });
 }
 
 void TFormTintora::pickAnswered(const PickService::Answer& answer) {

@@ -35,6 +35,12 @@ using Outcome = Answer::Outcome;
 Answer Picked(std::uint32_t color) { return {Outcome::Picked, color, {}}; }
 Answer Dismissed() { return {Outcome::Dismissed, 0, {}}; }
 Answer Unavailable() { return {Outcome::Unavailable, 0, kNoPortalMessage}; }
+Answer Silent() { return {Outcome::Unavailable, 0, kPortalSilentMessage}; }
+
+// Whether a call failed for want of an answer in time rather than by the portal's answer.
+bool WentUnanswered(const QDBusError& error) {
+  return error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout;
+}
 
 // Whether the portal object's introspection data declares Screenshot.PickColor.
 bool DeclaresPickColor(const QString& introspection) {
@@ -90,21 +96,31 @@ class PortalPickService final : public QObject, public PickService {
   Q_OBJECT
 
  public:
-  explicit PortalPickService(const std::optional<std::string>& busAddress)
-      : m_connectionName(nextConnectionName()), m_bus(ConnectToBus(busAddress, m_connectionName)) {
-    // A portal that goes away takes its pending request with it; without this, that request
-    // would stay out for good and every later press would be ignored.
+  PortalPickService(const std::optional<std::string>& busAddress, std::string_view qtPlatform,
+                    std::chrono::milliseconds callDeadline)
+      : m_connectionName(nextConnectionName()),
+        m_bus(ConnectToBus(busAddress, m_connectionName)),
+        m_qtPlatform(qtPlatform),
+        m_callDeadlineMs(static_cast<int>(callDeadline.count())) {
+    // A portal that goes away takes the request it holds with it; without this, that request
+    // would stay out for good. Before PickColor it holds none: a call to it fails on its own, and
+    // the news of an earlier portal's end must not end a request sent to its successor.
     auto* watcher =
         new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
-            [this] { finish(Dismissed()); });
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+      if (!m_requestPath.isEmpty()) finish(Dismissed());
+    });
   }
 
-  ~PortalPickService() override { QDBusConnection::disconnectFromBus(m_connectionName); }
+  ~PortalPickService() override {
+    cancelPick();
+    QDBusConnection::disconnectFromBus(m_connectionName);
+  }
 
-  void requestPick(AnswerHandler handler) override {
+  void requestPick(std::uintptr_t window, AnswerHandler handler) override {
     if (m_handler) return;
     m_handler = std::move(handler);
+    m_parentWindow = QString::fromStdString(PortalParentWindow(m_qtPlatform, window));
     if (!m_bus.isConnected()) {
       const int request = m_request;
       QTimer::singleShot(0, this, [this, request] {
@@ -113,6 +129,14 @@ class PortalPickService final : public QObject, public PickService {
       return;
     }
     checkMethod();
+  }
+
+  bool pickPending() const override { return static_cast<bool>(m_handler); }
+
+  void cancelPick() override {
+    if (!m_handler) return;
+    closeRequest();
+    endRequest();
   }
 
  private slots:
@@ -137,14 +161,22 @@ class PortalPickService final : public QObject, public PickService {
     return QStringLiteral("tintora-portal-%1").arg(++count);
   }
 
-  // Sends the call and hands its reply to onReply, unless this request has ended meanwhile.
+  // Sends the call and hands its reply to onReply, unless this request has ended meanwhile; a call
+  // that goes unanswered past the deadline ends the request.
   template <typename Reply, typename OnReply>
   void call(const QDBusMessage& message, OnReply onReply) {
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, m_callDeadlineMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, onReply, request = m_request](QDBusPendingCallWatcher* finished) {
               finished->deleteLater();
-              if (request == m_request) onReply(Reply(*finished));
+              if (request != m_request) return;
+              const Reply reply(*finished);
+              if (reply.isError() && WentUnanswered(reply.error())) {
+                closeRequest();
+                finish(Silent());
+              } else {
+                onReply(reply);
+              }
             });
   }
 
@@ -184,8 +216,7 @@ class PortalPickService final : public QObject, public PickService {
     watchRequest(RequestPath(m_bus.baseService(), token));
     QDBusMessage pick =
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
-    // No parent window: the portal's picker covers the screen anyway.
-    pick << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    pick << m_parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     call<QDBusPendingReply<QDBusObjectPath>>(
         pick, [this](const QDBusPendingReply<QDBusObjectPath>& reply) {
           if (reply.isError()) {
@@ -213,24 +244,47 @@ class PortalPickService final : public QObject, public PickService {
     m_requestPath.clear();
   }
 
-  void finish(const Answer& answer) {
+  // Asks the portal to end the picker of the request that is out, once PickColor has gone out;
+  // the portal then sends no answer, and one already on its way finds no request.
+  void closeRequest() {
+    if (m_requestPath.isEmpty()) return;
+    m_bus.send(
+        QDBusMessage::createMethodCall(kService, m_requestPath, kRequest, QStringLiteral("Close")));
+  }
+
+  // Ends the request that is out, if any, and gives its handler.
+  AnswerHandler endRequest() {
     unwatchRequest();
     ++m_request;
+    return std::exchange(m_handler, {});
+  }
+
+  void finish(const Answer& answer) {
     // A stray signal on a path still watched finds no request to end.
-    if (AnswerHandler handler = std::exchange(m_handler, {})) handler(answer);
+    if (AnswerHandler handler = endRequest()) handler(answer);
   }
 
   QString m_connectionName;
   QDBusConnection m_bus;
+  std::string m_qtPlatform;
+  int m_callDeadlineMs;
   AnswerHandler m_handler;  // set while a request is out
   int m_request = 0;        // tells a late reply of an ended request from the current one
+  QString m_parentWindow;
   QString m_requestPath;
 };
 
 }  // namespace
 
-std::unique_ptr<PickService> OpenPortalPickService(const std::optional<std::string>& busAddress) {
-  return std::make_unique<PortalPickService>(busAddress);
+std::string PortalParentWindow(std::string_view qtPlatform, std::uintptr_t window) {
+  if (qtPlatform != "xcb") return {};
+  return "x11:" + QString::number(static_cast<qulonglong>(window), 16).toStdString();
+}
+
+std::unique_ptr<PickService> OpenPortalPickService(const std::optional<std::string>& busAddress,
+                                                   std::string_view qtPlatform,
+                                                   std::chrono::milliseconds callDeadline) {
+  return std::make_unique<PortalPickService>(busAddress, qtPlatform, callDeadline);
 }
 
 }  // namespace tintora
