@@ -1,4 +1,4 @@
-# One pick through the real desktop portal on a headless Wayland desktop: sway with Xwayland, the
+# Picks through the real desktop portal on a headless Wayland desktop: sway with Xwayland, the
 # xdg-desktop-portal frontend and its wlroots backend, which reads the pixel with grim. The
 # program runs on xcb through Xwayland, as it would on such a desktop, so that xdotool can click
 # its Picker. The one step of the portal that wants a person, the click in slurp that chooses the
