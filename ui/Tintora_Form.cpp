@@ -30,6 +30,12 @@ constexpr QPoint kWindowPosition{451, 480};
 constexpr char kAskedPickToolTip[] =
     "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on this "
     "desktop)";
+// The Picker's caption and tip while the desktop's picker is open, however long the user takes
+// there, and the layout's caption it then returns to.
+constexpr char kPickerCaption[] = "Picker";
+constexpr char kPickWaitCaption[] = "Waiting...";
+constexpr char kPickWaitToolTip[] =
+    "Waiting for a pixel from the desktop's own picker: click here again or press Esc to cancel";
 
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
@@ -206,6 +212,7 @@ void TFormTintora::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFormTintora::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && cancelPickWait()) return;
   if (!m_pickingByKeyboard) {
     QWidget::keyPressEvent(event);
     return;
@@ -279,11 +286,29 @@ void TFormTintora::colorDialogKeyPressed() {
 }
 
 void TFormTintora::askForPick() {
-  m_pickService->requestPick([this](const PickService::Answer& answer) { pickAnswered(answer); });
+  // A press while the desktop's picker is open is how the user gives up on it.
+  if (cancelPickWait()) return;
+  showPickWait(true);
+  m_pickService->requestPick(static_cast<std::uintptr_t>(winId()),
+                             [this](const PickService::Answer& answer) { pickAnswered(answer); });
+}
+
+bool TFormTintora::cancelPickWait() {
+  if (!m_pickService || !m_pickService->pickPending()) return false;
+  m_pickService->cancelPick();
+  showPickWait(false);
+  return true;
+}
+
+void TFormTintora::showPickWait(bool waiting) {
+  QPushButton* picker = m_ui->btnColorPicker;
+  picker->setText(QString::fromUtf8(waiting ? kPickWaitCaption : kPickerCaption));
+  picker->setToolTip(QString::fromUtf8(waiting ? kPickWaitToolTip : kAskedPickToolTip));
 }
 
 void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
+  showPickWait(false);
   if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
   if (answer.outcome == Outcome::Unavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.
