@@ -26,7 +26,7 @@ ScreenAccess OpenScreen() {
                                            sessionType.toStdString());
   switch (kind) {
     case ScreenKind::Portal:
-      return OpenPortalPickService(SessionBusAddress());
+      return OpenPortalPickService(SessionBusAddress(), platform.toStdString());
     case ScreenKind::X11:
       return {OpenDisplayDC(), std::make_unique<XcbGrabWatch>()};
     case ScreenKind::Unreadable:

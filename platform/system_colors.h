@@ -43,7 +43,9 @@ struct SysColor {
 };
 
 // The element colour of a system colour index, as a colour word 0x00BBGGRR. Read afresh on each
-// call, so a changed application palette shows at once. Any index outside 0 to 30 gives 0.
+// call, so a changed application palette shows at once. A style sheet restyles widgets, each its
+// own way, and changes none of these: they are the desktop's colours, one value whoever asks.
+// Any index outside 0 to 30 gives 0.
 std::uint32_t GetSysColor(int index);
 
 }  // namespace tintora

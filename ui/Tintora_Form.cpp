@@ -26,6 +26,13 @@ namespace {
 // window off the screen.
 constexpr QPoint kWindowPosition{451, 480};
 
+// Where the desktop picks, a press only asks it to: there is no press and drag.
+QString AskedPickToolTip() {
+  return TFormTintora::tr(
+      "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on "
+      "this desktop)");
+}
+
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
 void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
@@ -114,12 +121,7 @@ void TFormTintora::FormCreate() {
   if (m_grabWatch) {
     m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
   }
-  // Where the desktop picks, a press only asks it to: there is no press and drag.
-  if (m_pickService) {
-    m_ui->btnColorPicker->setToolTip(
-        tr("Click here, then pick a pixel with the desktop's own picker (dragging does not pick "
-           "on this desktop)"));
-  }
+  if (m_pickService) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
   m_picking = false;
 }
 
@@ -206,6 +208,7 @@ void TFormTintora::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFormTintora::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && cancelPickWait()) return;
   if (!m_pickingByKeyboard) {
     QWidget::keyPressEvent(event);
     return;
@@ -279,11 +282,34 @@ void TFormTintora::colorDialogKeyPressed() {
 }
 
 void TFormTintora::askForPick() {
-  m_pickService->requestPick([this](const PickService::Answer& answer) { pickAnswered(answer); });
+  // A press while the desktop's picker is open is how the user gives up on it.
+  if (cancelPickWait()) return;
+  showPickWait(true);
+  m_pickService->requestPick(static_cast<std::uintptr_t>(winId()),
+                             [this](const PickService::Answer& answer) { pickAnswered(answer); });
+}
+
+bool TFormTintora::cancelPickWait() {
+  if (!m_pickService || !m_pickService->pickPending()) return false;
+  m_pickService->cancelPick();
+  showPickWait(false);
+  return true;
+}
+
+void TFormTintora::showPickWait(bool waiting) {
+  QPushButton* picker = m_ui->btnColorPicker;
+  // While the desktop's picker is open, however long the user takes there; then the layout's
+  // caption again.
+  //: Picker's caption while the desktop's picker is open; the button is 65 px wide at 8 pt.
+  picker->setText(waiting ? tr("Waiting...") : tr("Picker"));
+  picker->setToolTip(waiting ? tr("Waiting for a pixel from the desktop's own picker: click here "
+                                  "again or press Esc to cancel")
+                             : AskedPickToolTip());
 }
 
 void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
+  showPickWait(false);
   if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
   if (answer.outcome == Outcome::Unavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.

@@ -90,7 +90,12 @@ class TFormTintora : public QWidget {
   void colorDialogKeyPressed();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
+  // Where the desktop picks: asks it for one pick, or, while it is asked already, cancels that.
   void askForPick();
+  // Gives up on the pick that the desktop was asked for; false when none is asked for.
+  bool cancelPickWait();
+  // The Picker shows while the desktop is asked, and says how to give up.
+  void showPickWait(bool waiting);
   void pickAnswered(const tintora::PickService::Answer& answer);
   void grabEnded(std::uintptr_t nativeWindow);
 

@@ -9,6 +9,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <atomic>
@@ -34,6 +35,12 @@ using Outcome = Answer::Outcome;
 Answer Picked(std::uint32_t color) { return {Outcome::Picked, color, {}}; }
 Answer Dismissed() { return {Outcome::Dismissed, 0, {}}; }
 Answer Unavailable() { return {Outcome::Unavailable, 0, kNoPortalMessage}; }
+Answer Silent() { return {Outcome::Unavailable, 0, kPortalSilentMessage}; }
+
+// Whether a call failed for want of an answer in time rather than by the portal's answer.
+bool WentUnanswered(const QDBusError& error) {
+  return error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout;
+}
 
 // Whether the portal object's introspection data declares Screenshot.PickColor.
 bool DeclaresPickColor(const QString& introspection) {
@@ -64,6 +71,14 @@ std::optional<std::uint32_t> ColorOfResults(const QVariantMap& results) {
   return ColorFromPortal(red, green, blue);
 }
 
+// 128 random bits: another client on the bus must not be able to work out the request's path.
+QString NewHandleToken() {
+  QRandomGenerator* random = QRandomGenerator::system();
+  return QStringLiteral("tintora_%1%2")
+      .arg(random->generate64(), 16, 16, QLatin1Char('0'))
+      .arg(random->generate64(), 16, 16, QLatin1Char('0'));
+}
+
 // The path on which the portal will announce the request: it follows from our unique name and
 // the token, so the answer is watched for before the call can possibly produce it.
 QString RequestPath(const QString& uniqueName, const QString& token) {
@@ -81,21 +96,31 @@ class PortalPickService final : public QObject, public PickService {
   Q_OBJECT
 
  public:
-  explicit PortalPickService(const std::optional<std::string>& busAddress)
-      : m_connectionName(nextConnectionName()), m_bus(ConnectToBus(busAddress, m_connectionName)) {
-    // A portal that goes away takes its pending request with it; without this, that request
-    // would stay out for good and every later press would be ignored.
+  PortalPickService(const std::optional<std::string>& busAddress, std::string_view qtPlatform,
+                    std::chrono::milliseconds callDeadline)
+      : m_connectionName(nextConnectionName()),
+        m_bus(ConnectToBus(busAddress, m_connectionName)),
+        m_qtPlatform(qtPlatform),
+        m_callDeadlineMs(static_cast<int>(callDeadline.count())) {
+    // A portal that goes away takes the request it holds with it; without this, that request
+    // would stay out for good. Before PickColor it holds none: a call to it fails on its own, and
+    // the news of an earlier portal's end must not end a request sent to its successor.
     auto* watcher =
         new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
-            [this] { finish(Dismissed()); });
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+      if (!m_requestPath.isEmpty()) finish(Dismissed());
+    });
   }
 
-  ~PortalPickService() override { QDBusConnection::disconnectFromBus(m_connectionName); }
+  ~PortalPickService() override {
+    cancelPick();
+    QDBusConnection::disconnectFromBus(m_connectionName);
+  }
 
-  void requestPick(AnswerHandler handler) override {
+  void requestPick(std::uintptr_t window, AnswerHandler handler) override {
     if (m_handler) return;
     m_handler = std::move(handler);
+    m_parentWindow = QString::fromStdString(PortalParentWindow(m_qtPlatform, window));
     if (!m_bus.isConnected()) {
       const int request = m_request;
       QTimer::singleShot(0, this, [this, request] {
@@ -106,9 +131,27 @@ class PortalPickService final : public QObject, public PickService {
     checkMethod();
   }
 
+  bool pickPending() const override { return static_cast<bool>(m_handler); }
+
+  void cancelPick() override {
+    if (!m_handler) return;
+    closeRequest();
+    endRequest();
+  }
+
  private slots:
-  void responded(uint response, const QVariantMap& results) {
-    const auto color = response == kResponseSuccess ? ColorOfResults(results) : std::nullopt;
+  // Every Response on the request's path that the portal itself sends, whatever its arguments:
+  // they are decoded only once their signature is known to be the documented one, since decoding
+  // another (ua{ss}) as a{sv} crashes inside libdbus.
+  void responded(const QDBusMessage& response) {
+    if (response.signature() != kResponseSignature) {
+      finish(Dismissed());
+      return;
+    }
+    const QVariantList arguments = response.arguments();
+    const auto color = arguments.at(0).toUInt() == kResponseSuccess
+                           ? ColorOfResults(qdbus_cast<QVariantMap>(arguments.at(1)))
+                           : std::nullopt;
     finish(color ? Picked(*color) : Dismissed());
   }
 
@@ -118,14 +161,22 @@ class PortalPickService final : public QObject, public PickService {
     return QStringLiteral("tintora-portal-%1").arg(++count);
   }
 
-  // Sends the call and hands its reply to onReply, unless this request has ended meanwhile.
+  // Sends the call and hands its reply to onReply, unless this request has ended meanwhile; a call
+  // that goes unanswered past the deadline ends the request.
   template <typename Reply, typename OnReply>
   void call(const QDBusMessage& message, OnReply onReply) {
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, m_callDeadlineMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, onReply, request = m_request](QDBusPendingCallWatcher* finished) {
               finished->deleteLater();
-              if (request == m_request) onReply(Reply(*finished));
+              if (request != m_request) return;
+              const Reply reply(*finished);
+              if (reply.isError() && WentUnanswered(reply.error())) {
+                closeRequest();
+                finish(Silent());
+              } else {
+                onReply(reply);
+              }
             });
   }
 
@@ -161,18 +212,17 @@ class PortalPickService final : public QObject, public PickService {
   }
 
   void sendPickColor() {
-    const QString token = QStringLiteral("tintora%1").arg(m_request);
+    const QString token = NewHandleToken();
     watchRequest(RequestPath(m_bus.baseService(), token));
     QDBusMessage pick =
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
-    // No parent window: the portal's picker covers the screen anyway.
-    pick << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    pick << m_parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     call<QDBusPendingReply<QDBusObjectPath>>(
         pick, [this](const QDBusPendingReply<QDBusObjectPath>& reply) {
           if (reply.isError()) {
             finish(Dismissed());
           } else if (reply.value().path() != m_requestPath) {
-            // A portal older than handle_token chose a path of its own.
+            // The portal chose a path of its own: that one is the request.
             watchRequest(reply.value().path());
           }
         });
@@ -181,37 +231,60 @@ class PortalPickService final : public QObject, public PickService {
   void watchRequest(const QString& path) {
     unwatchRequest();
     m_requestPath = path;
-    // Any client may send a signal on this path: only the portal's own answer, of the right
-    // shape, ends the request.
-    m_bus.connect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
-                  SLOT(responded(uint, QVariantMap)));
+    // Any client may send a signal on this path: naming the portal's service lets only the
+    // portal's own reach responded.
+    m_bus.connect(kService, m_requestPath, kRequest, kResponse, this,
+                  SLOT(responded(QDBusMessage)));
   }
 
   void unwatchRequest() {
     if (m_requestPath.isEmpty()) return;
-    m_bus.disconnect(kService, m_requestPath, kRequest, kResponse, kResponseSignature, this,
-                     SLOT(responded(uint, QVariantMap)));
+    m_bus.disconnect(kService, m_requestPath, kRequest, kResponse, this,
+                     SLOT(responded(QDBusMessage)));
     m_requestPath.clear();
   }
 
-  void finish(const Answer& answer) {
+  // Asks the portal to end the picker of the request that is out, once PickColor has gone out;
+  // the portal then sends no answer, and one already on its way finds no request.
+  void closeRequest() {
+    if (m_requestPath.isEmpty()) return;
+    m_bus.send(
+        QDBusMessage::createMethodCall(kService, m_requestPath, kRequest, QStringLiteral("Close")));
+  }
+
+  // Ends the request that is out, if any, and gives its handler.
+  AnswerHandler endRequest() {
     unwatchRequest();
     ++m_request;
+    return std::exchange(m_handler, {});
+  }
+
+  void finish(const Answer& answer) {
     // A stray signal on a path still watched finds no request to end.
-    if (AnswerHandler handler = std::exchange(m_handler, {})) handler(answer);
+    if (AnswerHandler handler = endRequest()) handler(answer);
   }
 
   QString m_connectionName;
   QDBusConnection m_bus;
+  std::string m_qtPlatform;
+  int m_callDeadlineMs;
   AnswerHandler m_handler;  // set while a request is out
   int m_request = 0;        // tells a late reply of an ended request from the current one
+  QString m_parentWindow;
   QString m_requestPath;
 };
 
 }  // namespace
 
-std::unique_ptr<PickService> OpenPortalPickService(const std::optional<std::string>& busAddress) {
-  return std::make_unique<PortalPickService>(busAddress);
+std::string PortalParentWindow(std::string_view qtPlatform, std::uintptr_t window) {
+  if (qtPlatform != "xcb") return {};
+  return "x11:" + QString::number(static_cast<qulonglong>(window), 16).toStdString();
+}
+
+std::unique_ptr<PickService> OpenPortalPickService(const std::optional<std::string>& busAddress,
+                                                   std::string_view qtPlatform,
+                                                   std::chrono::milliseconds callDeadline) {
+  return std::make_unique<PortalPickService>(busAddress, qtPlatform, callDeadline);
 }
 
 }  // namespace tintora

@@ -11,13 +11,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/system_colors.h"
@@ -565,7 +570,7 @@ TEST_F(ColorBoxTest, AtTwiceTheDensityTheBorderKeepsToTheSwatchEdge) {
   {
     QPainter painter(&image);
     PaintColorEntry(painter, QRect(0, 0, 40, ColorBox::kItemHeight), {"", 0x00FFFF, false, false},
-                    *m_box);
+                    *m_box, m_box->palette());
   }
   const ColorWord window = GetSysColor(5);
   const ColorWord yellow = 0x00FFFF, black = 0;
@@ -685,6 +690,67 @@ TEST_F(ColorBoxTest, TheClosedListDrawsItsEntryByTheSameRoutine) {
   m_box->setSelected(0x800000);
   image = m_box->grab().toImage();
   ExpectSwatch(image, left, top, 0x800000, 0x800000, GetSysColor(5), "Navy without focus");
+}
+
+// How far the entry's text goes from the background towards the text colour at its most covered
+// glyph pixel: 1 where a pixel carries the text colour itself. Read on the channel that differs
+// most between the two.
+double TextCoverage(const QImage& image, const QRect& entry, ColorWord background, ColorWord text) {
+  int shift = 0, span = 0;
+  for (int s : {0, 8, 16}) {
+    const int d = static_cast<int>((text >> s) & 0xFF) - static_cast<int>((background >> s) & 0xFF);
+    if (std::abs(d) > std::abs(span)) std::tie(shift, span) = std::pair{s, d};
+  }
+  const int from = static_cast<int>((background >> shift) & 0xFF);
+  double best = 0;
+  for (int y = entry.top() + 1; y < entry.bottom(); ++y) {
+    for (int x = entry.left() + entry.height() + 4; x < entry.right(); ++x) {
+      const int value = static_cast<int>((PixelAt(image, x, y) >> shift) & 0xFF);
+      best = std::max(best, (value - from) / static_cast<double>(span));
+    }
+  }
+  return best;
+}
+
+ColorWord WordOf(const QColor& color) {
+  return static_cast<ColorWord>(color.red() | color.green() << 8 | color.blue() << 16);
+}
+
+TEST_F(ColorBoxTest, EntriesTakeBackgroundTextAndSelectionFromTheListsOwnPalette) {
+  // Colours unlike the application's, as a style sheet or a palette of the list's own sets them.
+  QPalette palette = m_box->palette();
+  const QColor base(0x10, 0x20, 0x30), text(0xF0, 0xE0, 0xD0);
+  const QColor highlight(0xE0, 0xC0, 0x40), highlightedText(0x20, 0x10, 0x00);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Highlight, highlight);
+  palette.setColor(QPalette::HighlightedText, highlightedText);
+  m_box->setPalette(palette);
+  ASSERT_NE(WordOf(base), GetSysColor(5));
+  m_box->setSelected(0xFF);  // Red
+
+  const auto expectEntry = [](const QImage& image, const QRect& entry, const QColor& background,
+                              const QColor& ink, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(PixelAt(image, entry.left() + ColorBox::kItemHeight + 1, entry.center().y()),
+              WordOf(background));
+    EXPECT_GE(TextCoverage(image, entry, WordOf(background), WordOf(ink)), 0.9);
+  };
+  m_host.setFocus();
+  expectEntry(m_box->grab().toImage(), FieldEntry(*m_box), base, text, "the closed list");
+  enterWithTab();
+  expectEntry(m_box->grab().toImage(), FieldEntry(*m_box), highlight, highlightedText,
+              "the focused closed list");
+  key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(open());
+  for (int row : {kRed, kMaroon}) {
+    const QModelIndex index = m_box->model()->index(row, 0);
+    view()->scrollTo(index);
+    const bool highlighted = row == kRed;
+    expectEntry(view()->viewport()->grab().toImage(), view()->visualRect(index),
+                highlighted ? highlight : base, highlighted ? highlightedText : text,
+                highlighted ? "the highlighted row" : "another row");
+  }
 }
 
 }  // namespace

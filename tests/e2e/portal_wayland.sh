@@ -1,8 +1,9 @@
-# One pick through the real desktop portal on a headless Wayland desktop: sway with Xwayland, the
+# Picks through the real desktop portal on a headless Wayland desktop: sway with Xwayland, the
 # xdg-desktop-portal frontend and its wlroots backend, which reads the pixel with grim. The
 # program runs on xcb through Xwayland, as it would on such a desktop, so that xdotool can click
 # its Picker. The one step of the portal that wants a person, the click in slurp that chooses the
-# point, answers at once with a fixed point instead.
+# point, answers with a fixed point instead: at once, or once the test lets it, as a user who takes
+# their time would.
 source "$(dirname "$0")/lib.sh"
 
 # sway will not run as root: the test then runs itself again as nobody, on copies that nobody can
@@ -24,18 +25,37 @@ stop_desktop() {
 }
 trap stop_desktop EXIT
 
-# The desktop's background, and the point that the scripted slurp chooses on it.
+# The desktop's background: one colour, but nine of their own around the point that the scripted
+# slurp chooses, one a pixel, so that a pick one pixel off in any direction shows. Rows from the
+# point's row above to the one below, each from its column left to the one right.
 BACKGROUND="#3366CC"
-POINT="40,40"
+POINT_X=40
+POINT_Y=40
+AROUND=("#102030" "#405060" "#708090"
+  "#A0B0C0" "#D23C5A" "#E0F000"
+  "#00FF80" "#8000FF" "#FF8000")
+PICKED=${AROUND[4]}
 
 export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP" XDG_CURRENT_DESKTOP=sway
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$E2E_TMP/bin"
-printf '#!/bin/sh\necho "%s 1x1"\n' "$POINT" >"$E2E_TMP/bin/slurp"
+# While the file slurp-holds exists, the user is still choosing.
+cat >"$E2E_TMP/bin/slurp" <<EOF
+#!/bin/sh
+for _ in \$(seq 200); do [ -e "$E2E_TMP/slurp-holds" ] || break; sleep 0.05; done
+echo "$POINT_X,$POINT_Y 1x1"
+EOF
 chmod +x "$E2E_TMP/bin/slurp"
+# neighbour DX DY: the point's neighbour there, as "X Y".
+neighbour() { echo "$((POINT_X + $1)) $((POINT_Y + $2))"; }
+draw=()
+for i in "${!AROUND[@]}"; do
+  draw+=(-fill "${AROUND[i]}" -draw "point $(neighbour $((i % 3 - 1)) $((i / 3 - 1)) | tr ' ' ,)")
+done
+convert -size 800x600 "xc:$BACKGROUND" "${draw[@]}" "PNG24:$E2E_TMP/background.png"
 cat >"$E2E_TMP/sway.conf" <<EOF
 output HEADLESS-1 resolution 800x600 position 0 0
-output * bg $BACKGROUND solid_color
+output * bg $E2E_TMP/background.png center
 default_border none
 xwayland force
 exec echo \$DISPLAY >$E2E_TMP/xdisplay
@@ -46,6 +66,11 @@ EOF
   read -r BUS_PID
 } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS
+# What the program asks of the portal, read back below.
+dbus-monitor --session "type='method_call',interface='org.freedesktop.portal.Screenshot'" \
+  "type='method_call',interface='org.freedesktop.portal.Request'" "type='method_return'" \
+  >"$E2E_TMP/monitor.log" 2>&1 &
+DESKTOP_PIDS+=($!)
 # The wlroots backend will not start without PipeWire, for its screen casts.
 pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
 DESKTOP_PIDS+=($!)
@@ -80,15 +105,63 @@ swatch_shows() {
   [[ "$(screen_pixel $((x + swatch_x)) $((y + swatch_y)))" == "$1" ]]
 }
 
+# parent_window_asked: the parent window of the first PickColor call.
+parent_window_asked() {
+  grep -A1 'member=PickColor' "$E2E_TMP/monitor.log" | sed -n 's/^ *string "\(.*\)"$/\1/p' |
+    head -n1
+}
+pick_calls() { grep -c 'member=PickColor' "$E2E_TMP/monitor.log"; }
+# request_paths: the path of each request, from the replies to the PickColor calls. A reply names
+# its call by the caller's name and the call's serial.
+request_paths() {
+  awk '
+    function field(name) {
+      if (!match($0, " " name "=[^ ]+")) return ""
+      return substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 2)
+    }
+    /member=PickColor/ { asked[field("sender") " " field("serial")] = 1 }
+    /^method return/ { reply = (field("destination") " " field("reply_serial")) in asked; next }
+    reply && /object path/ { gsub(/.*object path "|"$/, ""); print }
+    { reply = 0 }' "$E2E_TMP/monitor.log"
+}
+# closed_paths: each path that Request.Close went to.
+closed_paths() {
+  grep 'interface=org.freedesktop.portal.Request; member=Close' "$E2E_TMP/monitor.log" |
+    sed 's/.* path=\([^;]*\);.*/\1/'
+}
+
 start_tintora QT_QPA_PLATFORM=xcb
-check_eq "the point the portal will pick" "$BACKGROUND" "$(screen_pixel ${POINT/,/ })"
+for i in "${!AROUND[@]}"; do
+  check_eq "the pixel at $(neighbour $((i % 3 - 1)) $((i / 3 - 1)))" "${AROUND[i]}" \
+    "$(screen_pixel $(neighbour $((i % 3 - 1)) $((i / 3 - 1))))"
+done
 swatch_shows "#000000" || fail "the swatch does not start black"
 
 click_client $PICKER
-wait_until swatch_shows "$BACKGROUND" || true
-swatch_shows "$BACKGROUND" || fail "no pick came back: $(tail -n 20 "$E2E_TMP/xdpw.log")"
-# #3366CC: red 0x33 in the decimal word's low byte.
-check_eq "decimal after the portal's pick" "13395507" "$(decimal_text)"
+wait_until swatch_shows "$PICKED" || true
+swatch_shows "$PICKED" || fail "no pick of $PICKED came back: $(tail -n 20 "$E2E_TMP/xdpw.log")"
+# Red in the decimal word's low byte.
+check_eq "decimal after the portal's pick" \
+  "$((0x${PICKED:5:2} << 16 | 0x${PICKED:3:2} << 8 | 0x${PICKED:1:2}))" "$(decimal_text)"
+# Qt runs on xcb here: the picker belongs to the window by its X id.
+check_eq "the parent window of the pick" "$(printf 'x11:%x' "$WINDOW")" "$(parent_window_asked)"
+
+# Giving up while the user is still choosing: Escape closes the request on the portal's own path,
+# and what the portal then finds comes to nothing.
+click_client $DECIMAL_FIELD
+keys ctrl+a 0
+swatch_shows "#000000" || fail "the colour was not reset before the cancelled pick"
+touch "$E2E_TMP/slurp-holds"
+click_client $PICKER
+wait_until test "$(pick_calls)" -eq 2 || fail "no second PickColor: $(tail -n 20 "$E2E_TMP/xdp.log")"
+wait_until test "$(request_paths | wc -l)" -eq 2 || fail "no path for the second request"
+keys Escape
+wait_until test -n "$(closed_paths)" || fail "Escape sent no Request.Close"
+check_eq "the path closed" "$(request_paths | tail -n1)" "$(closed_paths)"
+rm "$E2E_TMP/slurp-holds"
+sleep 1
+swatch_shows "#000000" || fail "the cancelled pick changed the colour"
+check_eq "decimal after the cancelled pick" "0" "$(decimal_text)"
 
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -121,14 +124,21 @@ class PortalPickServiceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(m_bus.address().isEmpty()) << m_bus.error().toStdString(); }
 
-  std::unique_ptr<PickService> open() {
-    return OpenPortalPickService(m_bus.address().toStdString());
+  std::unique_ptr<PickService> open(std::chrono::milliseconds callDeadline = kPortalCallDeadline,
+                                    std::string_view qtPlatform = {}) {
+    return OpenPortalPickService(m_bus.address().toStdString(), qtPlatform, callDeadline);
+  }
+
+  // Sends one request, whose answer lands in answer.
+  static void send(PickService& service, std::optional<PickService::Answer>& answer,
+                   std::uintptr_t window = 0) {
+    service.requestPick(window, [&answer](const PickService::Answer& a) { answer = a; });
   }
 
   // Asks once and waits for the answer.
   static std::optional<PickService::Answer> ask(PickService& service) {
     std::optional<PickService::Answer> answer;
-    service.requestPick([&answer](const PickService::Answer& a) { answer = a; });
+    send(service, answer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     return answer;
   }
@@ -165,7 +175,8 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
 }
 
 TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
-  for (const char* reply : {"colour:nan,0.5,0.5", "colour:0.5,0.5"}) {
+  // The portal's own answer of the wrong signature ends the request too.
+  for (const char* reply : {"colour:nan,0.5,0.5", "colour:0.5,0.5", "ua{ss}", "ua{si}"}) {
     SCOPED_TRACE(reply);
     ASSERT_TRUE(m_bus.startPortal({"--answer", reply}));
     const auto service = open();
@@ -180,7 +191,7 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
   const auto service = open();
   std::optional<PickService::Answer> answer;
-  service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
+  send(*service, answer);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
   m_bus.killPortal();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
@@ -192,31 +203,181 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
 }
 
 TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
-  // Any client on the bus can send a Response on the request's path, and this one does first.
-  ASSERT_TRUE(m_bus.startPortal(
-      {"--hold", "--answer", "colour:1,1,1", "--impostor", "colour:0.2,0.4,0.6"}));
-  const auto service = open();
+  // Another client on the bus sends a Response while the request is out, before the portal
+  // answers: one that knows the request's path, or one that tries every client and every path
+  // a guessable token would give. Nothing it sends may decide, end or break the pick, whatever
+  // its signature.
+  for (const QStringList& impostor : {
+           QStringList{"--impostor", "colour:0.2,0.4,0.6"},
+           QStringList{"--impostor", "cancel"},
+           QStringList{"--impostor", "ua{ss}"},
+           QStringList{"--impostor", "ua{si}"},
+           QStringList{"--blind-impostor", "colour:0.2,0.4,0.6"},
+           QStringList{"--blind-impostor", "cancel"},
+           QStringList{"--blind-impostor", "ua{ss}"},
+           QStringList{"--blind-impostor", "ua{si}"},
+       }) {
+    SCOPED_TRACE(impostor.join(' ').toStdString());
+    ASSERT_TRUE(m_bus.startPortal(QStringList{"--hold", "--answer", "colour:1,1,1"} + impostor));
+    const auto service = open();
+    std::optional<PickService::Answer> answer;
+    send(*service, answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+    QTest::qWait(300);
+    EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
+    m_bus.answerHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->color, 0xFFFFFFu);
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, TheAnswerCountsWhereverTheRequestTurnsOutToBe) {
+  struct Case {
+    const char* what;
+    QStringList portal;
+  };
+  for (const Case& c : {
+           Case{"on the path that the token gives", {}},
+           // The answer may overtake the call's reply: it is watched for before the call.
+           Case{"before the call's reply", {"--answer-first"}},
+           Case{"on a path of the portal's own choosing", {"--own-path"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(m_bus.startPortal(QStringList{"--answer", "colour:0.2,0.4,0.6"} + c.portal));
+    const auto service = open();
+    const auto answer = ask(*service);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->color, 0x996633u);
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, EachRequestHasAHandleTokenOfItsOwnThatNoOtherClientCanForetell) {
+  ASSERT_TRUE(m_bus.startPortal({"--answer", "cancel"}));
+  // Two runs of the program, two requests each.
+  for (int run = 0; run < 2; ++run) {
+    const auto service = open();
+    for (int request = 0; request < 2; ++request) ASSERT_TRUE(ask(*service));
+  }
+  const QStringList tokens = m_bus.handleTokens();
+  ASSERT_EQ(tokens.size(), 4);
+  EXPECT_EQ(QSet<QString>(tokens.begin(), tokens.end()).size(), 4)
+      << tokens.join(' ').toStdString();
+  // Each is one element of the request's object path.
+  const QRegularExpression pathElement(QStringLiteral("^[A-Za-z0-9_]+$"));
+  for (const QString& token : tokens)
+    EXPECT_TRUE(pathElement.match(token).hasMatch()) << token.toStdString();
+}
+
+TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsAnswer) {
+  for (const QStringList& portal : {QStringList{}, QStringList{"--own-path"}}) {
+    SCOPED_TRACE(portal.join(' ').toStdString());
+    ASSERT_TRUE(m_bus.startPortal(QStringList{"--hold", "--answer", "colour:1,1,1"} + portal));
+    const auto service = open();
+    std::optional<PickService::Answer> answer;
+    send(*service, answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+    // The path comes with the call's reply, which may still be on its way.
+    QTest::qWait(100);
+    EXPECT_TRUE(service->pickPending());
+    service->cancelPick();
+    EXPECT_FALSE(service->pickPending());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_bus.closedPaths().isEmpty(); }, 5000));
+    EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
+    // An answer that crossed the Close on its way finds no request.
+    m_bus.answerHeld();
+    QTest::qWait(200);
+    EXPECT_FALSE(answer.has_value());
+    // Nor does the next request wait for it.
+    std::optional<PickService::Answer> next;
+    send(*service, next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 2; }, 5000));
+    QTest::qWait(100);
+    m_bus.answerHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.has_value(); }, 5000));
+    EXPECT_EQ(next->outcome, Outcome::Picked);
+    EXPECT_FALSE(answer.has_value());
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutClosesItAndNeverAnswers) {
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
+  auto service = open();
   std::optional<PickService::Answer> answer;
-  service->requestPick([&answer](const PickService::Answer& a) { answer = a; });
+  send(*service, answer);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-  QTest::qWait(300);
-  EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
+  service.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_bus.closedPaths().isEmpty(); }, 5000));
+  EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
+  m_bus.answerHeld();
+  QTest::qWait(200);
+  EXPECT_FALSE(answer.has_value());
+}
+
+TEST_F(PortalPickServiceTest, ACallLeftUnansweredSaysSoOnceItsDeadlinePasses) {
+  constexpr std::chrono::milliseconds kDeadline{300};
+  struct Case {
+    const char* muted;
+    int closes;  // the request abandoned, once PickColor has gone out
+  };
+  for (const Case& c : {Case{"Introspect", 0}, Case{"Get", 0}, Case{"PickColor", 1}}) {
+    SCOPED_TRACE(c.muted);
+    ASSERT_TRUE(m_bus.startPortal({"--mute", c.muted, "--answer", "colour:1,1,1"}));
+    const auto service = open(kDeadline);
+    QElapsedTimer clock;
+    clock.start();
+    const auto answer = ask(*service);
+    ASSERT_TRUE(answer);
+    EXPECT_LT(clock.elapsed(), 3 * kDeadline.count());
+    EXPECT_EQ(answer->outcome, Outcome::Unavailable);
+    EXPECT_EQ(answer->message, kPortalSilentMessage);
+    EXPECT_FALSE(service->pickPending());
+    EXPECT_EQ(m_bus.closedPaths().size(), c.closes);
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, TheUsersChoosingInThePortalsPickerHasNoDeadline) {
+  constexpr std::chrono::milliseconds kDeadline{300};
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:0.2,0.4,0.6"}));
+  const auto service = open(kDeadline);
+  std::optional<PickService::Answer> answer;
+  send(*service, answer);
+  QTest::qWait(4 * kDeadline.count());
+  EXPECT_FALSE(answer.has_value());
+  EXPECT_TRUE(service->pickPending());
   m_bus.answerHeld();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
   EXPECT_EQ(answer->outcome, Outcome::Picked);
-  EXPECT_EQ(answer->color, 0xFFFFFFu);
+  EXPECT_EQ(answer->color, 0x996633u);
 }
 
-TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutNeverAnswers) {
-  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", "colour:1,1,1"}));
-  auto service = open();
-  bool answered = false;
-  service->requestPick([&answered](const PickService::Answer&) { answered = true; });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-  service.reset();
-  m_bus.answerHeld();
-  QTest::qWait(200);
-  EXPECT_FALSE(answered);
+TEST_F(PortalPickServiceTest, PickColorNamesTheWindowThatAsksWhereQtCanNameIt) {
+  struct Case {
+    const char* qtPlatform;
+    std::uintptr_t window;
+    const char* parentWindow;
+  };
+  ASSERT_TRUE(m_bus.startPortal({"--answer", "cancel"}));
+  for (const Case& c : {
+           Case{"xcb", 0x3a00007, "x11:3a00007"},
+           Case{"xcb", 0xffffffff, "x11:ffffffff"},
+           // Qt 6.4 has no handle of a Wayland window to give.
+           Case{"wayland", 0x55d0c0ffee00, ""},
+           Case{"offscreen", 1, ""},
+       }) {
+    SCOPED_TRACE(c.qtPlatform);
+    const auto service = open(kPortalCallDeadline, c.qtPlatform);
+    std::optional<PickService::Answer> answer;
+    send(*service, answer, c.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    ASSERT_FALSE(m_bus.parentWindows().isEmpty());
+    EXPECT_EQ(m_bus.parentWindows().last(), QLatin1String(c.parentWindow));
+  }
 }
 
 }  // namespace

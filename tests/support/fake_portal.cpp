@@ -1,13 +1,21 @@
 // A stand-in for the desktop portal's Screenshot interface, for tests on a private session bus:
 //   fake_portal [--version N] [--without-pick-color] [--answer WHAT] [--delay MS] [--hold]
-//               [--impostor WHAT]
-// WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error; given more than once, the
-// requests get the answers in turn and the last one repeats; without it, every request fails. Each
-// PickColor is answered after MS milliseconds (50 unless told), or, with --hold, only when the
-// control method Answer is called. With --impostor, another client on the bus answers each request
-// at once with its WHAT, on the request's path, before the portal does. Prints "ready" once it
-// owns the portal's name. Control interface io.github.tintora.FakePortal: PickColorCalls() -> u,
-// Answer().
+//               [--answer-first] [--own-path] [--mute METHOD] [--impostor WHAT]
+//               [--blind-impostor WHAT]
+// WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error, or ua{ss} or ua{si}: a
+// success whose results have that malformed signature. Given more than once, the requests get the
+// answers in turn and the last one repeats; without it, every request fails. Each PickColor is
+// answered after MS milliseconds (50 unless told), or, with --hold, only when the control method
+// Answer is called; with --answer-first, at once and before the call's reply. With --own-path the
+// request's path ignores handle_token, as portals older than it chose one. --mute METHOD
+// (Introspect, Get or PickColor) leaves every call of that method unanswered. Request.Close on a
+// request's path is recorded and leaves the request held, as if its answer were already on the
+// way. With --impostor, another client on the bus answers each request at once with its WHAT, on
+// the request's path, before the portal does; with --blind-impostor, one that knows neither the
+// caller nor the path sends WHAT to every client on the bus, and to all, on each path that the
+// handle tokens tintora0 to tintora15 would give. Prints "ready" once it owns the portal's name.
+// Control interface io.github.tintora.FakePortal: PickColorCalls() -> u, Answer(),
+// RequestPaths() -> as, HandleTokens() -> as, ParentWindows() -> as, ClosedPaths() -> as.
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -28,8 +36,11 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kRequestPrefix = kPath + QStringLiteral("/request/");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kControl = QStringLiteral("io.github.tintora.FakePortal");
+constexpr int kBlindTokens = 16;
 
 struct Script {
   uint version = 2;
@@ -37,11 +48,40 @@ struct Script {
   QStringList answers;
   int delayMs = 50;
   bool hold = false;
+  bool answerFirst = false;
+  bool ownPath = false;
+  QStringList muted;
   QString impostorAnswer;  // empty: no impostor
+  QString blindImpostorAnswer;
 };
 
-// The Response signal of a request, on its path, for the caller alone.
+// Results of one entry "color" whose value has the type of T rather than a variant.
+template <typename T>
+QDBusArgument MalformedResults(const T& value) {
+  QDBusArgument results;
+  results.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<T>());
+  results.beginMapEntry();
+  results << QStringLiteral("color") << value;
+  results.endMapEntry();
+  results.endMap();
+  return results;
+}
+
+// The Response signal of a request on its path, for the caller alone, or for every client
+// when caller is empty.
 QDBusMessage ResponseSignal(const QString& caller, const QString& path, const QString& answer) {
+  QDBusMessage signal =
+      caller.isEmpty()
+          ? QDBusMessage::createSignal(path, kRequest, QStringLiteral("Response"))
+          : QDBusMessage::createTargetedSignal(caller, path, kRequest, QStringLiteral("Response"));
+  if (answer == QLatin1String("ua{ss}")) {
+    signal << 0u << QVariant::fromValue(MalformedResults(QStringLiteral("0.2,0.4,0.6")));
+    return signal;
+  }
+  if (answer == QLatin1String("ua{si}")) {
+    signal << 0u << QVariant::fromValue(MalformedResults(0x996633));
+    return signal;
+  }
   uint response = 2;
   QVariantMap results;
   if (answer == QLatin1String("cancel")) {
@@ -56,26 +96,49 @@ QDBusMessage ResponseSignal(const QString& caller, const QString& path, const QS
     color.endStructure();
     results.insert(QStringLiteral("color"), QVariant::fromValue(color));
   }
-  QDBusMessage signal = QDBusMessage::createTargetedSignal(
-      caller, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
   signal << response << results;
   return signal;
+}
+
+// A client of the bus that does not own the portal's name.
+QDBusConnection Impostor() {
+  return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+}
+
+// What a client can do that knows only that some program on the bus waits for a pick: answer
+// on every path that a guessable token gives, to each client and to all.
+void SendBlindly(const QString& answer) {
+  QDBusConnection impostor = Impostor();
+  const QStringList names = impostor.interface()->registeredServiceNames().value();
+  for (const QString& name : names) {
+    if (!name.startsWith(QLatin1Char(':')) || name == impostor.baseService()) continue;
+    QString sender = name.mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    for (int token = 0; token < kBlindTokens; ++token) {
+      const QString path = kRequestPrefix + sender + QStringLiteral("/tintora%1").arg(token);
+      impostor.send(ResponseSignal(name, path, answer));
+      impostor.send(ResponseSignal(QString(), path, answer));
+    }
+  }
+}
+
+// A method of the Screenshot interface: parent window and options in, request path out.
+QString ScreenshotMethod(const QString& name) {
+  return QStringLiteral(
+             "<method name=\"%1\"><arg type=\"s\" direction=\"in\"/>"
+             "<arg type=\"a{sv}\" direction=\"in\"/><arg type=\"o\" direction=\"out\"/></method>")
+      .arg(name);
 }
 
 class FakePortal final : public QDBusVirtualObject {
  public:
   FakePortal(Script script, QDBusConnection bus) : m_script(std::move(script)), m_bus(bus) {}
 
-  QString introspect(const QString& /*path*/) const override {
+  QString introspect(const QString& path) const override {
+    if (path != kPath) return {};
     QString xml = QStringLiteral("<interface name=\"%1\">").arg(kScreenshot);
-    xml += QStringLiteral(
-        "<method name=\"Screenshot\"><arg type=\"s\" direction=\"in\"/>"
-        "<arg type=\"a{sv}\" direction=\"in\"/><arg type=\"o\" direction=\"out\"/></method>");
-    if (m_script.pickColor) {
-      xml += QStringLiteral(
-          "<method name=\"PickColor\"><arg type=\"s\" direction=\"in\"/>"
-          "<arg type=\"a{sv}\" direction=\"in\"/><arg type=\"o\" direction=\"out\"/></method>");
-    }
+    xml += ScreenshotMethod(QStringLiteral("Screenshot"));
+    if (m_script.pickColor) xml += ScreenshotMethod(QStringLiteral("PickColor"));
     xml += QStringLiteral("<property name=\"version\" type=\"u\" access=\"read\"/></interface>");
     xml += QStringLiteral(
                "<interface name=\"%1\"><method name=\"PickColorCalls\">"
@@ -87,6 +150,13 @@ class FakePortal final : public QDBusVirtualObject {
 
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
     const QString member = message.member();
+    if (m_script.muted.contains(member)) return true;
+    if (message.path().startsWith(kRequestPrefix)) {
+      if (message.interface() != kRequest || member != QLatin1String("Close")) return false;
+      m_closed.append(message.path());
+      bus.send(message.createReply());
+      return true;
+    }
     if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
         member == QLatin1String("Get")) {
       const QVariantList args = message.arguments();
@@ -104,37 +174,53 @@ class FakePortal final : public QDBusVirtualObject {
       pickColor(message, bus);
       return true;
     }
-    if (message.interface() == kControl && member == QLatin1String("PickColorCalls")) {
-      bus.send(message.createReply(QVariant::fromValue(m_calls)));
-      return true;
-    }
-    if (message.interface() == kControl && member == QLatin1String("Answer")) {
-      for (const auto& [sender, path] : std::exchange(m_held, {})) respond(sender, path);
-      bus.send(message.createReply());
-      return true;
-    }
+    if (message.interface() == kControl) return control(message, bus);
     return false;  // Introspect and anything unknown: Qt's own handling
   }
 
  private:
-  // The request's path follows from the caller's unique name and handle_token, as the real
-  // portal makes it.
+  bool control(const QDBusMessage& message, const QDBusConnection& bus) {
+    const QString member = message.member();
+    if (member == QLatin1String("PickColorCalls")) {
+      bus.send(message.createReply(QVariant::fromValue(m_calls)));
+    } else if (member == QLatin1String("Answer")) {
+      for (const auto& [sender, path] : std::exchange(m_held, {})) respond(sender, path);
+      bus.send(message.createReply());
+    } else if (member == QLatin1String("RequestPaths")) {
+      bus.send(message.createReply(m_paths));
+    } else if (member == QLatin1String("HandleTokens")) {
+      bus.send(message.createReply(m_tokens));
+    } else if (member == QLatin1String("ParentWindows")) {
+      bus.send(message.createReply(m_parentWindows));
+    } else if (member == QLatin1String("ClosedPaths")) {
+      bus.send(message.createReply(m_closed));
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // Unless told otherwise, the request's path follows from the caller's unique name and
+  // handle_token, as the real portal makes it.
   void pickColor(const QDBusMessage& message, const QDBusConnection& bus) {
     ++m_calls;
     const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(1));
+    m_parentWindows.append(message.arguments().at(0).toString());
+    const QString token = options.value(QStringLiteral("handle_token")).toString();
+    m_tokens.append(token);
     QString sender = message.service().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString token =
-        options.value(QStringLiteral("handle_token"), QStringLiteral("fake%1").arg(m_calls))
-            .toString();
-    const QString path = kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    const QString pathToken =
+        m_script.ownPath || token.isEmpty() ? QStringLiteral("fake%1").arg(m_calls) : token;
+    const QString path = kRequestPrefix + sender + QLatin1Char('/') + pathToken;
+    m_paths.append(path);
+    if (m_script.answerFirst) respond(message.service(), path);
     bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
     if (!m_script.impostorAnswer.isEmpty()) {
-      // A connection of its own: a client that does not own the portal's name.
-      QDBusConnection impostor =
-          QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
-      impostor.send(ResponseSignal(message.service(), path, m_script.impostorAnswer));
+      Impostor().send(ResponseSignal(message.service(), path, m_script.impostorAnswer));
     }
+    if (!m_script.blindImpostorAnswer.isEmpty()) SendBlindly(m_script.blindImpostorAnswer);
+    if (m_script.answerFirst) return;
     if (m_script.hold) {
       m_held.emplace_back(message.service(), path);
     } else {
@@ -156,6 +242,10 @@ class FakePortal final : public QDBusVirtualObject {
   uint m_calls = 0;
   qsizetype m_answered = 0;
   std::vector<std::pair<QString, QString>> m_held;
+  QStringList m_paths;
+  QStringList m_tokens;
+  QStringList m_parentWindows;
+  QStringList m_closed;
 };
 
 Script ParseScript(const QStringList& args) {
@@ -176,8 +266,18 @@ Script ParseScript(const QStringList& args) {
       ++i;
     } else if (arg == QLatin1String("--hold")) {
       script.hold = true;
+    } else if (arg == QLatin1String("--answer-first")) {
+      script.answerFirst = true;
+    } else if (arg == QLatin1String("--own-path")) {
+      script.ownPath = true;
+    } else if (arg == QLatin1String("--mute")) {
+      script.muted.append(next);
+      ++i;
     } else if (arg == QLatin1String("--impostor")) {
       script.impostorAnswer = next;
+      ++i;
+    } else if (arg == QLatin1String("--blind-impostor")) {
+      script.blindImpostorAnswer = next;
       ++i;
     } else {
       std::fprintf(stderr, "fake_portal: unknown argument %s\n", qPrintable(arg));
@@ -194,7 +294,9 @@ int main(int argc, char** argv) {
   const Script script = ParseScript(QCoreApplication::arguments());
   QDBusConnection bus = QDBusConnection::sessionBus();
   FakePortal portal(script, bus);
-  if (!bus.registerVirtualObject(kPath, &portal) || !bus.registerService(kService)) {
+  // The sub-paths are the requests, which take Close.
+  if (!bus.registerVirtualObject(kPath, &portal, QDBusConnection::SubPath) ||
+      !bus.registerService(kService)) {
     std::fprintf(stderr, "fake_portal: cannot serve on the bus: %s\n",
                  qPrintable(bus.lastError().message()));
     return 1;

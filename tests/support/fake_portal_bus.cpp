@@ -1,14 +1,25 @@
 #include "tests/support/fake_portal_bus.h"
 
+#include <sys/prctl.h>
+
 #include <QDBusMessage>
 #include <QProcessEnvironment>
+#include <csignal>
 
 namespace tintora::test {
 namespace {
 constexpr int kStartMs = 10000;
+
+// A test that crashes, as one that finds a fault may, takes the bus and the portal with it
+// rather than leaving them to hold its output open.
+void EndWithTheTest(QProcess& process) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
+}  // namespace
 
 FakePortalBus::FakePortalBus() {
+  EndWithTheTest(m_daemon);
+  EndWithTheTest(m_portal);
   m_daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--config-file=" TINTORA_PRIVATE_BUS_CONFIG),
                   QStringLiteral("--print-address"), QStringLiteral("--nofork")});
@@ -66,5 +77,16 @@ int FakePortalBus::pickColorCalls() {
 }
 
 void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
+
+QStringList FakePortalBus::portalList(const QString& method) {
+  const QDBusMessage reply = callPortal(method);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().first().toStringList();
+}
+
+QStringList FakePortalBus::requestPaths() { return portalList(QStringLiteral("RequestPaths")); }
+QStringList FakePortalBus::handleTokens() { return portalList(QStringLiteral("HandleTokens")); }
+QStringList FakePortalBus::parentWindows() { return portalList(QStringLiteral("ParentWindows")); }
+QStringList FakePortalBus::closedPaths() { return portalList(QStringLiteral("ClosedPaths")); }
 
 }  // namespace tintora::test

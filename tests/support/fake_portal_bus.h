@@ -27,9 +27,16 @@ class FakePortalBus {
   int pickColorCalls();
   // Makes a portal started with --hold answer the requests it holds.
   void answerHeld();
+  // What the fake portal has seen, one entry per PickColor call (closedPaths: per Close), in
+  // order; empty when it does not answer.
+  QStringList requestPaths();
+  QStringList handleTokens();
+  QStringList parentWindows();
+  QStringList closedPaths();
 
  private:
   QDBusMessage callPortal(const QString& method);
+  QStringList portalList(const QString& method);
 
   QProcess m_daemon;
   QProcess m_portal;

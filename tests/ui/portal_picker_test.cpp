@@ -2,6 +2,7 @@
 // bus that DBUS_SESSION_BUS_ADDRESS names.
 
 #include <QPushButton>
+#include <functional>
 #include <vector>
 
 #include "platform/portal/portal_pick_service.h"
@@ -17,6 +18,12 @@ constexpr int kWaitMs = 5000;
 // The fake portal's answer and the colour word it stands for.
 const QString kPicked = QStringLiteral("colour:0.2,0.4,0.6");
 constexpr ColorWord kPickedColor = 0x996633;
+const QString kWaitCaption = QStringLiteral("Waiting...");
+const QString kAskTip = QStringLiteral(
+    "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on this "
+    "desktop)");
+const QString kWaitTip = QStringLiteral(
+    "Waiting for a pixel from the desktop's own picker: click here again or press Esc to cancel");
 
 class PortalPickerTest : public FormFixture {
  protected:
@@ -47,14 +54,15 @@ class PortalPickerTest : public FormFixture {
   bool waitForColor(ColorWord color) {
     return QTest::qWaitFor([&] { return m_form->CurrentColor() == std::int32_t(color); }, kWaitMs);
   }
-  // Clicks Picker until the portal has had one more request. Clicks while a request is out are
-  // ignored, so this also waits until the previous answer has been dealt with.
-  bool clickUntilTheNextRequest() {
-    const int count = m_bus.pickColorCalls() + 1;
+  bool showsTheWait() const { return picker()->text() == kWaitCaption; }
+  // Until the request that is out has been dealt with and the Picker looks as before.
+  bool waitForTheAnswer() {
+    return QTest::qWaitFor([&] { return !showsTheWait(); }, kWaitMs);
+  }
+  bool waitForTheClose() {
     return QTest::qWaitFor(
         [&] {
-          click();
-          return m_bus.pickColorCalls() == count;
+          return !m_bus.closedPaths().isEmpty() && m_bus.closedPaths() == m_bus.requestPaths();
         },
         kWaitMs);
   }
@@ -81,9 +89,12 @@ TEST_F(PortalPickerTest, CancelAndErrorChangeNothingAndTheNextPickWorks) {
     m_form->SycnColorEdits(0x123456);
     m_form->syncs = 0;
     ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", answer, "--answer", kPicked}));
-    ASSERT_TRUE(clickUntilTheNextRequest());
+    click();
+    ASSERT_TRUE(waitForRequests(1));
     m_bus.answerHeld();
-    ASSERT_TRUE(clickUntilTheNextRequest());
+    ASSERT_TRUE(waitForTheAnswer());
+    click();
+    ASSERT_TRUE(waitForRequests(2));
     expectShows(0x123456);
     EXPECT_EQ(m_form->syncs, 0);
     m_bus.answerHeld();
@@ -94,23 +105,98 @@ TEST_F(PortalPickerTest, CancelAndErrorChangeNothingAndTheNextPickWorks) {
   }
 }
 
-TEST_F(PortalPickerTest, TheWindowWorksWhileARequestIsOutAndASecondClickSendsNothing) {
+TEST_F(PortalPickerTest, WhileARequestIsOutThePickerSaysSoAndTheWindowWorks) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
+  EXPECT_EQ(picker()->toolTip(), kAskTip);
   click();
+  EXPECT_TRUE(showsTheWait());
+  EXPECT_EQ(picker()->toolTip(), kWaitTip);
+  // However long the user takes in the desktop's picker.
   ASSERT_TRUE(waitForRequests(1));
+  QTest::qWait(300);
+  EXPECT_TRUE(showsTheWait());
 
   decimalField()->setFocus();
   decimalField()->selectAll();
   QTest::keyClicks(decimalField(), "4660");
   expectShows(4660);
-  click();
-  QTest::qWait(100);
-  EXPECT_EQ(m_bus.pickColorCalls(), 1);
+  EXPECT_TRUE(showsTheWait());
 
   m_bus.answerHeld();
   ASSERT_TRUE(waitForColor(kPickedColor));
   expectShows(kPickedColor);
+  EXPECT_EQ(picker()->text(), QStringLiteral("Picker"));
+  EXPECT_EQ(picker()->toolTip(), kAskTip);
   EXPECT_EQ(m_bus.pickColorCalls(), 1);
+}
+
+TEST_F(PortalPickerTest, ASecondClickOrEscapeEndsTheWaitAtOnceAndClosesTheRequest) {
+  struct Case {
+    const char* what;
+    std::function<void()> endTheWait;
+  };
+  for (const Case& c : {
+           Case{"a second click", [this] { click(); }},
+           Case{"a second click with the right button", [this] { click(Qt::RightButton); }},
+           Case{"Space on Picker", [this] { QTest::keyClick(picker(), Qt::Key_Space); }},
+           Case{"Escape on Picker", [this] { QTest::keyClick(picker(), Qt::Key_Escape); }},
+           Case{"Escape in the decimal field",
+                [this] {
+                  decimalField()->setFocus();
+                  QTest::keyClick(decimalField(), Qt::Key_Escape);
+                }},
+           Case{"Escape in the colour list",
+                [this] {
+                  QWidget* list = control<QWidget>("ColorBox");
+                  list->setFocus();
+                  QTest::keyClick(list, Qt::Key_Escape);
+                }},
+           Case{"Escape in the web field",
+                [this] {
+                  webField()->setFocus();
+                  QTest::keyClick(webField(), Qt::Key_Escape);
+                }},
+       }) {
+    SCOPED_TRACE(c.what);
+    m_form->SycnColorEdits(0x123456);
+    m_form->syncs = 0;
+    ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
+    click();
+    ASSERT_TRUE(waitForRequests(1));
+    c.endTheWait();
+    EXPECT_FALSE(showsTheWait());
+    EXPECT_EQ(picker()->toolTip(), kAskTip);
+    EXPECT_TRUE(waitForTheClose());
+    // An answer already on its way when the request closed changes nothing.
+    m_bus.answerHeld();
+    QTest::qWait(200);
+    expectShows(0x123456);
+    EXPECT_EQ(m_form->syncs, 0);
+    // The next click asks again.
+    click();
+    EXPECT_TRUE(waitForRequests(2));
+    EXPECT_TRUE(showsTheWait());
+    m_bus.answerHeld();
+    EXPECT_TRUE(waitForColor(kPickedColor));
+    EXPECT_TRUE(m_boxes.empty());
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickerTest, AnEditToAbandonTakesEscapeBeforeTheWaitDoes) {
+  ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
+  click();
+  ASSERT_TRUE(waitForRequests(1));
+  webField()->setFocus();
+  webField()->selectAll();
+  QTest::keyClick(webField(), Qt::Key_7);
+  ASSERT_NE(webField()->displayText().toStdString(), WebText(0x123456));
+  QTest::keyClick(webField(), Qt::Key_Escape);
+  EXPECT_TRUE(showsTheWait());
+  EXPECT_TRUE(m_bus.closedPaths().isEmpty());
+  QTest::keyClick(webField(), Qt::Key_Escape);
+  EXPECT_FALSE(showsTheWait());
+  EXPECT_TRUE(waitForTheClose());
 }
 
 TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
@@ -126,11 +212,12 @@ TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
   EXPECT_FALSE(m_form->Picking());
 }
 
-TEST_F(PortalPickerTest, AnAnswerAfterTheWindowClosedIsDropped) {
+TEST_F(PortalPickerTest, ClosingTheWindowClosesTheRequestAndDropsItsAnswer) {
   ASSERT_TRUE(m_bus.startPortal({"--hold", "--answer", kPicked}));
   click();
   ASSERT_TRUE(waitForRequests(1));
   m_form->close();
+  EXPECT_TRUE(waitForTheClose());
   m_bus.answerHeld();
   QTest::qWait(200);
   EXPECT_EQ(m_form->syncs, 0);

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "model/named_colors.h"
+#include "platform/pick_service.h"
+#include "platform/screen_access.h"
 #include "ui/Tintora_Form.h"
 #include "ui/color_dialog/color_dialog_window.h"
 #include "ui/controls/color_box.h"
@@ -227,6 +229,30 @@ TEST_P(TextFitTest, EveryTextOfTheWindowFitsItsControl) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ExpectAllFit(Measure(&form), QStringLiteral("window in ") + Language(GetParam()));
+}
+
+// A desktop picker that never answers: the window waits for it, and Picker says so.
+class SilentPicker : public PickService {
+ public:
+  void requestPick(std::uintptr_t, AnswerHandler) override { m_pending = true; }
+  bool pickPending() const override { return m_pending; }
+  void cancelPick() override { m_pending = false; }
+
+ private:
+  bool m_pending = false;
+};
+
+TEST_P(TextFitTest, EveryTextOfTheWindowWaitingForTheDesktopsPickerFitsItsControl) {
+  FormDependencies dependencies;
+  dependencies.openScreen = [] { return ScreenAccess(std::make_unique<SilentPicker>()); };
+  TFormTintora form(dependencies);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* picker = form.findChild<QPushButton*>(QStringLiteral("btnColorPicker"));
+  const QString caption = picker->text();
+  QTest::mouseClick(picker, Qt::LeftButton);
+  ASSERT_NE(picker->text(), caption) << "Picker shows no wait";
+  ExpectAllFit(Measure(&form), QStringLiteral("waiting window in ") + Language(GetParam()));
 }
 
 TEST_P(TextFitTest, EveryTextOfTheExpandedColorDialogFitsItsControl) {

@@ -60,7 +60,7 @@ class ColorEntryDelegate : public QAbstractItemDelegate {
     PaintColorEntry(*painter, option.rect,
                     m_list.lookOf(index.row(), option.state.testFlag(QStyle::State_Selected),
                                   option.state.testFlag(QStyle::State_HasFocus)),
-                    m_list);
+                    m_list, option.palette);
   }
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
@@ -102,10 +102,14 @@ bool TypesText(const QKeyEvent& event) {
 }  // namespace
 
 void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook& entry,
-                     const QWidget& list) {
+                     const QWidget& list, const QPalette& palette) {
   painter.save();
+  // The active group, which the system colours read: in the application's palette these are the
+  // window, highlight and highlight text system colours.
   const QColor background =
-      ToQColor(GetSysColor(entry.selected ? SysColor::kHighlight : SysColor::kWindow));
+      palette.color(QPalette::Active, entry.selected ? QPalette::Highlight : QPalette::Base);
+  const QColor text =
+      palette.color(QPalette::Active, entry.selected ? QPalette::HighlightedText : QPalette::Text);
   painter.fillRect(rect, background);
   if (entry.focused) {
     // Only the outline on the edge of rect: some styles (Fusion) fill their focus rectangle with
@@ -116,6 +120,7 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
     QStyleOptionFocusRect focus;
     focus.initFrom(&list);
     focus.rect = rect;
+    focus.palette = palette;
     focus.backgroundColor = background;
     list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
     painter.restore();
@@ -123,16 +128,14 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
 
   const int height = rect.height();
   const QRect swatch(rect.left() + 1, rect.top() + 1, height - 2, height - 2);
-  PaintSwatch(painter, swatch, entry.swatch, SwatchFrame::kContrastLine, list.palette(),
-              entry.selected);
+  PaintSwatch(painter, swatch, entry.swatch, SwatchFrame::kContrastLine, palette, entry.selected);
 
   const QFontMetrics metrics(list.font());
   const int x = rect.left() + height + kTextGap;
   const int y = rect.top() + (height - metrics.height()) / 2;
   painter.setClipRect(QRect(QPoint(x, rect.top()), rect.bottomRight()), Qt::IntersectClip);
   painter.setFont(list.font());
-  painter.setPen(entry.selected ? ToQColor(GetSysColor(SysColor::kHighlightText))
-                                : list.palette().color(QPalette::Text));
+  painter.setPen(text);
   painter.drawText(x, y + metrics.ascent(), entry.text);
   painter.restore();
 }
@@ -232,10 +235,10 @@ void ColorBox::paintEvent(QPaintEvent*) {
   const QRect entry(field.left(), field.top() + (field.height() - kItemHeight) / 2, field.width(),
                     kItemHeight);
   if (currentIndex() < 0) {
-    painter.fillRect(entry, ToQColor(GetSysColor(SysColor::kWindow)));
+    painter.fillRect(entry, palette().color(QPalette::Active, QPalette::Base));
     return;
   }
-  PaintColorEntry(painter, entry, lookOf(currentIndex(), focused, focused), *this);
+  PaintColorEntry(painter, entry, lookOf(currentIndex(), focused, focused), *this, palette());
 }
 
 bool ColorBox::holdsFocus() const { return hasFocus() || view()->isVisible(); }

@@ -12,6 +12,7 @@
 
 class QKeyEvent;
 class QPainter;
+class QPalette;
 class QRect;
 
 namespace tintora {
@@ -30,9 +31,11 @@ struct ColorEntryLook {
 
 // The one routine that draws an entry, in the open list and in the closed list's field alike:
 // the background, the focus rectangle, a swatch one pixel inside the left square of rect, and
-// the text five pixels right of it, vertically centred. Font, text colour and style are list's.
+// the text five pixels right of it, vertically centred. Font and style are the list's; the
+// background, the text and the selection all come from palette, that of the widget drawn on,
+// which a style sheet or a palette of its own may set apart from the application's.
 void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook& entry,
-                     const QWidget& list);
+                     const QWidget& list, const QPalette& palette);
 
 // The drop-down list of named colours, headed by "Custom...", which holds one freely chosen
 // colour. Choices the user makes are reported by OnSelect; program writes of the selection never

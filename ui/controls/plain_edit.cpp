@@ -49,6 +49,11 @@ void PlainEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);  // for the window's default and cancel buttons
     return;
   }
+  if (key == '\0' && (typed == '\r' || typed == '\x1b')) {
+    // Discarded, Enter and Escape type nothing here, and the window still hears them.
+    event->ignore();
+    return;
+  }
   typeCharacter(key);
   event->accept();
 }
