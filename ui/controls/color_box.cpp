@@ -20,8 +20,6 @@
 namespace tintora {
 namespace {
 
-constexpr int kTextGap = ColorBox::kTextGap;
-
 // The names that the model makes from identifiers, written out for lupdate, which cannot run that
 // rule; the catalogues' test holds every entry of the list to a translation.
 [[maybe_unused]] constexpr const char* kNamesMadeFromIdentifiers[] = {
@@ -65,7 +63,8 @@ class ColorEntryDelegate : public QAbstractItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const int textWidth = m_list.fontMetrics().horizontalAdvance(m_list.itemText(index.row()));
-    return {ColorBox::kItemHeight + kTextGap + textWidth + kTextGap, ColorBox::kItemHeight};
+    return {ColorBox::kItemHeight + ColorBox::kTextGap + textWidth + ColorBox::kTextGap,
+            ColorBox::kItemHeight};
   }
 
  private:
@@ -131,7 +130,7 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
   PaintSwatch(painter, swatch, entry.swatch, SwatchFrame::kContrastLine, palette, entry.selected);
 
   const QFontMetrics metrics(list.font());
-  const int x = rect.left() + height + kTextGap;
+  const int x = rect.left() + height + ColorBox::kTextGap;
   const int y = rect.top() + (height - metrics.height()) / 2;
   painter.setClipRect(QRect(QPoint(x, rect.top()), rect.bottomRight()), Qt::IntersectClip);
   painter.setFont(list.font());
