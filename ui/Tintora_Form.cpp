@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "platform/system_colors.h"
 #include "ui/application.h"
 #include "ui/controls/color_box.h"
+#include "ui/controls/color_transfer.h"
 #include "ui/controls/edit_error.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
@@ -48,6 +50,8 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     FitToText(caption);
   }
   connectHandlers();
+  // No control takes a drop of its own: every drop comes here.
+  setAcceptDrops(true);
   FormCreate();
 }
 
@@ -133,6 +137,28 @@ void TFormTintora::changeEvent(QEvent* event) {
 void TFormTintora::hideEvent(QHideEvent* event) {
   endPicking();
   QWidget::hideEvent(event);
+}
+
+void TFormTintora::dragEnterEvent(QDragEnterEvent* event) { acceptColorDrag(event); }
+
+void TFormTintora::dragMoveEvent(QDragMoveEvent* event) { acceptColorDrag(event); }
+
+void TFormTintora::dropEvent(QDropEvent* event) {
+  if (!acceptColorDrag(event)) return;
+  if (const std::optional<ColorWord> color = DroppedColor(*event->mimeData())) {
+    SycnColorEdits(*color);
+  }
+}
+
+bool TFormTintora::acceptColorDrag(QDropEvent* event) {
+  // Copied, never moved: a text editor that lent the text must keep it.
+  if (!(event->possibleActions() & Qt::CopyAction) || !DroppedColor(*event->mimeData())) {
+    event->ignore();
+    return false;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
 }
 
 void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {
