@@ -24,12 +24,11 @@ start_tintora
 check_eq "second window's swatch at start" "#000000" "$(client_pixel $SWATCH)"
 read -r TARGET_X TARGET_Y _ _ < <(client_area)
 
-# drag_swatch_to X Y: a left drag from the first window's swatch to (X, Y) on the root, in steps
-# as a hand moves, the first step well past the drag distance.
-drag_swatch_to() {
-  local x y step
-  read -r x y <<<"$SWATCH"
-  x=$((SOURCE_X + x)) y=$((SOURCE_Y + y))
+# drag_from X Y TO_X TO_Y: a left drag from (X, Y) to (TO_X, TO_Y) on the root, in steps as a
+# hand moves, the first steps well past the drag distance.
+drag_from() {
+  local x=$1 y=$2 step
+  shift 2
   xdotool mousemove "$x" "$y" mousedown 1
   sleep 0.1
   for step in 1 2 3 4; do
@@ -46,8 +45,10 @@ drag_swatch_to() {
 }
 
 # Over the second window's decimal field: the drop counts as one onto that window.
+read -r swatch_x swatch_y <<<"$SWATCH"
 read -r field_x field_y <<<"$DECIMAL_FIELD"
-drag_swatch_to $((TARGET_X + field_x)) $((TARGET_Y + field_y))
+drag_from $((SOURCE_X + swatch_x)) $((SOURCE_Y + swatch_y)) \
+  $((TARGET_X + field_x)) $((TARGET_Y + field_y))
 check_eq "second window's swatch after the drop" "#FF8000" "$(client_pixel $SWATCH)"
 check_eq "second window's decimal field" "33023" "$(decimal_text)"
 check_eq "second window's web field" "#FF8000" "$(click_client $WEB_FIELD && copy_focused_text)"
@@ -56,6 +57,24 @@ check_eq "second window's web field" "#FF8000" "$(click_client $WEB_FIELD && cop
 TARGET_PID=$APP_PID TARGET_WINDOW=$WINDOW
 APP_PID=$SOURCE_PID WINDOW=$SOURCE_WINDOW
 check_eq "first window's swatch after the drag" "#FF8000" "$(client_pixel $SWATCH)"
+
+# A row of the first window's open list, Green, the fourth row from the top, dragged out of the
+# list onto the second window's hex field.
+LIST="109 163"
+GREEN_ROW="100 $((175 + 3 * 16 + 8))"
+click_client $LIST
+read -r row_x row_y <<<"$GREEN_ROW"
+check_eq "Green's row in the open list" "#008000" "$(client_pixel 34 "$row_y")"
+read -r field_x field_y <<<"$HEX_FIELD"
+drag_from $((SOURCE_X + row_x)) $((SOURCE_Y + row_y)) \
+  $((TARGET_X + field_x)) $((TARGET_Y + field_y))
+check_eq "first window's swatch after the row's drag" "#FF8000" "$(client_pixel $SWATCH)"
+[[ "$(client_pixel 34 "$row_y")" != "#008000" ]] || fail "the open list stayed open after the drag"
+check_eq "first window's list field after the row's drag" "#FF8000" "$(client_pixel 37 163)"
+APP_PID=$TARGET_PID WINDOW=$TARGET_WINDOW
+check_eq "second window's swatch after the row's drop" "#008000" "$(client_pixel $SWATCH)"
+check_eq "second window's hex field" "0x008000" "$(click_client $HEX_FIELD && copy_focused_text)"
+APP_PID=$SOURCE_PID WINDOW=$SOURCE_WINDOW
 
 # The menu of the disabled swatch: Copy as, then its third entry, hsl().
 set_clipboard "nothing yet"

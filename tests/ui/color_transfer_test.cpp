@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include "model/color_exchange.h"
+#include "platform/system_colors.h"
+#include "tests/support/color_box_steps.h"
 #include "tests/ui/form_fixture.h"
+#include "ui/controls/color_box.h"
 #include "ui/controls/color_transfer.h"
 
 namespace tintora::test {
@@ -239,6 +242,80 @@ TEST_F(ColorTransferTest, ASourceThatOnlyMovesIsRefused) {
   const DropOutcome outcome = DragAndDrop(swatch(), *TextData("#FF8000"), Qt::MoveAction);
   EXPECT_FALSE(outcome.dropped);
   expectShows(kStart);
+}
+
+// Rows of the list; Button Face is system colour 15.
+constexpr int kRed = 10, kWhite = 16, kButtonFace = 25;
+
+class ColorRowDragTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    m_form->SycnColorEdits(kStart);  // into the custom entry
+    m_form->syncs = 0;
+    ColorDragStarter* starter = list()->findChild<ColorDragStarter*>();
+    ASSERT_NE(starter, nullptr);
+    QObject::connect(starter, &ColorDragStarter::dragStarting,
+                     [this](ColorWord color) { m_dragged.push_back(color); });
+    QObject::connect(list(), &ColorBox::OnSelect, [this] { ++m_selects; });
+  }
+
+  ColorBox* list() const { return control<ColorBox>("ColorBox"); }
+  QWidget* rows() const { return list()->view()->viewport(); }
+  QWidget* openList() const { return list()->view()->window(); }
+
+  // The list opened and the row in sight, the pointer on it; where the row is.
+  QPoint openAtRow(int row) {
+    OpenWithMouse(list());
+    const QModelIndex index = list()->model()->index(row, 0);
+    list()->view()->scrollTo(index);
+    const QPoint at = list()->view()->visualRect(index).center();
+    QTest::mouseMove(rows(), at - QPoint(20, 0));
+    QTest::mouseMove(rows(), at);
+    return at;
+  }
+  // A point of the rows' widget beside the open list, to its right.
+  QPoint besideList(QPoint at) const {
+    return rows()->mapFrom(openList(), QPoint(openList()->width() + 30, 0)) + QPoint(0, at.y());
+  }
+
+  std::vector<ColorWord> m_dragged;
+  int m_selects = 0;
+};
+
+TEST_F(ColorRowDragTest, ARowDraggedOutOfTheOpenListCarriesItsColourAndChangesNothing) {
+  const std::pair<int, ColorWord> cases[] = {
+      {kCustomEntry, kStart}, {kRed, 0x0000FF}, {kWhite, 0xFFFFFF}, {kButtonFace, GetSysColor(15)}};
+  for (const auto& [row, color] : cases) {
+    SCOPED_TRACE(row);
+    m_dragged.clear();
+    const QPoint at = openAtRow(row);
+    QTest::mousePress(rows(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(rows(), besideList(at));
+    EXPECT_EQ(m_dragged, std::vector<ColorWord>{color});
+    EXPECT_FALSE(openList()->isVisible());
+    // The drag took the release; the list is as it was.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    EXPECT_EQ(list()->currentIndex(), kCustomEntry);
+    EXPECT_EQ(m_selects, 0);
+    EXPECT_EQ(m_form->syncs, 0);
+    expectShows(kStart);
+  }
+}
+
+// A press on a row and a move to another inside the list still only browse: the release picks.
+TEST_F(ColorRowDragTest, InsideTheOpenListAPressAndAMoveStillPickWhereReleased) {
+  const QPoint at = openAtRow(kRed);
+  const QPoint twoRowsUp = at - QPoint(0, 2 * ColorBox::kItemHeight);
+  QTest::mousePress(rows(), Qt::LeftButton, {}, at);
+  QTest::mouseMove(rows(), at - QPoint(0, ColorBox::kItemHeight));
+  QTest::mouseMove(rows(), twoRowsUp);
+  QTest::mouseRelease(rows(), Qt::LeftButton, {}, twoRowsUp);
+  EXPECT_TRUE(m_dragged.empty());
+  EXPECT_FALSE(openList()->isVisible());
+  EXPECT_EQ(list()->currentIndex(), kRed - 2);
+  EXPECT_EQ(m_selects, 1);
+  expectShows(0x808080);  // Gray, two rows above Red
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/system_colors.h"
+#include "ui/controls/color_transfer.h"
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
@@ -126,6 +127,7 @@ ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
   view()->installEventFilter(this);
   view()->parentWidget()->installEventFilter(this);
   connect(this, &QComboBox::activated, this, &ColorBox::reportSelectionChange);
+  installRowDrag();
 }
 
 PlatformColor ColorBox::Selected() const {
@@ -170,6 +172,23 @@ void ColorBox::fill() {
   setUpdatesEnabled(true);
   m_filled = true;
   setSelected(m_recorded);
+}
+
+void ColorBox::installRowDrag() {
+  QWidget* rows = view()->viewport();
+  auto rowColor = [this](QPoint at) -> std::optional<ColorWord> {
+    const QModelIndex row = view()->indexAt(at);
+    if (!row.isValid()) return std::nullopt;
+    // The colour that choosing the row hands on.
+    return ColorOfSelection(itemData(row.row()).toUInt(), GetSysColor);
+  };
+  // Inside the open list a press and a move still browse its rows, as they always did.
+  auto outsideList = [rows](QPoint at) {
+    const QWidget* list = rows->window();
+    return !list->rect().contains(rows->mapTo(list, at));
+  };
+  auto* starter = new ColorDragStarter(rows, rowColor, outsideList, this);
+  connect(starter, &ColorDragStarter::dragStarting, this, &ColorBox::hidePopup);
 }
 
 void ColorBox::showPopup() {

@@ -76,6 +76,8 @@ class ColorBox : public QComboBox {
 
  private:
   void fill();
+  // A row pressed in the open list and dragged out of it carries its colour; the list closes.
+  void installRowDrag();
   // The rules for a selection change the user made: after the open list closed, a choice of
   // the custom entry first runs its dialog and is not reported if that is cancelled.
   void reportSelectionChange();
