@@ -1,5 +1,6 @@
 #include "ui/Tintora_Form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -30,6 +31,20 @@ constexpr char kAskedPickToolTip[] =
     "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on this "
     "desktop)";
 
+// Qt gives a plain widget the role of a client area, a filler over AT-SPI; this one is the
+// program's top-level window, a frame.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TFormTintora::staticMetaObject.className())) return nullptr;
+  auto* window = qobject_cast<QWidget*>(object);
+  if (window == nullptr || !window->isWindow()) return nullptr;
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+void InstallWindowAccessible() {
+  static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
+  (void)installed;
+}
+
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.
 void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
@@ -39,6 +54,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TFormTintora>()),
       m_dependencies(std::move(dependencies)) {
+  InstallWindowAccessible();
   m_ui->setupUi(this);
   // A fixed frame with a close box only: no minimise, no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/system_colors.h"
+#include "ui/controls/color_list_accessible.h"
 #include "ui/controls/color_transfer.h"
 #include "ui/controls/swatch_painter.h"
 
@@ -117,12 +119,12 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
 }
 
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
+  describeForScreenReaders();
   auto* style = new DropDownListStyle;
   style->setParent(this);
   setStyle(style);
   setMaxVisibleItems(kDropDownCount);
   setItemDelegate(new ColorEntryDelegate(*this));
-  setAccessibleName(QStringLiteral("Colour list"));
   // Installed after the open list's own filters, so that this list sees its keys first.
   view()->installEventFilter(this);
   view()->parentWidget()->installEventFilter(this);
@@ -172,6 +174,24 @@ void ColorBox::fill() {
   setUpdatesEnabled(true);
   m_filled = true;
   setSelected(m_recorded);
+}
+
+void ColorBox::describeForScreenReaders() {
+  // Before anything else: Qt keeps the first interface it makes for the list, and it makes one as
+  // soon as a screen reader running asks.
+  InstallColorListAccessible();
+  setAccessibleName(QStringLiteral("Colour list"));
+  // Named for what it is rather than for its entry, the list still tells the entry where screen
+  // readers look for a combo box's value: as the one selected row of its list.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QItemSelectionModel* rows = view()->selectionModel();
+    if (index < 0) {
+      rows->clearSelection();
+    } else {
+      rows->select(model()->index(index, modelColumn(), rootModelIndex()),
+                   QItemSelectionModel::ClearAndSelect);
+    }
+  });
 }
 
 void ColorBox::installRowDrag() {
