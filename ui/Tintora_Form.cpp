@@ -160,21 +160,20 @@ void TFormTintora::dragEnterEvent(QDragEnterEvent* event) { acceptColorDrag(even
 void TFormTintora::dragMoveEvent(QDragMoveEvent* event) { acceptColorDrag(event); }
 
 void TFormTintora::dropEvent(QDropEvent* event) {
-  if (!acceptColorDrag(event)) return;
-  if (const std::optional<ColorWord> color = DroppedColor(*event->mimeData())) {
-    SycnColorEdits(*color);
-  }
+  if (const std::optional<ColorWord> color = acceptColorDrag(event)) SycnColorEdits(*color);
 }
 
-bool TFormTintora::acceptColorDrag(QDropEvent* event) {
+std::optional<ColorWord> TFormTintora::acceptColorDrag(QDropEvent* event) {
   // Copied, never moved: a text editor that lent the text must keep it.
-  if (!(event->possibleActions() & Qt::CopyAction) || !DroppedColor(*event->mimeData())) {
+  const std::optional<ColorWord> color =
+      (event->possibleActions() & Qt::CopyAction) ? DroppedColor(*event->mimeData()) : std::nullopt;
+  if (!color) {
     event->ignore();
-    return false;
+    return std::nullopt;
   }
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  return true;
+  return color;
 }
 
 void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {

@@ -75,8 +75,9 @@ class TFormTintora : public QWidget {
   void FormClose();
   void ApplicationException(QObject* sender, const std::exception& error);
   void connectHandlers();
-  // A drag that carries a colour is taken as a copy, over any control of the window; true then.
-  bool acceptColorDrag(QDropEvent* event);
+  // The colour a drag carries, taken as a copy over any control of the window; nothing, and the
+  // drag refused, for anything else.
+  std::optional<tintora::ColorWord> acceptColorDrag(QDropEvent* event);
   // The web and hex fields' shared change handler; the notation tells them apart.
   void maskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
