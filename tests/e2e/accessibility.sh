@@ -54,18 +54,21 @@ wait_until registry_up || fail "no AT-SPI registry: $(cat "$E2E_TMP/registry.log
 # Qt exposes a window to AT-SPI only when the desktop says a screen reader runs, or with this.
 start_tintora QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 echo "The window as AT-SPI gives it:"
-"$PYTHON" "$HERE/accessible_at.py" "$APP_PID" || fail "the program never reached the registry"
+tree=$("$PYTHON" "$HERE/accessible_at.py" "$APP_PID") || fail "the program never reached the registry"
+echo "$tree"
+# A top-level window is a frame, not a filler.
+check_eq "window's role" "frame" "$(head -n1 <<<"$tree" | cut -d' ' -f1)"
 
-# read_accessible WHAT X Y: sets ROLE, NAME and DESCRIPTION to what AT-SPI gives for the control
-# at that client point, and prints them.
+# read_accessible WHAT X Y: sets ROLE, NAME, DESCRIPTION and VALUE to what AT-SPI gives for the
+# control at that client point, and prints them.
 read_accessible() {
   local what=$1 x y _w _h answer lines
   read -r x y _w _h < <(client_area)
   answer=$("$PYTHON" "$HERE/accessible_at.py" "$APP_PID" $((x + $2)) $((y + $3))) ||
     fail "nothing from AT-SPI for the $what"
   mapfile -t lines <<<"$answer"
-  ROLE=${lines[0]:-} NAME=${lines[1]:-} DESCRIPTION=${lines[2]:-}
-  echo "read: $what: role '$ROLE', name '$NAME', description '$DESCRIPTION'"
+  ROLE=${lines[0]:-} NAME=${lines[1]:-} DESCRIPTION=${lines[2]:-} VALUE=${lines[3]:-}
+  echo "read: $what: role '$ROLE', name '$NAME', description '$DESCRIPTION', value '$VALUE'"
 }
 
 # check_named WHAT X Y ROLE: the control at that point has that role, a name and a description.
@@ -92,6 +95,8 @@ read_accessible swatch $SWATCH
 check_eq "swatch's description" "#000000" "$DESCRIPTION"
 
 check_named "colour list" $LIST "combo box"
+check_eq "colour list's name" "Colour list" "$NAME"
+check_eq "colour list's value" "Black" "$VALUE"
 check_named "Picker button" $PICKER "push button"
 
 click_client $WEB_FIELD
@@ -103,6 +108,10 @@ swatch_described() {
 wait_until swatch_described "#123456" || true
 read_accessible swatch $SWATCH
 check_eq "swatch's description after typing #123456" "#123456" "$DESCRIPTION"
+# The list took the colour into its custom entry; its name stays.
+read_accessible "colour list" $LIST
+check_eq "colour list's name after typing #123456" "Colour list" "$NAME"
+check_eq "colour list's value after typing #123456" "Custom..." "$VALUE"
 
 read_accessible strip $STRIP
 check_eq "strip's name" "Colour dialog strip" "$NAME"
