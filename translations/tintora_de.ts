@@ -467,6 +467,10 @@ Tasten:
         <source>Current colour</source>
         <translation>Aktuelle Farbe</translation>
     </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopieren als</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>

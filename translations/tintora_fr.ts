@@ -468,6 +468,10 @@ Touches&#xa0;:
         <source>Current colour</source>
         <translation>Couleur actuelle</translation>
     </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copier comme</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>

@@ -1,7 +1,9 @@
 #include "ui/Tintora_Form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 #include "platform/system_colors.h"
 #include "ui/application.h"
 #include "ui/controls/color_box.h"
+#include "ui/controls/color_transfer.h"
 #include "ui/controls/edit_error.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
@@ -31,6 +34,20 @@ QString AskedPickToolTip() {
   return TFormTintora::tr(
       "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on "
       "this desktop)");
+}
+
+// Qt gives a plain widget the role of a client area, a filler over AT-SPI; this one is the
+// program's top-level window, a frame.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TFormTintora::staticMetaObject.className())) return nullptr;
+  auto* window = qobject_cast<QWidget*>(object);
+  if (window == nullptr || !window->isWindow()) return nullptr;
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+void InstallWindowAccessible() {
+  static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
+  (void)installed;
 }
 
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
@@ -65,6 +82,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TFormTintora>()),
       m_dependencies(std::move(dependencies)) {
+  InstallWindowAccessible();
   m_ui->setupUi(this);
   // A fixed frame with a close box only: no minimise, no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -76,6 +94,8 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     FitToText(caption);
   }
   connectHandlers();
+  // No control takes a drop of its own: every drop comes here.
+  setAcceptDrops(true);
   FormCreate();
 }
 
@@ -163,6 +183,27 @@ void TFormTintora::changeEvent(QEvent* event) {
 void TFormTintora::hideEvent(QHideEvent* event) {
   endPicking();
   QWidget::hideEvent(event);
+}
+
+void TFormTintora::dragEnterEvent(QDragEnterEvent* event) { acceptColorDrag(event); }
+
+void TFormTintora::dragMoveEvent(QDragMoveEvent* event) { acceptColorDrag(event); }
+
+void TFormTintora::dropEvent(QDropEvent* event) {
+  if (const std::optional<ColorWord> color = acceptColorDrag(event)) SycnColorEdits(*color);
+}
+
+std::optional<ColorWord> TFormTintora::acceptColorDrag(QDropEvent* event) {
+  // Copied, never moved: a text editor that lent the text must keep it.
+  const std::optional<ColorWord> color =
+      (event->possibleActions() & Qt::CopyAction) ? DroppedColor(*event->mimeData()) : std::nullopt;
+  if (!color) {
+    event->ignore();
+    return std::nullopt;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return color;
 }
 
 void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {

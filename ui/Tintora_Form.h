@@ -67,12 +67,18 @@ class TFormTintora : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
   void ApplicationException(QObject* sender, const std::exception& error);
   void connectHandlers();
+  // The colour a drag carries, taken as a copy over any control of the window; nothing, and the
+  // drag refused, for anything else.
+  std::optional<tintora::ColorWord> acceptColorDrag(QDropEvent* event);
   // The web and hex fields' shared change handler; the notation tells them apart.
   void maskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
   // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks

@@ -15,7 +15,10 @@ start_accessibility
 # Qt exposes a window to AT-SPI only when the desktop says a screen reader runs, or with this.
 start_tintora QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 echo "The window as AT-SPI gives it:"
-"$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" || fail "the program never reached the registry"
+tree=$("$PYTHON" "$ACCESSIBLE_AT" "$APP_PID") || fail "the program never reached the registry"
+echo "$tree"
+# A top-level window is a frame, not a filler.
+check_eq "window's role" "frame" "$(head -n1 <<<"$tree" | cut -d' ' -f1)"
 
 # check_named WHAT X Y ROLE: the control at that point has that role, a name and a description.
 check_named() {
@@ -34,6 +37,8 @@ read_accessible swatch $SWATCH
 check_eq "swatch's description" "#000000" "$DESCRIPTION"
 
 check_named "colour list" $LIST "combo box"
+check_eq "colour list's name" "Colour list" "$NAME"
+check_eq "colour list's value" "Black" "$VALUE"
 check_named "Picker button" $PICKER "push button"
 
 click_client $WEB_FIELD
@@ -45,6 +50,10 @@ swatch_described() {
 wait_until swatch_described "#123456" || true
 read_accessible swatch $SWATCH
 check_eq "swatch's description after typing #123456" "#123456" "$DESCRIPTION"
+# The list took the colour into its custom entry; its name stays.
+read_accessible "colour list" $LIST
+check_eq "colour list's name after typing #123456" "Colour list" "$NAME"
+check_eq "colour list's value after typing #123456" "Custom..." "$VALUE"
 
 read_accessible strip $STRIP
 check_eq "strip's name" "Colour dialog strip" "$NAME"

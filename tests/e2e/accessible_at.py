@@ -5,11 +5,12 @@ usage: accessible_at.py PID [X Y [--do ACTION]]
 
 Waits up to 5 s for the program with that process id to show a window in the AT-SPI registry.
 Without a point it prints every shown accessible of its windows, one a line. With a point on the
-screen it prints three lines, the role, the name and the description of the innermost shown
-accessible whose extents hold that point (the smallest one where siblings overlap). With --do it
-prints instead the names of that accessible's actions, one a line, and then does the one named
-ACTION, as a screen reader does when the user chooses it; it fails when there is none of that name
-or the program does not say it was done.
+screen it prints four lines, the role, the name, the description and the value of the innermost
+shown accessible whose extents hold that point (the smallest one where siblings overlap). The
+value is where screen readers find a combo box's: the names of the selected rows of its list;
+empty for anything else. With --do it prints instead the names of that accessible's actions, one
+a line, and then does the one named ACTION, as a screen reader does when the user chooses it; it
+fails when there is none of that name or the program does not say it was done.
 
 With --menu it prints "ready" once it listens, and then, when an item of a menu of the program
 takes the focus (as the first arrow key in an open menu gives it one), the names of that menu's
@@ -76,6 +77,15 @@ def innermost_at(windows, x, y):
     return found
 
 
+def combo_box_value(accessible):
+    if accessible.getRoleName() != "combo box" or accessible.childCount == 0:
+        return ""
+    rows = accessible[0]
+    selected = (rows[i] for i in range(rows.childCount))
+    return ", ".join(row.name for row in selected
+                     if row is not None and row.getState().contains(pyatspi.STATE_SELECTED))
+
+
 def print_tree(windows):
     for window in windows:
         for accessible, depth in shown_tree(window):
@@ -139,7 +149,8 @@ def main(arguments):
     if len(arguments) == 5:
         do_action(accessible, arguments[4])
         return
-    print(accessible.getRoleName(), accessible.name, accessible.description, sep="\n")
+    print(accessible.getRoleName(), accessible.name, accessible.description,
+          combo_box_value(accessible), sep="\n")
 
 
 if __name__ == "__main__":

@@ -50,16 +50,16 @@ registry_up() {
     org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q true
 }
 
-# read_accessible WHAT X Y: sets ROLE, NAME and DESCRIPTION to what AT-SPI gives for the control
-# at that client point, and prints them.
+# read_accessible WHAT X Y: sets ROLE, NAME, DESCRIPTION and VALUE to what AT-SPI gives for the
+# control at that client point, and prints them.
 read_accessible() {
   local what=$1 x y _w _h answer lines
   read -r x y _w _h < <(client_area)
   answer=$("$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" $((x + $2)) $((y + $3))) ||
     fail "nothing from AT-SPI for the $what"
   mapfile -t lines <<<"$answer"
-  ROLE=${lines[0]:-} NAME=${lines[1]:-} DESCRIPTION=${lines[2]:-}
-  echo "read: $what: role '$ROLE', name '$NAME', description '$DESCRIPTION'"
+  ROLE=${lines[0]:-} NAME=${lines[1]:-} DESCRIPTION=${lines[2]:-} VALUE=${lines[3]:-}
+  echo "read: $what: role '$ROLE', name '$NAME', description '$DESCRIPTION', value '$VALUE'"
 }
 
 # check_field WHAT X Y CAPTION: the field at that point is a text named by its caption.

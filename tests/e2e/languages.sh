@@ -6,12 +6,12 @@ HERE=$(dirname "$0")
 source "$HERE/lib.sh"
 source "$HERE/atspi.sh"
 
-# language|LANG|title|web, decimal, hex captions|Picker|strip|list's description|usage's start|
-#   our help line|menu items of the decimal field|menu items of the web field
+# language|LANG|title|web, decimal, hex captions|Picker|strip|list's name, value and description|
+#   usage's start|our help line|menu items of the decimal field|menu items of the web field
 NB=$'\u00a0'
 LANGUAGES=(
-  "de|de_DE.UTF-8|Ein Tintora  [von Quorrin]|RGB-Wert:,Int-Wert:,Hex-Wert:|Pipette|Leiste für den Farbdialog|Benannte Farben; die gewählte wird zur aktuellen Farbe|Aufruf:|Diese Hilfe zeigen und beenden.|Rückgängig,Wiederherstellen,Ausschneiden,Kopieren,Einfügen,Löschen,Alles auswählen|Ausschneiden,Kopieren,Einfügen,Alles auswählen"
-  "fr|fr_FR.UTF-8|Un Tintora  [par Quorrin]|Valeur RVB$NB:,Valeur int$NB:,Valeur hex$NB:|Pipette|Bande de la boîte de dialogue Couleur|Couleurs nommées$NB; celle que vous choisissez devient la couleur actuelle|Utilisation :|Afficher cette aide et quitter.|Annuler,Rétablir,Couper,Copier,Coller,Supprimer,Tout sélectionner|Couper,Copier,Coller,Tout sélectionner"
+  "de|de_DE.UTF-8|Ein Tintora  [von Quorrin]|RGB-Wert:,Int-Wert:,Hex-Wert:|Pipette|Leiste für den Farbdialog|Farbliste,Schwarz,Benannte Farben; die gewählte wird zur aktuellen Farbe|Aufruf:|Diese Hilfe zeigen und beenden.|Rückgängig,Wiederherstellen,Ausschneiden,Kopieren,Einfügen,Löschen,Alles auswählen|Ausschneiden,Kopieren,Einfügen,Alles auswählen"
+  "fr|fr_FR.UTF-8|Un Tintora  [par Quorrin]|Valeur RVB$NB:,Valeur int$NB:,Valeur hex$NB:|Pipette|Bande de la boîte de dialogue Couleur|Liste des couleurs,Noir,Couleurs nommées$NB; celle que vous choisissez devient la couleur actuelle|Utilisation :|Afficher cette aide et quitter.|Annuler,Rétablir,Couper,Copier,Coller,Supprimer,Tout sélectionner|Couper,Copier,Coller,Tout sélectionner"
 )
 # The program's texts and Qt's each come from the first of the user's languages that has a
 # catalogue for them, and none from a language after English: LANGUAGE|usage's start|help line
@@ -57,7 +57,7 @@ for row in "${ORDERS[@]}"; do
 done
 
 for row in "${LANGUAGES[@]}"; do
-  IFS='|' read -r language lang title captions picker strip list_description usage help_line \
+  IFS='|' read -r language lang title captions picker strip list usage help_line \
     standard_menu masked_menu <<<"$row"
   locale=(LANG="$lang" LANGUAGE="$language")
   echo "--- $language"
@@ -78,7 +78,10 @@ for row in "${LANGUAGES[@]}"; do
   check_eq "$language Picker button's name" "$picker" "$NAME"
   read_accessible "$language strip" $STRIP
   check_eq "$language strip's name" "$strip" "$NAME"
+  IFS=, read -r list_name list_value list_description <<<"$list"
   read_accessible "$language colour list" $LIST
+  check_eq "$language colour list's name" "$list_name" "$NAME"
+  check_eq "$language colour list's value" "$list_value" "$VALUE"
   check_eq "$language colour list's description" "$list_description" "$DESCRIPTION"
 
   check_menu "$language decimal field" $DECIMAL_FIELD "$standard_menu"

@@ -73,7 +73,8 @@ start_tintora() {
   [[ ${#LAUNCHER[@]} -eq 0 ]] || by_pid=()
   WINDOW=""
   for _ in $(seq 200); do
-    WINDOW=$(xdotool search --onlyvisible "${by_pid[@]}" --class tintora 2>/dev/null | head -n1 || true)
+    # --all: xdotool's default would take any window of the class, also another Tintora's.
+    WINDOW=$(xdotool search --all --onlyvisible "${by_pid[@]}" --class tintora 2>/dev/null | head -n1 || true)
     [[ -n "$WINDOW" ]] && break
     kill -0 "$APP_PID" 2>/dev/null || fail "tintora exited early: $(cat "$E2E_TMP/tintora.log")"
     sleep 0.05

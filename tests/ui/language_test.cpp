@@ -84,6 +84,7 @@ struct LanguageCase {
   QString listName;
   QString label;  // for colour 255
   QString stripTip;
+  QString copyAs;  // the swatch's menu
   QStringList dialogButtons;
 };
 
@@ -99,6 +100,7 @@ const LanguageCase kLanguages[] = {
      "Farbliste",
      "Farbe = 255",
      "Doppelklick öffnet den Farbdialog.",
+     "Kopieren als",
      {"OK", "Abbrechen", "&Hilfe"}},
     {"fr",
      {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"},
@@ -110,6 +112,7 @@ const LanguageCase kLanguages[] = {
      "Liste des couleurs",
      "Couleur = 255",
      "Double-cliquez pour ouvrir la boîte de dialogue Couleur.",
+     "Copier comme",
      {"OK", "Annuler", "A&ide"}},
 };
 
@@ -141,7 +144,8 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
   std::unique_ptr<TFormTintora> m_form;
 };
 
-TEST_P(LanguageTest, TheFieldsContextMenusComeInTheLanguage) {
+TEST_P(LanguageTest, TheContextMenusComeInTheLanguage) {
+  EXPECT_EQ(RightClick(control<QWidget>("ShowColorPan")).texts, QStringList{GetParam().copyAs});
   EXPECT_EQ(RightClick(control<PlainEdit>("editIntColor")).texts, GetParam().standardMenu);
   for (const char* field : {"meditRGBColor", "meditHexColor"}) {
     EXPECT_EQ(RightClick(control<MaskEdit>(field)).texts, GetParam().maskedMenu) << field;
@@ -161,7 +165,7 @@ TEST_P(LanguageTest, TheWindowsTextsComeInTheLanguage) {
   EXPECT_EQ(control<QPushButton>("btnColorPicker")->text(), c.picker);
   auto* list = control<ColorBox>("ColorBox");
   EXPECT_EQ(list->currentText(), c.black);
-  EXPECT_EQ(list->accessibleName(), c.listName);
+  EXPECT_EQ(AccessibleName(list), c.listName);
   m_form->SycnColorEdits(255);
   EXPECT_EQ(control<QLabel>("LalColor")->text(), c.label);
   EXPECT_EQ(control<QWidget>("PanelTools")->toolTip(), c.stripTip);

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 #include "platform/system_colors.h"
+#include "ui/controls/color_list_accessible.h"
+#include "ui/controls/color_transfer.h"
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
@@ -141,16 +144,17 @@ void PaintColorEntry(QPainter& painter, const QRect& rect, const ColorEntryLook&
 
 ColorBox::ColorBox(QWidget* parent)
     : QComboBox(parent), m_typeAhead(TypeAhead::steadyNow, FoldCase) {
+  describeForScreenReaders();
   auto* style = new DropDownListStyle;
   style->setParent(this);
   setStyle(style);
   setMaxVisibleItems(kDropDownCount);
   setItemDelegate(new ColorEntryDelegate(*this));
-  setAccessibleName(tr("Colour list"));
   // Installed after the open list's own filters, so that this list sees its keys first.
   view()->installEventFilter(this);
   view()->parentWidget()->installEventFilter(this);
   connect(this, &QComboBox::activated, this, &ColorBox::reportSelectionChange);
+  installRowDrag();
 }
 
 PlatformColor ColorBox::Selected() const {
@@ -196,6 +200,41 @@ void ColorBox::fill() {
   setUpdatesEnabled(true);
   m_filled = true;
   setSelected(m_recorded);
+}
+
+void ColorBox::describeForScreenReaders() {
+  // Before anything else: Qt keeps the first interface it makes for the list, and it makes one as
+  // soon as a screen reader running asks.
+  InstallColorListAccessible();
+  setAccessibleName(tr("Colour list"));
+  // Named for what it is rather than for its entry, the list still tells the entry where screen
+  // readers look for a combo box's value: as the one selected row of its list.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QItemSelectionModel* rows = view()->selectionModel();
+    if (index < 0) {
+      rows->clearSelection();
+    } else {
+      rows->select(model()->index(index, modelColumn(), rootModelIndex()),
+                   QItemSelectionModel::ClearAndSelect);
+    }
+  });
+}
+
+void ColorBox::installRowDrag() {
+  QWidget* rows = view()->viewport();
+  auto rowColor = [this](QPoint at) -> std::optional<ColorWord> {
+    const QModelIndex row = view()->indexAt(at);
+    if (!row.isValid()) return std::nullopt;
+    // The colour that choosing the row hands on.
+    return ColorOfSelection(itemData(row.row()).toUInt(), GetSysColor);
+  };
+  // Inside the open list a press and a move still browse its rows, as they always did.
+  auto outsideList = [rows](QPoint at) {
+    const QWidget* list = rows->window();
+    return !list->rect().contains(rows->mapTo(list, at));
+  };
+  auto* starter = new ColorDragStarter(rows, rowColor, outsideList, this);
+  connect(starter, &ColorDragStarter::dragStarting, this, &ColorBox::hidePopup);
 }
 
 void ColorBox::showPopup() {

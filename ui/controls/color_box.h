@@ -82,6 +82,10 @@ class ColorBox : public QComboBox {
 
  private:
   void fill();
+  // The list's name, "Colour list", and its entry as its list's selected row, for screen readers.
+  void describeForScreenReaders();
+  // A row pressed in the open list and dragged out of it carries its colour; the list closes.
+  void installRowDrag();
   // The rules for a selection change the user made: after the open list closed, a choice of
   // the custom entry first runs its dialog and is not reported if that is cancelled.
   void reportSelectionChange();

@@ -1,7 +1,13 @@
 #include "ui/controls/color_swatch.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 
+#include "model/color_exchange.h"
+#include "ui/controls/color_transfer.h"
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
@@ -10,6 +16,7 @@ ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAccessibleName(tr("Current colour"));
   describeColor();
+  new ColorDragStarter(this, [this](QPoint) { return std::optional(m_color); });
 }
 
 void ColorSwatch::describeColor() {
@@ -23,6 +30,25 @@ void ColorSwatch::setColor(ColorWord color) {
   m_color = color;
   describeColor();
   update();
+}
+
+bool ColorSwatch::event(QEvent* event) {
+  // Ahead of QWidget::event, which drops a disabled widget's menu request.
+  if (event->type() == QEvent::ContextMenu) {
+    showCopyMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void ColorSwatch::showCopyMenu(const QPoint& globalPosition) {
+  QMenu menu(this);
+  QMenu* copyAs = menu.addMenu(tr("Copy as"));
+  for (const std::string& text : CopyAsTexts(m_color)) {
+    const QString copied = QString::fromStdString(text);
+    copyAs->addAction(copied, this, [copied] { QGuiApplication::clipboard()->setText(copied); });
+  }
+  menu.exec(globalPosition);
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*) {

@@ -6,7 +6,8 @@
 
 namespace tintora {
 
-// A square filled with one colour inside a flat two-line frame. It never takes the focus.
+// A square filled with one colour inside a flat two-line frame. It never takes the focus. Its
+// colour can be dragged out, and its context menu copies it as text, also while it is disabled.
 class ColorSwatch : public QWidget {
   Q_OBJECT
 
@@ -18,10 +19,13 @@ class ColorSwatch : public QWidget {
   void setColor(ColorWord color);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void describeColor();
+  // "Copy as", one entry a text of the colour, each putting exactly its text on the clipboard.
+  void showCopyMenu(const QPoint& globalPosition);
 
   ColorWord m_color = 0;
 };

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "ui/controls/qt_text.h"
+
 namespace tintora {
 
 namespace {
@@ -28,9 +30,6 @@ bool IsMouseEvent(const QEvent& event) {
       return false;
   }
 }
-
-// A text of QLineEdit's own context menu, as Qt's catalogue words it in the user's language.
-QString QtText(const char* text) { return QCoreApplication::translate("QLineEdit", text); }
 
 }  // namespace
 
@@ -275,16 +274,19 @@ bool MaskEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
-  // QLineEdit's own menu edits the raw text; this one goes through the engine.
+  // QLineEdit's own menu edits the raw text; this one goes through the engine, in the words of
+  // QLineEdit's where it has the same items.
   QMenu menu(this);
   const bool hasSelection = m_engine.selectionLength() > 0;
   auto run = [this](void (MaskEngine::*operation)()) {
     (m_engine.*operation)();
     syncView();
   };
-  menu.addAction(QtText("Cu&t"), this, [run] { run(&MaskEngine::cut); })->setEnabled(hasSelection);
-  menu.addAction(QtText("&Copy"), this, [this] { m_engine.copy(); })->setEnabled(hasSelection);
-  menu.addAction(QtText("&Paste"), this, [run] { run(&MaskEngine::paste); })
+  menu.addAction(QtText("QLineEdit", "Cu&t"), this, [run] { run(&MaskEngine::cut); })
+      ->setEnabled(hasSelection);
+  menu.addAction(QtText("QLineEdit", "&Copy"), this, [this] { m_engine.copy(); })
+      ->setEnabled(hasSelection);
+  menu.addAction(QtText("QLineEdit", "&Paste"), this, [run] { run(&MaskEngine::paste); })
       ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
   menu.addSeparator();
   menu.addAction(tr("Select &All"), this, [run] { run(&MaskEngine::selectAll); });

@@ -8,6 +8,9 @@
 namespace tintora {
 
 PlainEdit::PlainEdit(QWidget* parent) : QLineEdit(parent) {
+  // A drop would put text into the field past its key filter, and without the focus the change
+  // handler would leave it there: drops go to the window, which takes colours.
+  setAcceptDrops(false);
   // textChanged fires for user edits and program writes alike; a program write raises
   // `changed` itself once the caret is in place.
   connect(this, &QLineEdit::textChanged, this, [this] {
