@@ -164,7 +164,7 @@ TEST_F(PickerTest, AGrabLostWithoutAReleaseEndsThePick) {
 
 // The window system dropped the grab and Qt still believes the window holds it.
 TEST_F(PickerTest, TheWindowSystemEndingTheGrabEndsThePickOfThisWindowOnly) {
-  Press(Qt::LeftButton);
+  press(Qt::LeftButton);
   m_grabWatch->endGrab(m_form->internalWinId() + 1);
   EXPECT_TRUE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
@@ -172,7 +172,7 @@ TEST_F(PickerTest, TheWindowSystemEndingTheGrabEndsThePickOfThisWindowOnly) {
   m_grabWatch->endGrab(m_form->internalWinId());
   EXPECT_FALSE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-  Move({10, 20});
+  move({10, 20});
   EXPECT_TRUE(m_screen->pixelReads().empty());
   // Nor does a later report end anything, or start anything.
   m_grabWatch->endGrab(m_form->internalWinId());
