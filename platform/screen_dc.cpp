@@ -1,5 +1,6 @@
 #include "platform/screen_dc.h"
 
+#include "platform/screen_area.h"
 #include "platform/x11/open_x11_dc.h"
 
 namespace tintora {
@@ -10,6 +11,9 @@ class UnreadableScreenDC final : public ScreenDC {
  public:
   std::optional<ScreenPoint> CursorPos() override { return std::nullopt; }
   std::uint32_t GetPixel(int /*x*/, int /*y*/) override { return kReadFailed; }
+  ScreenArea readArea(ScreenPoint center, int radius) override {
+    return UnreadArea(center, radius);
+  }
 };
 
 }  // namespace

@@ -35,6 +35,23 @@ std::optional<std::uint32_t> FirstPixelValue(const PixelFormat& format,
   return value;
 }
 
+std::optional<std::uint32_t> PixelValueAt(const PixelFormat& format,
+                                          std::span<const std::uint8_t> image, int width,
+                                          int column, int row) {
+  if (format.bitsPerPixel % 8 != 0 || format.bitsPerPixel < 8 || format.bitsPerPixel > 32 ||
+      format.scanlinePad < 8 || format.scanlinePad % 8 != 0 || width <= 0 || column < 0 ||
+      column >= width || row < 0) {
+    return std::nullopt;
+  }
+  const std::size_t pad = static_cast<std::size_t>(format.scanlinePad);
+  const std::size_t lineBits = static_cast<std::size_t>(width) * format.bitsPerPixel;
+  const std::size_t stride = (lineBits + pad - 1) / pad * pad / 8;
+  const std::size_t offset = static_cast<std::size_t>(row) * stride +
+                             static_cast<std::size_t>(column) * (format.bitsPerPixel / 8);
+  if (offset >= image.size()) return std::nullopt;
+  return FirstPixelValue(format, image.subspan(offset));
+}
+
 std::uint32_t ColorWordFromMasks(const PixelFormat& format, std::uint32_t pixel) {
   return Channel(pixel, format.redMask) | Channel(pixel, format.greenMask) << 8 |
          Channel(pixel, format.blueMask) << 16;

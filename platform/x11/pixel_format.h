@@ -14,12 +14,20 @@ struct PixelFormat {
   std::uint32_t redMask = 0;
   std::uint32_t greenMask = 0;
   std::uint32_t blueMask = 0;
+  // Each scanline of an image is padded to a multiple of this many bits.
+  int scanlinePad = 32;
 };
 
 // The raw value of the first pixel of a scanline; nothing when the data is too short or the pixel
 // size is not a whole number of bytes up to four.
 std::optional<std::uint32_t> FirstPixelValue(const PixelFormat& format,
                                              std::span<const std::uint8_t> scanline);
+
+// The raw value of the pixel at (column, row) of an image width pixels wide; nothing when the data
+// is too short for it, or as FirstPixelValue.
+std::optional<std::uint32_t> PixelValueAt(const PixelFormat& format,
+                                          std::span<const std::uint8_t> image, int width,
+                                          int column, int row);
 
 // A TrueColor pixel value as the colour word 0x00BBGGRR, each channel scaled from its mask's
 // width to 8 bits, rounded to the nearest value.

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <limits>
 #include <span>
+#include <vector>
+
+#include "platform/screen_area.h"
 
 namespace tintora {
 namespace {
@@ -47,12 +50,12 @@ const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
   return nullptr;
 }
 
-int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
+const xcb_format_t* PixmapFormat(const xcb_setup_t* setup, std::uint8_t depth) {
   for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0;
        xcb_format_next(&format)) {
-    if (format.data->depth == depth) return format.data->bits_per_pixel;
+    if (format.data->depth == depth) return format.data;
   }
-  return 0;
+  return nullptr;
 }
 
 // The screen number in a display name ($DISPLAY when null): the screen Qt uses on that display.
@@ -69,6 +72,15 @@ int DefaultScreenNumber(const char* displayName) {
 bool FitsRequest(int x, int y) {
   constexpr int kMax = std::numeric_limits<std::int16_t>::max();
   return x >= 0 && y >= 0 && x <= kMax && y <= kMax;
+}
+
+std::vector<ScreenRect> Monitors(const xcb_xinerama_query_screens_reply_t& reply) {
+  std::vector<ScreenRect> monitors;
+  for (auto it = xcb_xinerama_query_screens_screen_info_iterator(&reply); it.rem > 0;
+       xcb_xinerama_screen_info_next(&it)) {
+    monitors.push_back({it.data->x_org, it.data->y_org, it.data->width, it.data->height});
+  }
+  return monitors;
 }
 
 bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y) {
@@ -128,7 +140,11 @@ void XcbScreenDC::readScreenSetup(int screenNumber) {
   m_colormap = screen->default_colormap;
   m_depth = screen->root_depth;
   m_trueColor = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
-  m_format.bitsPerPixel = BitsPerPixel(setup, m_depth);
+  m_rootWidth = screen->width_in_pixels;
+  m_rootHeight = screen->height_in_pixels;
+  const xcb_format_t* format = PixmapFormat(setup, m_depth);
+  m_format.bitsPerPixel = format != nullptr ? format->bits_per_pixel : 0;
+  m_format.scanlinePad = format != nullptr ? format->scanline_pad : 0;
   m_format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
   m_format.redMask = visual->red_mask;
   m_format.greenMask = visual->green_mask;
@@ -171,6 +187,96 @@ std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
   const auto value = FirstPixelValue(m_format, data);
   if (!value) return kReadFailed;
   return colorOfPixelValue(*value).value_or(kReadFailed);
+}
+
+ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
+  ScreenArea area = UnreadArea(center, radius);
+  if (!usable()) return area;
+  // The root's size comes along with the image at no extra trip; when it has changed, the image
+  // may be cut wrongly, and one more read with the new size puts that right.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const ScreenRect part = Intersection(area.rect(), {0, 0, m_rootWidth, m_rootHeight});
+    xcb_get_image_cookie_t imageCookie{};
+    if (!part.empty()) {
+      imageCookie = xcb_get_image(
+          m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(part.x),
+          static_cast<std::int16_t>(part.y), static_cast<std::uint16_t>(part.width),
+          static_cast<std::uint16_t>(part.height), std::numeric_limits<std::uint32_t>::max());
+    }
+    const auto geometryCookie = xcb_get_geometry(m_connection, m_root);
+    const bool checkMonitors = monitorsAvailable();
+    xcb_xinerama_query_screens_cookie_t monitorsCookie{};
+    if (checkMonitors) monitorsCookie = xcb_xinerama_query_screens(m_connection);
+
+    const auto image =
+        part.empty() ? nullptr : Await(xcb_get_image_reply, m_connection, imageCookie);
+    const auto geometry = Await(xcb_get_geometry_reply, m_connection, geometryCookie);
+    const auto monitors =
+        checkMonitors ? Await(xcb_xinerama_query_screens_reply, m_connection, monitorsCookie)
+                      : nullptr;
+    if (!rootSizeConfirmed(geometry.get()) && attempt == 0) continue;
+    if (image && image->depth == m_depth) fillFromImage(area, part, *image);
+    if (monitors) MarkOffMonitors(area, Monitors(*monitors));
+    break;
+  }
+  return area;
+}
+
+bool XcbScreenDC::rootSizeConfirmed(const xcb_get_geometry_reply_t* geometry) {
+  if (geometry == nullptr) return true;  // nothing new to go by
+  if (geometry->width == m_rootWidth && geometry->height == m_rootHeight) return true;
+  m_rootWidth = geometry->width;
+  m_rootHeight = geometry->height;
+  return false;
+}
+
+void XcbScreenDC::fillFromImage(ScreenArea& area, const ScreenRect& part,
+                                const xcb_get_image_reply_t& image) {
+  const std::span<const std::uint8_t> data(
+      xcb_get_image_data(&image), static_cast<std::size_t>(xcb_get_image_data_length(&image)));
+  std::vector<std::uint32_t> values;
+  values.reserve(static_cast<std::size_t>(part.width * part.height));
+  for (int row = 0; row < part.height; ++row) {
+    for (int column = 0; column < part.width; ++column) {
+      const auto value = PixelValueAt(m_format, data, part.width, column, row);
+      if (!value) return;  // a short image: leave every pixel unread rather than some
+      values.push_back(*value);
+    }
+  }
+  const std::vector<std::uint32_t> colors = colorsOfPixelValues(values);
+  const ScreenRect whole = area.rect();
+  for (int row = 0; row < part.height; ++row) {
+    for (int column = 0; column < part.width; ++column) {
+      const int x = part.x - whole.x + column;
+      const int y = part.y - whole.y + row;
+      area.pixels[static_cast<std::size_t>(y * whole.width + x)] =
+          colors[static_cast<std::size_t>(row * part.width + column)];
+    }
+  }
+}
+
+std::vector<std::uint32_t> XcbScreenDC::colorsOfPixelValues(
+    const std::vector<std::uint32_t>& values) {
+  std::vector<std::uint32_t> colors(values.size(), kReadFailed);
+  if (m_trueColor) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      colors[i] = ColorWordFromMasks(m_format, values[i]);
+    }
+    return colors;
+  }
+  // One lookup in the colormap for the whole area.
+  const auto reply =
+      Await(xcb_query_colors_reply, m_connection,
+            xcb_query_colors(m_connection, m_colormap, static_cast<std::uint32_t>(values.size()),
+                             values.data()));
+  if (!reply) return colors;
+  const std::span<const xcb_rgb_t> rgb(
+      xcb_query_colors_colors(reply.get()),
+      static_cast<std::size_t>(xcb_query_colors_colors_length(reply.get())));
+  for (std::size_t i = 0; i < values.size() && i < rgb.size(); ++i) {
+    colors[i] = ColorWordFrom16Bit(rgb[i].red, rgb[i].green, rgb[i].blue);
+  }
+  return colors;
 }
 
 bool XcbScreenDC::monitorsAvailable() {

@@ -16,6 +16,9 @@ TEST(OpenDisplayDCTest, WithoutAnApplicationEveryReadFails) {
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{-1, -1}, std::pair{100, 100}}) {
     EXPECT_EQ(dc->GetPixel(x, y), ScreenDC::kReadFailed);
   }
+  const ScreenArea area = dc->readArea({100, 100}, 2);
+  EXPECT_EQ(area.rect(), (ScreenRect{98, 98, 5, 5}));
+  EXPECT_EQ(area.pixels, std::vector<std::uint32_t>(25, ScreenDC::kReadFailed));
 }
 
 TEST(FakeScreenTest, ReadsSetPixelsBeforeThePixelFunctionAndCountsEveryRead) {
@@ -49,6 +52,25 @@ TEST(FakeScreenTest, FailingReadsGiveNothingAndAllBitsSet) {
   screen->setReadsFail(false);
   EXPECT_EQ(dc->GetPixel(1, 1), 0x123456u);
   EXPECT_EQ(screen->pixelReads().size(), 2u);
+}
+
+TEST(FakeScreenTest, AnAreaReadsEachPixelAsGetPixelWouldAndCountsAsOnePick) {
+  auto screen = test::FakeScreen::create();
+  screen->setPixelFunction([](int x, int y) { return static_cast<std::uint32_t>(x * 1000 + y); });
+  screen->setPixel(4, 6, 0x123456);
+  auto dc = screen->open();
+  const ScreenArea area = dc->readArea({5, 6}, 1);
+  EXPECT_EQ(area.rect(), (ScreenRect{4, 5, 3, 3}));
+  EXPECT_EQ(area.pixels,
+            (std::vector<std::uint32_t>{4005, 5005, 6005, 0x123456, 5006, 6006, 4007, 5007, 6007}));
+  EXPECT_EQ(area.centerColor(), dc->GetPixel(5, 6));
+  EXPECT_EQ(screen->pixelReads(), (std::vector<ScreenPoint>{{5, 6}, {5, 6}}));
+  EXPECT_EQ(screen->areaReads(), (std::vector<ScreenRect>{{4, 5, 3, 3}}));
+  screen->setReadsFail(true);
+  const ScreenArea failed = dc->readArea({5, 6}, 1);
+  EXPECT_EQ(failed.pixels, std::vector<std::uint32_t>(9, ScreenDC::kReadFailed));
+  screen->clearReads();
+  EXPECT_TRUE(screen->areaReads().empty());
 }
 
 TEST(FakeScreenTest, CountsOpensAndTheHandlesStillOpen) {
