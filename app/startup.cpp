@@ -47,8 +47,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version and exit."));
+  const QCommandLineOption noLoupe(
+      QStringLiteral("no-loupe"),
+      QStringLiteral("Pick without the loupe that magnifies the pixels around the pointer."));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(noLoupe);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -81,7 +85,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     return {0, {}};
   }
   return {std::nullopt,
-          {parser.value(QStringLiteral("platform")), parser.value(QStringLiteral("display"))}};
+          {parser.value(QStringLiteral("platform")), parser.value(QStringLiteral("display")),
+           !parser.isSet(noLoupe)}};
 }
 
 std::optional<QString> DisplayProblem(const StartOptions& options) {
@@ -100,18 +105,18 @@ std::optional<QString> DisplayProblem(const StartOptions& options) {
   return std::nullopt;
 }
 
-std::optional<int> PrepareStart(int argc, char** argv) {
+CommandLine PrepareStart(int argc, char** argv) {
   DescribeApplication();
   // The usage names the program as the core application's first argument; a core application
   // needs no display.
   const QCoreApplication core(argc, argv);
-  const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
-  if (commandLine.exitCode) return commandLine.exitCode;
+  CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
+  if (commandLine.exitCode) return commandLine;
   if (const std::optional<QString> problem = DisplayProblem(commandLine.options)) {
     Print(stderr, *problem + QLatin1Char('\n'));
-    return 1;
+    commandLine.exitCode = 1;
   }
-  return std::nullopt;
+  return commandLine;
 }
 
 }  // namespace tintora
