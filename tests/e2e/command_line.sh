@@ -17,6 +17,7 @@ for option in --help -h; do
   check_eq "exit code of $option" 0 "$CODE"
   check_eq "first line of $option" "Usage: $TINTORA [options]" "$(head -n1 <<<"$OUT")"
   grep -q -- "--version" <<<"$OUT" || fail "$option does not name --version: $OUT"
+  grep -q -- "--no-loupe" <<<"$OUT" || fail "$option does not name --no-loupe: $OUT"
   check_eq "stderr of $option" "" "$ERR"
 done
 HELP=$OUT

@@ -130,6 +130,7 @@ Loupe::Loupe(QWidget* parent)
   // Every pixel is painted: nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  setWindowTitle(tr("Loupe"));
   m_area = UnreadArea({}, kRadius);
   setFixedSize(Metrics(devicePixelRatioF(), m_area.side(), fontMetrics().height()).logicalSize);
 }
