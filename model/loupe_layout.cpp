@@ -1,6 +1,7 @@
 #include "model/loupe_layout.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tintora {
 namespace {
@@ -33,6 +34,17 @@ std::optional<Point> LoupePosition(Point pointer, const LoupeGeometry& g, const 
   if (y)
     return Point{StartWithin(pointer.x, g.radius, g.gap, g.width, monitor.x, monitor.width), *y};
   return std::nullopt;
+}
+
+bool LoupeMayStay(const Rect& standing, Point position, const Rect& area, int slack,
+                  int clearance) {
+  const bool near =
+      std::abs(standing.x - position.x) <= slack && std::abs(standing.y - position.y) <= slack;
+  const bool clear = standing.x - (area.x + area.width) >= clearance ||
+                     area.x - (standing.x + standing.width) >= clearance ||
+                     standing.y - (area.y + area.height) >= clearance ||
+                     area.y - (standing.y + standing.height) >= clearance;
+  return near && clear;
 }
 
 void LoupeFootprint::standAt(const Rect& rect, Clock::time_point now) {

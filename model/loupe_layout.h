@@ -24,6 +24,12 @@ struct LoupeGeometry {
 std::optional<Point> LoupePosition(Point pointer, const LoupeGeometry& geometry,
                                    const Rect& monitor);
 
+// Whether the loupe may stay where it stands rather than go to position, where LoupePosition puts
+// it now: it stands within slack of there along both axes, with at least clearance pixels between
+// it and the area on some side. A loupe that stays costs no move of its window, and does not jitter
+// along with a pointer that trembles by a pixel.
+bool LoupeMayStay(const Rect& standing, Point position, const Rect& area, int slack, int clearance);
+
 // Where the loupe stands and where it stood lately. The screen shows the loupe where it stands,
 // and where it stood it still shows the loupe's last picture until the windows beneath have
 // painted themselves again, which each program does in its own time: only once kSettle has passed

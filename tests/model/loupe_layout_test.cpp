@@ -133,6 +133,38 @@ TEST(LoupePositionTest, NeverCoversTheAreaAnywhere) {
   EXPECT_GT(placed, 0);
 }
 
+TEST(LoupeMayStayTest, StaysNearItsPlaceAndClearOfTheArea) {
+  // A loupe 20 by 10 at 100,100; the area 5 by 5.
+  const Rect standing{100, 100, 20, 10};
+  struct Case {
+    const char* what;
+    Point position;
+    Rect area;
+    bool stays;
+  };
+  const std::vector<Case> cases = {
+      {"where it is", {100, 100}, {80, 80, 5, 5}, true},
+      {"within the slack", {104, 96}, {80, 80, 5, 5}, true},
+      {"at the slack", {96, 104}, {80, 80, 5, 5}, true},
+      {"beyond the slack across", {105, 100}, {80, 80, 5, 5}, false},
+      {"beyond the slack down", {100, 95}, {80, 80, 5, 5}, false},
+      // The area's last column 97, then 98 and 99 free: two pixels between.
+      {"two pixels between on the left", {100, 100}, {93, 103, 5, 5}, true},
+      {"one pixel between on the left", {100, 100}, {94, 103, 5, 5}, false},
+      {"touching on the left", {100, 100}, {95, 103, 5, 5}, false},
+      {"over it", {100, 100}, {110, 103, 5, 5}, false},
+      {"two pixels between below", {100, 100}, {110, 112, 5, 5}, true},
+      {"one pixel between below", {100, 100}, {110, 111, 5, 5}, false},
+      {"two pixels between above", {100, 100}, {110, 93, 5, 5}, true},
+      {"one pixel between above", {100, 100}, {110, 94, 5, 5}, false},
+      {"two pixels between on the right", {100, 100}, {122, 103, 5, 5}, true},
+      {"one pixel between on the right", {100, 100}, {121, 103, 5, 5}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoupeMayStay(standing, c.position, c.area, 4, 2), c.stays) << c.what;
+  }
+}
+
 using Clock = LoupeFootprint::Clock;
 using std::chrono::milliseconds;
 
