@@ -8,6 +8,8 @@ namespace {
 // Rounds to the nearest 8-bit value, so that a 5-bit 16 becomes 132 and full scale stays 255.
 std::uint32_t ScaleTo8Bits(std::uint32_t value, int bits) {
   if (bits <= 0) return 0;
+  // The common case, and an area of them has hundreds: no division.
+  if (bits == 8) return value;
   const std::uint64_t max = (std::uint64_t{1} << bits) - 1;
   return static_cast<std::uint32_t>((value * std::uint64_t{255} + max / 2) / max);
 }

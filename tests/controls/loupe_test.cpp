@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,7 +53,10 @@ QRgb Rgb(std::uint32_t color) {
 
 class LoupeTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_loupe = std::make_unique<Loupe>(); }
+  // Following every area at once, unless a case asks for the frame.
+  void SetUp() override {
+    m_loupe = std::make_unique<Loupe>(nullptr, std::chrono::milliseconds(0));
+  }
 
   // What the loupe shows, one image pixel for each device pixel.
   QImage picture() const { return m_loupe->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -213,9 +217,14 @@ TEST_F(LoupeTest, MovesAndRepaintsOnlyWhenSomethingChanged) {
   EXPECT_EQ(counter.paints, paints) << "the same area again";
   EXPECT_EQ(m_loupe->pos(), place);
 
-  // The same pixels one device pixel on at twice the density may keep the place; ten move it.
+  // The same pixels a few device pixels on: the loupe stays where it is, within a cell's size
+  // of its place; further on it moves.
   ScreenArea moved = area;
-  moved.center = {310, 200};
+  moved.center = {303, 197};
+  m_loupe->showArea(moved, 0x123456);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_loupe->pos(), place) << "moved for a tremble of the pointer";
+  moved.center = {300 + 2 * Device(Loupe::kCellSize), 200};
   m_loupe->showArea(moved, 0x123456);
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, paints) << "the same pixels elsewhere";
@@ -229,6 +238,40 @@ TEST_F(LoupeTest, MovesAndRepaintsOnlyWhenSomethingChanged) {
   m_loupe->showArea(moved, 0x123457);
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, paints + 2) << "the picked colour changed";
+}
+
+// Areas that come quicker than a frame: the loupe shows the latest once the frame is over, with
+// one move and one repaint; an area in the way of where it stands is shown at once.
+TEST(LoupeFrameTest, FollowsAtMostOnceAFrameExceptWhereItIsInTheWay) {
+  Loupe loupe;
+  test::PaintCounter counter;
+  loupe.installEventFilter(&counter);
+  loupe.showArea(AreaAt({300, 200}), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&loupe));
+  EXPECT_EQ(loupe.shownArea().center, (ScreenPoint{300, 200})) << "the first at once";
+  QCoreApplication::processEvents();
+  const int paints = counter.paints;
+  const QPoint first = loupe.pos();
+
+  // Within a frame: nothing yet; then the last of them.
+  QTest::qWait(static_cast<int>(Loupe::kFrame.count()) + 5);
+  loupe.showArea(AreaAt({320, 200}), 2);
+  loupe.showArea(AreaAt({340, 200}), 3);
+  loupe.showArea(AreaAt({360, 200}), 4);
+  const ScreenPoint shownAfterThree = loupe.shownArea().center;
+  EXPECT_NE(shownAfterThree, (ScreenPoint{360, 200}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loupe.shownColor() == 4; }, 1000));
+  EXPECT_EQ(loupe.shownArea().center, (ScreenPoint{360, 200}));
+  QCoreApplication::processEvents();
+  EXPECT_LE(counter.paints, paints + 2);
+  EXPECT_NE(loupe.pos(), first);
+
+  // In the way: at once, whatever the frame.
+  const ScreenRect standing = *loupe.standing();
+  const ScreenPoint onIt{standing.x + 10, standing.y + 10};
+  loupe.showArea(AreaAt(onIt), 5);
+  EXPECT_EQ(loupe.shownArea().center, onIt);
+  EXPECT_FALSE(Intersects(*loupe.standing(), UnreadArea(onIt, Loupe::kRadius).rect()));
 }
 
 // What the loupe claims as its own in a new read: where it stands, and where it stood until the

@@ -72,7 +72,9 @@ TEST_F(LoupePickTest, ComesWithTheFirstMoveAndShowsWhatThePickReadInOneRead) {
     // One read of the area around the pointer serves both, and no pixel is read on its own.
     EXPECT_EQ(m_screen->areaReads(), std::vector<ScreenRect>{UnreadArea(pointer, 7).rect()});
     EXPECT_EQ(m_screen->pixelReads(), std::vector<ScreenPoint>{pointer});
-    EXPECT_EQ(loupe()->shownArea().center, pointer);
+    // It follows within a frame, without reading again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loupe()->shownArea().center == pointer; }, 1000));
+    EXPECT_EQ(m_screen->areaReads().size(), 1u);
     EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(pointer.x, pointer.y));
     EXPECT_EQ(loupe()->shownArea().at(0, 0), ColorAt(pointer.x - 7, pointer.y - 7));
     EXPECT_EQ(loupe()->shownColor(), static_cast<ColorWord>(m_form->CurrentColor()));

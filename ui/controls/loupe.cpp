@@ -1,11 +1,13 @@
 #include "ui/controls/loupe.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/screen_area.h"
 #include "ui/controls/swatch_painter.h"
@@ -36,9 +38,6 @@ struct Metrics {
 
   int width() const { return 2 * frame + side * cell; }
   int height() const { return 2 * frame + side * cell + text; }
-  QRect cellRect(int column, int row) const {
-    return {frame + column * cell, frame + row * cell, cell, cell};
-  }
   QRect textRect() const { return {frame, frame + side * cell, side * cell, text}; }
 
   int side;
@@ -98,33 +97,106 @@ Rect Widened(const ScreenRect& rect) {
   return {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2};
 }
 
-void PaintCell(QPainter& painter, const QRect& cell, std::uint32_t pixel) {
-  if (pixel != ScreenDC::kReadFailed) {
-    painter.fillRect(cell, ToQColor(pixel & kMaxColor));
-    return;
+void Fill(QImage& image, const QRect& rect, QRgb color) {
+  const QRect clipped = rect & image.rect();
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(line + clipped.left(), line + clipped.right() + 1, color);
   }
-  painter.fillRect(cell, kNeutralLight);
-  const int half = std::max(1, cell.width() / 2);
-  painter.fillRect(QRect(cell.left(), cell.top(), half, half), kNeutralDark);
-  painter.fillRect(
-      QRect(cell.left() + half, cell.top() + half, cell.width() - half, cell.height() - half),
-      kNeutralDark);
 }
 
-// Two rings around the cell, white inside black, each ring pixels wide, over the edges of the
-// cells around it: one of them stands out on any colour, and the cell keeps all its pixels.
-void PaintOutlined(QPainter& painter, const QRect& cell, std::uint32_t pixel, int ring) {
-  const QRect white = cell.adjusted(-ring, -ring, ring, ring);
-  painter.fillRect(white.adjusted(-ring, -ring, ring, ring), Qt::black);
-  painter.fillRect(white, Qt::white);
-  PaintCell(painter, cell, pixel);
+void FillCell(QImage& image, const QRect& cell, std::uint32_t pixel) {
+  if (pixel != ScreenDC::kReadFailed) {
+    Fill(image, cell, ToQColor(pixel & kMaxColor).rgb());
+    return;
+  }
+  Fill(image, cell, kNeutralLight.rgb());
+  const int half = std::max(1, cell.width() / 2);
+  Fill(image, QRect(cell.left(), cell.top(), half, half), kNeutralDark.rgb());
+  Fill(image,
+       QRect(cell.left() + half, cell.top() + half, cell.width() - half, cell.height() - half),
+       kNeutralDark.rgb());
 }
+
+// The area's cells, cell device pixels each, into an image; the centre cell within two rings,
+// white inside black, each ring pixels wide, over the edges of the cells around it: one of them
+// stands out on any colour, and the centre keeps all its pixels. Written straight into the image
+// rather than painted: a frame's repaint then costs one copy.
+QImage MagnifiedArea(const ScreenArea& area, int cell, int ring, qreal ratio) {
+  QImage image(area.side() * cell, area.side() * cell, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  const auto cellRect = [cell](int column, int row) {
+    return QRect(column * cell, row * cell, cell, cell);
+  };
+  for (int row = 0; row < area.side(); ++row) {
+    for (int column = 0; column < area.side(); ++column) {
+      FillCell(image, cellRect(column, row), area.at(column, row));
+    }
+  }
+  const QRect center = cellRect(area.radius, area.radius);
+  const QRect white = center.adjusted(-ring, -ring, ring, ring);
+  Fill(image, white.adjusted(-ring, -ring, ring, ring), qRgb(0, 0, 0));
+  Fill(image, white, qRgb(255, 255, 255));
+  FillCell(image, center, area.centerColor());
+  return image;
+}
+
+// The characters of a colour's text.
+constexpr std::string_view kHexCharacters = "#0123456789ABCDEF";
 
 }  // namespace
 
-Loupe::Loupe(QWidget* parent)
+// kHexCharacters drawn once, white on the frame's colour, each at the start of a cell as wide as
+// the widest: a colour's text is then copied together from it, with no text layout on each repaint.
+Loupe::Glyphs Loupe::Glyphs::of(const QFont& font, qreal ratio) {
+  const QFontMetricsF metrics(font);
+  Glyphs glyphs;
+  qreal widest = 0;
+  for (std::size_t i = 0; i < kHexCharacters.size(); ++i) {
+    const qreal advance = metrics.horizontalAdvance(QChar::fromLatin1(kHexCharacters[i]));
+    glyphs.advances[i] = static_cast<int>(std::lround(advance * ratio));
+    widest = std::max(widest, advance);
+  }
+  glyphs.cell = static_cast<int>(std::ceil(widest * ratio)) + 1;
+  const int height = static_cast<int>(std::ceil(metrics.height() * ratio));
+  glyphs.image =
+      QImage(glyphs.cell * static_cast<int>(kHexCharacters.size()), height, QImage::Format_RGB32);
+  glyphs.image.setDevicePixelRatio(ratio);
+  glyphs.image.fill(kFrameColor);
+  QPainter painter(&glyphs.image);
+  painter.setFont(font);
+  painter.setPen(kTextColor);
+  for (std::size_t i = 0; i < kHexCharacters.size(); ++i) {
+    painter.drawText(QPointF(static_cast<qreal>(i) * glyphs.cell / ratio, metrics.ascent()),
+                     QString(QChar::fromLatin1(kHexCharacters[i])));
+  }
+  return glyphs;
+}
+
+void Loupe::Glyphs::draw(QPainter& painter, QPointF center, std::string_view text) const {
+  const qreal ratio = image.devicePixelRatio();
+  int width = 0;
+  for (const char c : text) {
+    const auto index = kHexCharacters.find(c);
+    if (index != std::string_view::npos) width += advances[index];
+  }
+  qreal x = center.x() - width / ratio / 2;
+  const qreal top = center.y() - image.height() / ratio / 2;
+  for (const char c : text) {
+    const auto index = kHexCharacters.find(c);
+    if (index == std::string_view::npos) continue;
+    painter.drawImage(QPointF(x, top), image,
+                      QRectF(static_cast<qreal>(index) * cell, 0, advances[index], image.height()));
+    x += advances[index] / ratio;
+  }
+}
+
+namespace {}  // namespace
+
+Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                          Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint) {
+                          Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
+      m_frame(frame) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // Every pixel is painted: nothing needs clearing first.
@@ -132,7 +204,13 @@ Loupe::Loupe(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setWindowTitle(tr("Loupe"));
   m_area = UnreadArea({}, kRadius);
-  setFixedSize(Metrics(devicePixelRatioF(), m_area.side(), fontMetrics().height()).logicalSize);
+  // Moving and repainting a window costs a pick more than its read: at most once a frame.
+  m_frameTimer.setSingleShot(true);
+  connect(&m_frameTimer, &QTimer::timeout, this, &Loupe::showNext);
+  const qreal ratio = devicePixelRatioF();
+  const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
+  m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.frame, ratio);
+  setFixedSize(metrics.logicalSize);
 }
 
 std::optional<ScreenRect> Loupe::standing() const {
@@ -153,6 +231,25 @@ bool Loupe::markOwnPixels(ScreenArea& area) {
 }
 
 void Loupe::showArea(const ScreenArea& area, ColorWord picked) {
+  m_nextArea = area;
+  m_nextPicked = picked;
+  const auto now = LoupeFootprint::Clock::now();
+  const auto standing = m_footprint.standing();
+  const bool inTheWay =
+      standing &&
+      Intersects({standing->x, standing->y, standing->width, standing->height}, area.rect());
+  if (!isVisible() || inTheWay || now - m_shownAt >= m_frame) {
+    m_frameTimer.stop();
+    showNext();
+  } else if (!m_frameTimer.isActive()) {
+    m_frameTimer.start(std::chrono::ceil<std::chrono::milliseconds>(m_frame - (now - m_shownAt)));
+  }
+}
+
+void Loupe::showNext() {
+  m_shownAt = LoupeFootprint::Clock::now();
+  const ScreenArea& area = m_nextArea;
+  const ColorWord picked = m_nextPicked;
   QScreen* screen = ScreenNearest(area.center);
   if (screen == nullptr) return hide();
   const Metrics metrics(screen->devicePixelRatio(), area.side(), fontMetrics().height());
@@ -166,21 +263,32 @@ void Loupe::showArea(const ScreenArea& area, ColorWord picked) {
                     {area.radius, metrics.gap + 1, deviceSize.width + 1, deviceSize.height + 1},
                     {monitor.x(), monitor.y(), monitor.width(), monitor.height()});
   if (!corner) return hide();
-
-  if (area.pixels != m_area.pixels || area.radius != m_area.radius || picked != m_picked) {
-    update();
+  // Where it stands will do while it is near its place and clear of the area: one move fewer.
+  QPoint position = ToLogical(*screen, *corner);
+  const auto standing = this->standing();
+  if (isVisible() && standing &&
+      LoupeMayStay({standing->x, standing->y, standing->width, standing->height},
+                   {corner->x, corner->y}, {area.rect().x, area.rect().y, area.side(), area.side()},
+                   metrics.cell, 2)) {
+    position = pos();
   }
+
+  const bool newPixels = area.pixels != m_area.pixels || area.radius != m_area.radius ||
+                         metrics.cell * area.side() != m_magnified.width();
+  if (newPixels) {
+    m_magnified = MagnifiedArea(area, metrics.cell, metrics.frame, screen->devicePixelRatio());
+  }
+  if (newPixels || picked != m_picked) update();
   m_area = area;
   m_picked = picked;
   if (this->size() != size) setFixedSize(size);
-  const QPoint position = ToLogical(*screen, *corner);
   if (position != pos()) move(position);
-  m_footprint.standAt(Widened(ToDevice(*screen, QRect(position, size))),
-                      LoupeFootprint::Clock::now());
+  m_footprint.standAt(Widened(ToDevice(*screen, QRect(position, size))), m_shownAt);
   if (!isVisible()) show();
 }
 
 void Loupe::hideEvent(QHideEvent* event) {
+  m_frameTimer.stop();
   m_footprint.leave(LoupeFootprint::Clock::now());
   QWidget::hideEvent(event);
 }
@@ -190,22 +298,12 @@ void Loupe::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
   painter.fillRect(rect(), kFrameColor);
-  painter.save();
-  // Device pixels from here: one cell for each pixel of the screen, whatever the scale.
-  painter.scale(1 / ratio, 1 / ratio);
-  for (int row = 0; row < m_area.side(); ++row) {
-    for (int column = 0; column < m_area.side(); ++column) {
-      PaintCell(painter, metrics.cellRect(column, row), m_area.at(column, row));
-    }
+  // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
+  painter.drawImage(QPointF(metrics.frame / ratio, metrics.frame / ratio), m_magnified);
+  if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {
+    m_glyphs = Glyphs::of(font(), ratio);
   }
-  PaintOutlined(painter, metrics.cellRect(m_area.radius, m_area.radius), m_area.centerColor(),
-                metrics.frame);
-  painter.restore();
-  painter.setPen(kTextColor);
-  const QRect text = metrics.textRect();
-  painter.drawText(
-      QRectF(text.x() / ratio, text.y() / ratio, text.width() / ratio, text.height() / ratio),
-      Qt::AlignCenter, QString::fromStdString(WebText(m_picked)));
+  m_glyphs.draw(painter, QRectF(metrics.textRect()).center() / ratio, WebText(m_picked));
 }
 
 }  // namespace tintora

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "model/color_model.h"
 #include "model/loupe_layout.h"
@@ -27,19 +31,23 @@ class Loupe : public QWidget {
   static constexpr int kGap = 16;
   // How long a place that the loupe has left may still show it.
   static constexpr std::chrono::milliseconds kSettle = LoupeFootprint::kSettle;
+  // A display's frame: the loupe follows the pointer at most this often, however often it moves.
+  static constexpr std::chrono::milliseconds kFrame{16};
 
-  explicit Loupe(QWidget* parent = nullptr);
+  explicit Loupe(QWidget* parent = nullptr, std::chrono::milliseconds frame = kFrame);
 
   // Marks as not read each pixel of area that may show the loupe rather than the screen: where it
   // stands, and where it stood too lately for the windows beneath to have painted again. False
   // when the centre is one of them, and a pick there must wait kSettle.
   bool markOwnPixels(ScreenArea& area);
 
-  // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it.
-  // Moves only when its place changes and repaints only when what it shows does. Hides where
-  // no place on that monitor keeps clear of the area.
+  // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it:
+  // at once where it stood in the area's way or was hidden, else once a frame has passed since it
+  // last followed, the latest area then. Moves only when its place changes and repaints only when
+  // what it shows does. Hides where no place on that monitor keeps clear of the area.
   void showArea(const ScreenArea& area, ColorWord picked);
 
+  // What it shows now, which a later area replaces within a frame.
   const ScreenArea& shownArea() const { return m_area; }
   ColorWord shownColor() const { return m_picked; }
   // Where it stands on the screen, in device pixels; nothing while hidden.
@@ -50,8 +58,30 @@ class Loupe : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // The characters of a colour's text, drawn once for a scale.
+  struct Glyphs {
+    static Glyphs of(const QFont& font, qreal ratio);
+    // text, of those characters, centred on center (logical pixels).
+    void draw(QPainter& painter, QPointF center, std::string_view text) const;
+
+    QImage image;
+    int cell = 0;                       // device pixels from one character's start to the next
+    std::array<int, 17> advances = {};  // device pixels of each one's own advance
+  };
+
+  void showNext();
+
   ScreenArea m_area;
   ColorWord m_picked = 0;
+  // What it paints: m_area's cells, one image pixel for each device pixel, and m_picked's text
+  // copied together from m_glyphs.
+  QImage m_magnified;
+  Glyphs m_glyphs;
+  ScreenArea m_nextArea;
+  ColorWord m_nextPicked = 0;
+  std::chrono::milliseconds m_frame;
+  QTimer m_frameTimer;
+  LoupeFootprint::Clock::time_point m_shownAt{};
   LoupeFootprint m_footprint;
 };
 
