@@ -13,11 +13,12 @@ start_target 300 300 1 40 "${STRIPES[@]}"
 loupe_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Loupe$' 2>/dev/null | head -n1; }
 loupe_shown() { [[ -n "$(loupe_window)" ]]; }
 
-# find_loupe: sets LOUPE_X LOUPE_Y LOUPE_W LOUPE_H to where the loupe stands on the root.
+# find_loupe: sets LOUPE_X LOUPE_Y LOUPE_W LOUPE_H to where the loupe stands on the root; fails
+# without a loupe.
 find_loupe() {
   local window
   window=$(loupe_window)
-  [[ -n "$window" ]] || fail "no loupe during the pick"
+  [[ -n "$window" ]] || return 1
   read -r LOUPE_X LOUPE_Y LOUPE_W LOUPE_H < <("$X11_CLIENT" client "$window")
 }
 
@@ -29,6 +30,10 @@ cell_pixel() {
   pixel $((LOUPE_X + SCALE + $1 * cell + ${3:-$((cell / 2))})) \
     $((LOUPE_Y + SCALE + $2 * cell + ${4:-$((cell / 2))}))
 }
+
+# centre_shows #RRGGBB: the loupe's outlined centre cell shows that now. It follows the pointer
+# within a display frame of the pick.
+centre_shows() { find_loupe && [[ "$(cell_pixel 7 7)" == "$1" ]]; }
 
 # check_clear X Y: the loupe does not cover a pixel of the 15 by 15 around (X, Y).
 check_clear() {
@@ -56,7 +61,8 @@ pick_stripes() {
     wait_until swatch_is "$want" || true
     PICKED+=("$(client_pixel $SWATCH)")
     if [[ "${1:-}" == loupe ]]; then
-      find_loupe
+      wait_until centre_shows "$want" || true
+      find_loupe || fail "no loupe during the pick at $x,320"
       check_eq "loupe's centre cell at $x,320 (scale $SCALE)" "$want" "$(cell_pixel 7 7)"
       check_clear "$x" 320
       # The neighbours: the stripe to the left and to the right.
@@ -110,7 +116,8 @@ press_picker
 xdotool mousemove 0 0
 wait_until swatch_is "$corner" || true
 check_eq "swatch at the corner" "$corner" "$(client_pixel $SWATCH)"
-find_loupe
+wait_until centre_shows "$corner" || true
+find_loupe || fail "no loupe at the corner"
 check_eq "loupe's centre cell at the corner" "$corner" "$(cell_pixel 7 7)"
 check_eq "cell off the screen, its dark quarter" "#808080" "$(cell_pixel 0 0 1 1)"
 check_eq "cell off the screen, its light quarter" "#B0B0B0" "$(cell_pixel 6 0 6 1)"
@@ -125,7 +132,8 @@ start_target 900 100 300 300 '#123456'
 press_picker
 xdotool mousemove 1000 200
 wait_until swatch_is '#123456' || fail "no pick over the one-colour window"
-find_loupe
+wait_until centre_shows '#123456' || true
+find_loupe || fail "no loupe over the one-colour window"
 jump_x=$((LOUPE_X + 3))
 jump_y=$((LOUPE_Y + LOUPE_H - 3))
 check_eq "the screen where the pointer jumps, before the jump" "#2B2B2B" "$(pixel $jump_x $jump_y)"
@@ -136,7 +144,7 @@ for _ in $(seq 20); do
   sleep 0.02
 done
 echo "ok: the swatch stayed #123456 for 0.4 s after the jump onto the loupe"
-find_loupe
+find_loupe || fail "no loupe after the jump"
 check_clear "$jump_x" "$jump_y"
 check_eq "loupe's centre cell after the jump" "#123456" "$(cell_pixel 7 7)"
 xdotool mouseup 1
