@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xinerama.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <span>
@@ -149,6 +150,7 @@ void XcbScreenDC::readScreenSetup(int screenNumber) {
   m_format.redMask = visual->red_mask;
   m_format.greenMask = visual->green_mask;
   m_format.blueMask = visual->blue_mask;
+  m_layout = ColorLayout(m_format);
 }
 
 bool XcbScreenDC::usable() const {
@@ -192,10 +194,11 @@ std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
 ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
   ScreenArea area = UnreadArea(center, radius);
   if (!usable()) return area;
-  // The root's size comes along with the image at no extra trip; when it has changed, the image
-  // may be cut wrongly, and one more read with the new size puts that right.
   for (int attempt = 0; attempt < 2; ++attempt) {
     const ScreenRect part = Intersection(area.rect(), {0, 0, m_rootWidth, m_rootHeight});
+    // Where the area reaches past the root as last known, the root may have grown since: its
+    // size comes along with the image at no extra trip.
+    const bool askSize = part != area.rect();
     xcb_get_image_cookie_t imageCookie{};
     if (!part.empty()) {
       imageCookie = xcb_get_image(
@@ -203,18 +206,22 @@ ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
           static_cast<std::int16_t>(part.y), static_cast<std::uint16_t>(part.width),
           static_cast<std::uint16_t>(part.height), std::numeric_limits<std::uint32_t>::max());
     }
-    const auto geometryCookie = xcb_get_geometry(m_connection, m_root);
+    xcb_get_geometry_cookie_t geometryCookie{};
+    if (askSize) geometryCookie = xcb_get_geometry(m_connection, m_root);
     const bool checkMonitors = monitorsAvailable();
     xcb_xinerama_query_screens_cookie_t monitorsCookie{};
     if (checkMonitors) monitorsCookie = xcb_xinerama_query_screens(m_connection);
 
     const auto image =
         part.empty() ? nullptr : Await(xcb_get_image_reply, m_connection, imageCookie);
-    const auto geometry = Await(xcb_get_geometry_reply, m_connection, geometryCookie);
+    const auto geometry =
+        askSize ? Await(xcb_get_geometry_reply, m_connection, geometryCookie) : nullptr;
     const auto monitors =
         checkMonitors ? Await(xcb_xinerama_query_screens_reply, m_connection, monitorsCookie)
                       : nullptr;
-    if (!rootSizeConfirmed(geometry.get()) && attempt == 0) continue;
+    // A new size cuts the image anew; a refused image may lie past a root that has shrunk.
+    if (attempt == 0 && askSize && !rootSizeConfirmed(geometry.get())) continue;
+    if (attempt == 0 && !part.empty() && !image && rootSizeChanged()) continue;
     if (image && image->depth == m_depth) fillFromImage(area, part, *image);
     if (monitors) MarkOffMonitors(area, Monitors(*monitors));
     break;
@@ -230,28 +237,34 @@ bool XcbScreenDC::rootSizeConfirmed(const xcb_get_geometry_reply_t* geometry) {
   return false;
 }
 
+bool XcbScreenDC::rootSizeChanged() {
+  const auto geometry =
+      Await(xcb_get_geometry_reply, m_connection, xcb_get_geometry(m_connection, m_root));
+  return !rootSizeConfirmed(geometry.get());
+}
+
 void XcbScreenDC::fillFromImage(ScreenArea& area, const ScreenRect& part,
                                 const xcb_get_image_reply_t& image) {
   const std::span<const std::uint8_t> data(
       xcb_get_image_data(&image), static_cast<std::size_t>(xcb_get_image_data_length(&image)));
+  // A short image leaves every pixel unread rather than some.
+  const std::size_t stride = ScanlineStride(m_format, part.width);
+  const std::size_t rowBytes = static_cast<std::size_t>(part.width) * (m_format.bitsPerPixel / 8);
+  if (stride == 0 || data.size() < stride * static_cast<std::size_t>(part.height - 1) + rowBytes) {
+    return;
+  }
   std::vector<std::uint32_t> values;
   values.reserve(static_cast<std::size_t>(part.width * part.height));
   for (int row = 0; row < part.height; ++row) {
     for (int column = 0; column < part.width; ++column) {
-      const auto value = PixelValueAt(m_format, data, part.width, column, row);
-      if (!value) return;  // a short image: leave every pixel unread rather than some
-      values.push_back(*value);
+      values.push_back(PixelValueAt(m_format, data, part.width, column, row).value_or(0));
     }
   }
   const std::vector<std::uint32_t> colors = colorsOfPixelValues(values);
   const ScreenRect whole = area.rect();
   for (int row = 0; row < part.height; ++row) {
-    for (int column = 0; column < part.width; ++column) {
-      const int x = part.x - whole.x + column;
-      const int y = part.y - whole.y + row;
-      area.pixels[static_cast<std::size_t>(y * whole.width + x)] =
-          colors[static_cast<std::size_t>(row * part.width + column)];
-    }
+    std::copy_n(colors.begin() + row * part.width, part.width,
+                area.pixels.begin() + (part.y - whole.y + row) * whole.width + (part.x - whole.x));
   }
 }
 
@@ -260,7 +273,7 @@ std::vector<std::uint32_t> XcbScreenDC::colorsOfPixelValues(
   std::vector<std::uint32_t> colors(values.size(), kReadFailed);
   if (m_trueColor) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-      colors[i] = ColorWordFromMasks(m_format, values[i]);
+      colors[i] = m_layout.colorWord(values[i]);
     }
     return colors;
   }

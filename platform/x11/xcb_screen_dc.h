@@ -61,6 +61,8 @@ class XcbScreenDC final : public ScreenDC {
   std::vector<std::uint32_t> colorsOfPixelValues(const std::vector<std::uint32_t>& values);
   // Whether the root is still the size it was; where it is not, takes the new size.
   bool rootSizeConfirmed(const xcb_get_geometry_reply_t* geometry);
+  // Asks the root's size: true when it has changed.
+  bool rootSizeChanged();
   void fillFromImage(ScreenArea& area, const ScreenRect& part, const xcb_get_image_reply_t& image);
 
   xcb_connection_t* m_connection;
@@ -68,11 +70,12 @@ class XcbScreenDC final : public ScreenDC {
   std::uint32_t m_root = 0;
   std::uint32_t m_colormap = 0;
   std::uint8_t m_depth = 0;
-  // The root's size, as the setup gave it and the last area read found it (RandR resizes it).
+  // The root's size, as the setup gave it and area reads found it later (RandR resizes it).
   int m_rootWidth = 0;
   int m_rootHeight = 0;
   bool m_trueColor = false;
   PixelFormat m_format;
+  ColorLayout m_layout;
   MonitorQuery m_monitorQuery = MonitorQuery::kUnknown;
 };
 

@@ -128,6 +128,12 @@ TEST(PixelFormatTest, PixelValueAtSkipsEachScanlinesPadding) {
           << "column " << column << " row " << row;
     }
   }
+  EXPECT_EQ(ScanlineStride({16, false, 0, 0, 0, 32}, 3), 8u);
+  EXPECT_EQ(ScanlineStride({16, false, 0, 0, 0, 16}, 3), 6u);
+  EXPECT_EQ(ScanlineStride({24, true, 0, 0, 0, 32}, 1), 4u);
+  EXPECT_EQ(ScanlineStride(kRgb888, 15), 60u);
+  EXPECT_EQ(ScanlineStride({4, false, 0, 0, 0, 32}, 8), 0u);
+  EXPECT_EQ(ScanlineStride(kRgb888, 0), 0u);
   const std::vector<std::uint8_t> image(64, 0);
   for (const auto& [width, column, row] :
        {std::tuple{4, -1, 0}, std::tuple{4, 4, 0}, std::tuple{4, 0, -1}, std::tuple{0, 0, 0}}) {
