@@ -6,10 +6,13 @@
 
 int main(int argc, char** argv) {
   tintora::PreventSessionBusAutolaunch();
-  if (const std::optional<int> exitCode = tintora::PrepareStart(argc, argv)) return *exitCode;
+  const tintora::CommandLine start = tintora::PrepareStart(argc, argv);
+  if (start.exitCode) return *start.exitCode;
   tintora::Application application(argc, argv);
   const tintora::Translations translations;
-  TFormTintora form;
+  tintora::FormDependencies dependencies;
+  dependencies.loupe = start.options.loupe;
+  TFormTintora form(std::move(dependencies));
   application.setTitle(QStringLiteral("Tintora"));
   form.show();
   return application.exec();

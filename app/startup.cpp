@@ -173,8 +173,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                 Startup::tr("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    Startup::tr("Show the version and exit."));
+  const QCommandLineOption noLoupe(
+      QStringLiteral("no-loupe"),
+      Startup::tr("Pick without the loupe that magnifies the pixels around the pointer."));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(noLoupe);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -210,7 +214,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   return {std::nullopt,
           {parser.isSet(platform) ? std::optional(parser.value(platform)) : std::nullopt,
            parser.value(QStringLiteral("platformpluginpath")),
-           parser.value(QStringLiteral("display"))}};
+           parser.value(QStringLiteral("display")), !parser.isSet(noLoupe)}};
 }
 
 std::optional<QString> PlatformProblem(const StartOptions& options) {
@@ -236,19 +240,19 @@ std::optional<QString> PlatformProblem(const StartOptions& options) {
   return missing.join(QLatin1Char('\n'));
 }
 
-std::optional<int> PrepareStart(int argc, char** argv) {
+CommandLine PrepareStart(int argc, char** argv) {
   DescribeApplication();
   // The usage names the program as the core application's first argument; a core application
   // needs no display.
   const QCoreApplication core(argc, argv);
   const Translations translations;
-  const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
-  if (commandLine.exitCode) return commandLine.exitCode;
+  CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
+  if (commandLine.exitCode) return commandLine;
   if (const std::optional<QString> problem = PlatformProblem(commandLine.options)) {
     Print(stderr, *problem + QLatin1Char('\n'));
-    return 1;
+    commandLine.exitCode = 1;
   }
-  return std::nullopt;
+  return commandLine;
 }
 
 }  // namespace tintora

@@ -6,12 +6,13 @@
 
 namespace tintora {
 
-// What the command line holds for the start besides our own options: Qt's own, which the
+// What the command line holds for the start: our own options, and Qt's own, which the
 // application object takes later, read here only to know where the window will go.
 struct StartOptions {
   std::optional<QString> platform;  // -platform, when given
   QString platformPluginPath;       // -platformpluginpath, else empty
   QString display;                  // -display, else empty
+  bool loupe = true;                // false with --no-loupe
 };
 
 // The command line read: either the options of a start, or the exit code of a program that has
@@ -22,7 +23,7 @@ struct CommandLine {
 };
 
 // Reads arguments (the program's name first), answering --help and --version on stdout and a
-// bad argument on stderr. The program takes no arguments of its own.
+// bad argument on stderr. The program takes options only, no arguments.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Why Qt would find no platform to start on, for stderr: one line for each platform of its list
@@ -31,7 +32,7 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 std::optional<QString> PlatformProblem(const StartOptions& options);
 
 // Everything before the application object: the program's name and version, the command line
-// and the display. The exit code when the program ends here, without a window.
-std::optional<int> PrepareStart(int argc, char** argv);
+// and the display. Its exit code is set when the program ends here, without a window.
+CommandLine PrepareStart(int argc, char** argv);
 
 }  // namespace tintora

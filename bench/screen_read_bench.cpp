@@ -30,6 +30,19 @@ void BM_XcbScreenDC_OwnConnection(benchmark::State& state) {
 }
 BENCHMARK(BM_XcbScreenDC_OwnConnection);
 
+// The read of a pick with the loupe: the pointer, then the 15 by 15 pixels around it.
+void BM_XcbScreenDC_Area(benchmark::State& state) {
+  if (!RequireDisplay(state)) return;
+  const auto dc = XcbScreenDC::connect();
+  if (!dc) return state.SkipWithError("cannot connect to the X server");
+  const int radius = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const auto pos = dc->CursorPos();
+    benchmark::DoNotOptimize(dc->readArea(pos.value_or(ScreenPoint{}), radius));
+  }
+}
+BENCHMARK(BM_XcbScreenDC_Area)->ArgName("radius")->Arg(0)->Arg(7);
+
 void BM_XcbScreenDC_QtConnection(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
   const auto dc = XcbScreenDC::borrow(QtConnection());

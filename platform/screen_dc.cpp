@@ -1,5 +1,6 @@
 #include "platform/screen_dc.h"
 
+#include "platform/screen_area.h"
 #include "platform/x11/open_x11_dc.h"
 
 namespace tintora {
@@ -12,6 +13,9 @@ class UnreadableScreenDC final : public ScreenDC {
   std::uint32_t GetPixel(int /*x*/, int /*y*/) override { return kReadFailed; }
   std::optional<ScreenSize> displaySize() override { return std::nullopt; }
   void warpPointer(ScreenPoint /*to*/) override {}
+  ScreenArea readArea(ScreenPoint center, int radius) override {
+    return UnreadArea(center, radius);
+  }
 };
 
 }  // namespace

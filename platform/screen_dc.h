@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tintora {
 
@@ -17,6 +18,41 @@ struct ScreenSize {
   int width = 0;
   int height = 0;
   friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
+// A rectangle of device pixels: its top-left corner and its size.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool contains(ScreenPoint point) const {
+    // In 64 bits: the distance between two ints may not fit one.
+    return point.x >= x && point.y >= y && std::int64_t{point.x} - x < width &&
+           std::int64_t{point.y} - y < height;
+  }
+};
+
+// The square of device pixels around a centre, as one read of the screen found it: row by row
+// from the top left, each a colour word, or kReadFailed where no monitor shows the pixel or it
+// could not be read.
+struct ScreenArea {
+  ScreenPoint center;
+  int radius = 0;
+  std::vector<std::uint32_t> pixels;
+  friend bool operator==(const ScreenArea&, const ScreenArea&) = default;
+
+  int side() const { return 2 * radius + 1; }
+  ScreenRect rect() const { return {center.x - radius, center.y - radius, side(), side()}; }
+  // column and row count from the area's top left.
+  std::uint32_t at(int column, int row) const {
+    return pixels[static_cast<std::size_t>(row * side() + column)];
+  }
+  // What a pick of the centre reads: the same as a read of that one pixel.
+  std::uint32_t centerColor() const { return at(radius, radius); }
 };
 
 // A view of the whole display, in device pixels of the root window, so that one coordinate space
@@ -41,6 +77,12 @@ class ScreenDC {
   // Moves the pointer to `to` as the user's own move would, so that whoever holds the pointer
   // hears of it. Nothing happens where the display cannot be reached.
   virtual void warpPointer(ScreenPoint to) = 0;
+
+  // The pixels within radius (clamped to 0..kMaxAreaRadius) of center, in one read of the screen;
+  // its centre is what GetPixel(center) gives.
+  virtual ScreenArea readArea(ScreenPoint center, int radius) = 0;
+
+  static constexpr int kMaxAreaRadius = 64;
 };
 
 using ScreenDCOpener = std::function<std::unique_ptr<ScreenDC>()>;

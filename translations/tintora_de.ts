@@ -307,6 +307,10 @@ Tasten:
                       (Umschalt: zehn); Leertaste, Eingabe oder ein Klick behält die
                       Farbe, Esc stellt die vorige wieder her.</translation>
     </message>
+    <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Ohne die Lupe aufnehmen, die die Pixel um den Zeiger vergrößert.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -481,6 +485,13 @@ Tasten:
     <message>
         <source>Hue %1, saturation %2</source>
         <translation>Farbton %1, Sättigung %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::Loupe</name>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupe</translation>
     </message>
 </context>
 <context>

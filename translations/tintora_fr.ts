@@ -308,6 +308,10 @@ Touches&#xa0;:
                   (Maj&#xa0;: dix)&#xa0;; Espace, Entrée ou un clic garde la couleur, Échap
                   rend celle d&apos;avant.</translation>
     </message>
+    <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Prélever sans la loupe qui grossit les pixels autour du pointeur.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -482,6 +486,13 @@ Touches&#xa0;:
     <message>
         <source>Hue %1, saturation %2</source>
         <translation>Teinte %1, saturation %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::Loupe</name>
+    <message>
+        <source>Loupe</source>
+        <translation>Loupe</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_transfer.h"
 #include "ui/controls/edit_error.h"
+#include "ui/controls/loupe.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
 #include "ui/keep_on_screen.h"
@@ -142,6 +143,12 @@ void TFormTintora::FormCreate() {
     m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
   }
   if (m_pickService) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
+  if (m_screenDC && m_dependencies.loupe) {
+    m_loupe = new Loupe(this);
+    m_settledPick.setSingleShot(true);
+    m_settledPick.setInterval(Loupe::kSettle);
+    connect(&m_settledPick, &QTimer::timeout, this, &TFormTintora::FormMouseMove);
+  }
   m_picking = false;
 }
 
@@ -293,8 +300,32 @@ void TFormTintora::FormMouseMove() {
     endPicking();
     return;
   }
+  pickUnderPointer();
+}
+
+void TFormTintora::pickUnderPointer() {
   const auto pointer = m_screenDC->CursorPos();
+  if (m_loupe) return pickThroughLoupe(pointer);
   SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
+}
+
+void TFormTintora::pickThroughLoupe(std::optional<ScreenPoint> pointer) {
+  if (!pointer) {
+    m_loupe->hide();
+    SycnColorEdits(ScreenDC::kReadFailed);
+    return;
+  }
+  // One read serves the pick and the loupe: the pick's pixel is the area's centre.
+  ScreenArea area = m_screenDC->readArea(*pointer, Loupe::kRadius);
+  if (m_loupe->markOwnPixels(area)) {
+    m_settledPick.stop();
+    SycnColorEdits(area.centerColor());
+  } else {
+    // The pixel may still show the loupe: picked again once the window beneath has had time to
+    // paint it, unless the pointer moves on first.
+    m_settledPick.start();
+  }
+  m_loupe->showArea(area, m_currentColor);
 }
 
 void TFormTintora::FormMouseUp() { endPicking(); }
@@ -302,6 +333,10 @@ void TFormTintora::FormMouseUp() { endPicking(); }
 void TFormTintora::FormDeactivate() { endPicking(); }
 
 void TFormTintora::endPicking() {
+  if (m_loupe) {
+    m_settledPick.stop();
+    m_loupe->hide();
+  }
   if (QWidget::mouseGrabber() == this) releaseMouse();
   if (QWidget::keyboardGrabber() == this) releaseKeyboard();
   if (m_pickingByKeyboard) setMouseTracking(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <exception>
@@ -14,6 +15,7 @@
 
 namespace tintora {
 class ColorBox;
+class Loupe;
 class MaskEdit;
 }  // namespace tintora
 
@@ -94,6 +96,10 @@ class TFormTintora : public QWidget {
   void stepPointer(int dx, int dy);
   // Ctrl+D: the strip's double-click, from wherever the focus is.
   void colorDialogKeyPressed();
+  // One pick of the pixel under the pointer: through the loupe where it shows, else of the pixel
+  // alone.
+  void pickUnderPointer();
+  void pickThroughLoupe(std::optional<tintora::ScreenPoint> pointer);
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
   // Where the desktop picks: asks it for one pick, or, while it is asked already, cancels that.
@@ -117,4 +123,8 @@ class TFormTintora : public QWidget {
   std::unique_ptr<tintora::PickService> m_pickService;
   // Beside m_screenDC where the window system can end the pick's grab on its own.
   std::unique_ptr<tintora::GrabWatch> m_grabWatch;
+  // Beside m_screenDC unless turned off; a child window, owned by this one.
+  tintora::Loupe* m_loupe = nullptr;
+  // A pick whose pixel the loupe had lately covered, made again once that place has settled.
+  QTimer m_settledPick;
 };

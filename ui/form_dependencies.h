@@ -13,6 +13,8 @@ struct FormDependencies {
   ScreenOpener openScreen = OpenScreen;
   // Runs the colour dialog window modally; the strip's dialog and the list's custom entry use it.
   ColorDialogRunner runColorDialog = RunColorDialogWindow;
+  // A pick that reads the screen shows the loupe beside the pointer (--no-loupe turns it off).
+  bool loupe = true;
 };
 
 }  // namespace tintora

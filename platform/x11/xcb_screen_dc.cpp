@@ -3,9 +3,13 @@
 #include <xcb/xcb.h>
 #include <xcb/xinerama.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <span>
+#include <vector>
+
+#include "platform/screen_area.h"
 
 #include "platform/x11/xcb_setup.h"
 
@@ -30,12 +34,12 @@ Reply<T> Await(T* (*replyFunction)(xcb_connection_t*, Cookie, xcb_generic_error_
   return reply;
 }
 
-int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
+const xcb_format_t* PixmapFormat(const xcb_setup_t* setup, std::uint8_t depth) {
   for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0;
        xcb_format_next(&format)) {
-    if (format.data->depth == depth) return format.data->bits_per_pixel;
+    if (format.data->depth == depth) return format.data;
   }
-  return 0;
+  return nullptr;
 }
 
 // The screen number in a display name ($DISPLAY when null): the screen Qt uses on that display.
@@ -52,6 +56,15 @@ int DefaultScreenNumber(const char* displayName) {
 bool FitsRequest(int x, int y) {
   constexpr int kMax = std::numeric_limits<std::int16_t>::max();
   return x >= 0 && y >= 0 && x <= kMax && y <= kMax;
+}
+
+std::vector<ScreenRect> Monitors(const xcb_xinerama_query_screens_reply_t& reply) {
+  std::vector<ScreenRect> monitors;
+  for (auto it = xcb_xinerama_query_screens_screen_info_iterator(&reply); it.rem > 0;
+       xcb_xinerama_screen_info_next(&it)) {
+    monitors.push_back({it.data->x_org, it.data->y_org, it.data->width, it.data->height});
+  }
+  return monitors;
 }
 
 bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y) {
@@ -111,11 +124,16 @@ void XcbScreenDC::readScreenSetup(int screenNumber) {
   m_colormap = screen->default_colormap;
   m_depth = screen->root_depth;
   m_trueColor = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
-  m_format.bitsPerPixel = BitsPerPixel(setup, m_depth);
+  m_rootWidth = screen->width_in_pixels;
+  m_rootHeight = screen->height_in_pixels;
+  const xcb_format_t* format = PixmapFormat(setup, m_depth);
+  m_format.bitsPerPixel = format != nullptr ? format->bits_per_pixel : 0;
+  m_format.scanlinePad = format != nullptr ? format->scanline_pad : 0;
   m_format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
   m_format.redMask = visual->red_mask;
   m_format.greenMask = visual->green_mask;
   m_format.blueMask = visual->blue_mask;
+  m_layout = ColorLayout(m_format);
 }
 
 bool XcbScreenDC::usable() const {
@@ -170,6 +188,107 @@ void XcbScreenDC::warpPointer(ScreenPoint to) {
                    static_cast<std::int16_t>(to.y));
   // A borrowed connection is flushed by its owner only when its owner gets round to it.
   xcb_flush(m_connection);
+}
+
+ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
+  ScreenArea area = UnreadArea(center, radius);
+  if (!usable()) return area;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const ScreenRect part = Intersection(area.rect(), {0, 0, m_rootWidth, m_rootHeight});
+    // Where the area reaches past the root as last known, the root may have grown since: its
+    // size comes along with the image at no extra trip.
+    const bool askSize = part != area.rect();
+    xcb_get_image_cookie_t imageCookie{};
+    if (!part.empty()) {
+      imageCookie = xcb_get_image(
+          m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(part.x),
+          static_cast<std::int16_t>(part.y), static_cast<std::uint16_t>(part.width),
+          static_cast<std::uint16_t>(part.height), std::numeric_limits<std::uint32_t>::max());
+    }
+    xcb_get_geometry_cookie_t geometryCookie{};
+    if (askSize) geometryCookie = xcb_get_geometry(m_connection, m_root);
+    const bool checkMonitors = monitorsAvailable();
+    xcb_xinerama_query_screens_cookie_t monitorsCookie{};
+    if (checkMonitors) monitorsCookie = xcb_xinerama_query_screens(m_connection);
+
+    const auto image =
+        part.empty() ? nullptr : Await(xcb_get_image_reply, m_connection, imageCookie);
+    const auto geometry =
+        askSize ? Await(xcb_get_geometry_reply, m_connection, geometryCookie) : nullptr;
+    const auto monitors =
+        checkMonitors ? Await(xcb_xinerama_query_screens_reply, m_connection, monitorsCookie)
+                      : nullptr;
+    // A new size cuts the image anew; a refused image may lie past a root that has shrunk.
+    if (attempt == 0 && askSize && !rootSizeConfirmed(geometry.get())) continue;
+    if (attempt == 0 && !part.empty() && !image && rootSizeChanged()) continue;
+    if (image && image->depth == m_depth) fillFromImage(area, part, *image);
+    if (monitors) MarkOffMonitors(area, Monitors(*monitors));
+    break;
+  }
+  return area;
+}
+
+bool XcbScreenDC::rootSizeConfirmed(const xcb_get_geometry_reply_t* geometry) {
+  if (geometry == nullptr) return true;  // nothing new to go by
+  if (geometry->width == m_rootWidth && geometry->height == m_rootHeight) return true;
+  m_rootWidth = geometry->width;
+  m_rootHeight = geometry->height;
+  return false;
+}
+
+bool XcbScreenDC::rootSizeChanged() {
+  const auto geometry =
+      Await(xcb_get_geometry_reply, m_connection, xcb_get_geometry(m_connection, m_root));
+  return !rootSizeConfirmed(geometry.get());
+}
+
+void XcbScreenDC::fillFromImage(ScreenArea& area, const ScreenRect& part,
+                                const xcb_get_image_reply_t& image) {
+  const std::span<const std::uint8_t> data(
+      xcb_get_image_data(&image), static_cast<std::size_t>(xcb_get_image_data_length(&image)));
+  // A short image leaves every pixel unread rather than some.
+  const std::size_t stride = ScanlineStride(m_format, part.width);
+  const std::size_t rowBytes = static_cast<std::size_t>(part.width) * (m_format.bitsPerPixel / 8);
+  if (stride == 0 || data.size() < stride * static_cast<std::size_t>(part.height - 1) + rowBytes) {
+    return;
+  }
+  std::vector<std::uint32_t> values;
+  values.reserve(static_cast<std::size_t>(part.width * part.height));
+  for (int row = 0; row < part.height; ++row) {
+    for (int column = 0; column < part.width; ++column) {
+      values.push_back(PixelValueAt(m_format, data, part.width, column, row).value_or(0));
+    }
+  }
+  const std::vector<std::uint32_t> colors = colorsOfPixelValues(values);
+  const ScreenRect whole = area.rect();
+  for (int row = 0; row < part.height; ++row) {
+    std::copy_n(colors.begin() + row * part.width, part.width,
+                area.pixels.begin() + (part.y - whole.y + row) * whole.width + (part.x - whole.x));
+  }
+}
+
+std::vector<std::uint32_t> XcbScreenDC::colorsOfPixelValues(
+    const std::vector<std::uint32_t>& values) {
+  std::vector<std::uint32_t> colors(values.size(), kReadFailed);
+  if (m_trueColor) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      colors[i] = m_layout.colorWord(values[i]);
+    }
+    return colors;
+  }
+  // One lookup in the colormap for the whole area.
+  const auto reply =
+      Await(xcb_query_colors_reply, m_connection,
+            xcb_query_colors(m_connection, m_colormap, static_cast<std::uint32_t>(values.size()),
+                             values.data()));
+  if (!reply) return colors;
+  const std::span<const xcb_rgb_t> rgb(
+      xcb_query_colors_colors(reply.get()),
+      static_cast<std::size_t>(xcb_query_colors_colors_length(reply.get())));
+  for (std::size_t i = 0; i < values.size() && i < rgb.size(); ++i) {
+    colors[i] = ColorWordFrom16Bit(rgb[i].red, rgb[i].green, rgb[i].blue);
+  }
+  return colors;
 }
 
 bool XcbScreenDC::monitorsAvailable() {

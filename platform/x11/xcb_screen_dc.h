@@ -3,21 +3,24 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/screen_dc.h"
 #include "platform/x11/pixel_format.h"
 
 // Declared as xcb.h declares it, so that users of this header need no X headers.
 struct xcb_connection_t;
+struct xcb_get_geometry_reply_t;
+struct xcb_get_image_reply_t;
 
 namespace tintora {
 
 // Reads the root window of one X screen: the pointer with QueryPointer, a pixel with a 1x1
-// GetImage, both in device pixels of the root, so that no scale factor and no monitor layout
-// comes between a position and its pixel. One round trip per read (two for a pixel of an indexed
-// screen); nothing is cached but the screen's fixed setup, so a read shows what the screen shows
-// now. For the thread that owns it; a borrowed connection may be read by other threads as well,
-// which XCB allows.
+// GetImage and an area with one GetImage of its part on the root, all in device pixels of the root,
+// so that no scale factor and no monitor layout comes between a position and its pixel. One round
+// trip per read (two for a pixel of an indexed screen); nothing is cached but the screen's fixed
+// setup, so a read shows what the screen shows now. For the thread that owns it; a borrowed
+// connection may be read by other threads as well, which XCB allows.
 class XcbScreenDC final : public ScreenDC {
  public:
   // Opens a connection of its own to displayName ($DISPLAY when null) and reads that display's
@@ -47,6 +50,9 @@ class XcbScreenDC final : public ScreenDC {
   // WarpPointer on the root, sent at once. The server keeps the pointer on the root; a point
   // beyond what a request can carry is not sent.
   void warpPointer(ScreenPoint to) override;
+  // One round trip, as GetPixel (two on an indexed screen). Off the root and off every monitor,
+  // pixels are marked as not read.
+  ScreenArea readArea(ScreenPoint center, int radius) override;
 
  private:
   enum class MonitorQuery { kUnknown, kAvailable, kUnavailable };
@@ -57,14 +63,25 @@ class XcbScreenDC final : public ScreenDC {
   bool usable() const;
   bool monitorsAvailable();
   std::optional<std::uint32_t> colorOfPixelValue(std::uint32_t value);
+  // The colour words of raw pixel values; kReadFailed for any the server cannot tell.
+  std::vector<std::uint32_t> colorsOfPixelValues(const std::vector<std::uint32_t>& values);
+  // Whether the root is still the size it was; where it is not, takes the new size.
+  bool rootSizeConfirmed(const xcb_get_geometry_reply_t* geometry);
+  // Asks the root's size: true when it has changed.
+  bool rootSizeChanged();
+  void fillFromImage(ScreenArea& area, const ScreenRect& part, const xcb_get_image_reply_t& image);
 
   xcb_connection_t* m_connection;
   bool m_owned;
   std::uint32_t m_root = 0;
   std::uint32_t m_colormap = 0;
   std::uint8_t m_depth = 0;
+  // The root's size, as the setup gave it and area reads found it later (RandR resizes it).
+  int m_rootWidth = 0;
+  int m_rootHeight = 0;
   bool m_trueColor = false;
   PixelFormat m_format;
+  ColorLayout m_layout;
   MonitorQuery m_monitorQuery = MonitorQuery::kUnknown;
 };
 

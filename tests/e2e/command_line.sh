@@ -18,6 +18,7 @@ for option in --help -h; do
   check_eq "first line of $option" "Usage: $TINTORA [options]" "$(head -n1 <<<"$OUT")"
   grep -q -- "--version" <<<"$OUT" || fail "$option does not name --version: $OUT"
   grep -q "Ctrl+D  *Open the colour dialog" <<<"$OUT" || fail "$option does not name Ctrl+D: $OUT"
+  grep -q -- "--no-loupe" <<<"$OUT" || fail "$option does not name --no-loupe: $OUT"
   check_eq "stderr of $option" "" "$ERR"
 done
 HELP=$OUT

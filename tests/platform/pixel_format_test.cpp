@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 #include <vector>
 
 namespace tintora {
@@ -74,6 +75,70 @@ TEST(PixelFormatTest, ColourWordPutsRedLowAndScalesEachChannel) {
     EXPECT_EQ(ColorWordFromMasks(c.format, c.pixel), c.color)
         << std::hex << "pixel 0x" << c.pixel << " masks 0x" << c.format.redMask << "/0x"
         << c.format.greenMask << "/0x" << c.format.blueMask;
+  }
+}
+
+struct ImageCase {
+  const char* name;
+  PixelFormat format;
+  int width;
+  std::vector<std::uint8_t> image;
+  // Each pixel's value, row by row; nothing for the first one the data does not hold.
+  std::vector<std::optional<std::uint32_t>> values;
+};
+
+// Scanlines are padded to the format's pad, so the second row starts after the padding.
+TEST(PixelFormatTest, PixelValueAtSkipsEachScanlinesPadding) {
+  const std::vector<ImageCase> cases = {
+      {"32 bits, 2x2", kRgb888, 2, {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}, {1, 2, 3, 4}},
+      {"16 bits, 3 wide, padded to 32",
+       {16, false, 0xF800, 0x07E0, 0x001F, 32},
+       3,
+       {1, 0, 2, 0, 3, 0, 0xEE, 0xEE, 4, 0, 5, 0, 6, 0, 0xEE, 0xEE},
+       {1, 2, 3, 4, 5, 6}},
+      {"16 bits, 3 wide, padded to 16",
+       {16, false, 0xF800, 0x07E0, 0x001F, 16},
+       3,
+       {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0},
+       {1, 2, 3, 4, 5, 6}},
+      {"24 bits packed, msb first, 1 wide, padded to 32",
+       {24, true, 0xFF0000, 0x00FF00, 0x0000FF, 32},
+       1,
+       {0x12, 0x34, 0x56, 0xEE, 0xAB, 0xCD, 0xEF, 0xEE},
+       {0x123456, 0xABCDEF}},
+      {"8 bits, 5 wide, padded to 32",
+       {8, false, 0, 0, 0, 32},
+       5,
+       {1, 2, 3, 4, 5, 0xEE, 0xEE, 0xEE, 6, 7, 8, 9, 10},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"cut short in the second row",
+       kRgb888,
+       2,
+       {1, 0, 0, 0, 2, 0, 0, 0, 3, 0},
+       {1, 2, std::nullopt}},
+      {"no pad", {32, false, 0, 0, 0, 0}, 1, {1, 0, 0, 0}, {std::nullopt}},
+      {"sub-byte pixels", {4, false, 0, 0, 0, 32}, 2, {0x12, 0, 0, 0}, {std::nullopt}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      const int column = static_cast<int>(i) % c.width;
+      const int row = static_cast<int>(i) / c.width;
+      EXPECT_EQ(PixelValueAt(c.format, c.image, c.width, column, row), c.values[i])
+          << "column " << column << " row " << row;
+    }
+  }
+  EXPECT_EQ(ScanlineStride({16, false, 0, 0, 0, 32}, 3), 8u);
+  EXPECT_EQ(ScanlineStride({16, false, 0, 0, 0, 16}, 3), 6u);
+  EXPECT_EQ(ScanlineStride({24, true, 0, 0, 0, 32}, 1), 4u);
+  EXPECT_EQ(ScanlineStride(kRgb888, 15), 60u);
+  EXPECT_EQ(ScanlineStride({4, false, 0, 0, 0, 32}, 8), 0u);
+  EXPECT_EQ(ScanlineStride(kRgb888, 0), 0u);
+  const std::vector<std::uint8_t> image(64, 0);
+  for (const auto& [width, column, row] :
+       {std::tuple{4, -1, 0}, std::tuple{4, 4, 0}, std::tuple{4, 0, -1}, std::tuple{0, 0, 0}}) {
+    EXPECT_EQ(PixelValueAt(kRgb888, image, width, column, row), std::nullopt)
+        << width << " wide, column " << column << " row " << row;
   }
 }
 

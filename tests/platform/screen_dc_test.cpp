@@ -18,6 +18,9 @@ TEST(OpenDisplayDCTest, WithoutAnApplicationEveryReadFails) {
   }
   EXPECT_EQ(dc->displaySize(), std::nullopt);
   dc->warpPointer({10, 10});  // goes nowhere, and harms nothing
+  const ScreenArea area = dc->readArea({100, 100}, 2);
+  EXPECT_EQ(area.rect(), (ScreenRect{98, 98, 5, 5}));
+  EXPECT_EQ(area.pixels, std::vector<std::uint32_t>(25, ScreenDC::kReadFailed));
 }
 
 TEST(FakeScreenTest, ReadsSetPixelsBeforeThePixelFunctionAndCountsEveryRead) {
@@ -74,6 +77,25 @@ TEST(FakeScreenTest, AWarpMovesThePointerAndReportsTheMove) {
   EXPECT_EQ(reported.size(), 1u);
   screen->setDisplaySize(ScreenSize{2560, 1600});
   EXPECT_EQ(dc->displaySize(), (ScreenSize{2560, 1600}));
+}
+
+TEST(FakeScreenTest, AnAreaReadsEachPixelAsGetPixelWouldAndCountsAsOnePick) {
+  auto screen = test::FakeScreen::create();
+  screen->setPixelFunction([](int x, int y) { return static_cast<std::uint32_t>(x * 1000 + y); });
+  screen->setPixel(4, 6, 0x123456);
+  auto dc = screen->open();
+  const ScreenArea area = dc->readArea({5, 6}, 1);
+  EXPECT_EQ(area.rect(), (ScreenRect{4, 5, 3, 3}));
+  EXPECT_EQ(area.pixels,
+            (std::vector<std::uint32_t>{4005, 5005, 6005, 0x123456, 5006, 6006, 4007, 5007, 6007}));
+  EXPECT_EQ(area.centerColor(), dc->GetPixel(5, 6));
+  EXPECT_EQ(screen->pixelReads(), (std::vector<ScreenPoint>{{5, 6}, {5, 6}}));
+  EXPECT_EQ(screen->areaReads(), (std::vector<ScreenRect>{{4, 5, 3, 3}}));
+  screen->setReadsFail(true);
+  const ScreenArea failed = dc->readArea({5, 6}, 1);
+  EXPECT_EQ(failed.pixels, std::vector<std::uint32_t>(9, ScreenDC::kReadFailed));
+  screen->clearReads();
+  EXPECT_TRUE(screen->areaReads().empty());
 }
 
 TEST(FakeScreenTest, CountsOpensAndTheHandlesStillOpen) {

@@ -106,6 +106,23 @@ class Painter {
   bool m_lost = false;
 };
 
+// An area read must give each pixel exactly as a read of that pixel alone does: a pick through
+// the area reads what a pick of the one pixel would.
+void ExpectAreaMatchesPixels(ScreenDC& dc, ScreenPoint center, int radius) {
+  const ScreenArea area = dc.readArea(center, radius);
+  ASSERT_EQ(area.center, center);
+  ASSERT_EQ(area.radius, radius);
+  const ScreenRect rect = area.rect();
+  for (int row = 0; row < rect.height; ++row) {
+    for (int column = 0; column < rect.width; ++column) {
+      const int x = rect.x + column;
+      const int y = rect.y + row;
+      EXPECT_EQ(area.at(column, row), dc.GetPixel(x, y))
+          << "area around " << center.x << "," << center.y << " at " << x << "," << y;
+    }
+  }
+}
+
 struct PixelCase {
   std::uint32_t pixel;  // the value painted, in the visual's layout
   std::uint32_t color;  // the colour word a read must give
@@ -151,6 +168,16 @@ TEST_P(TrueColourDepthTest, ReadsEveryStripeAsItsColourWord) {
           << std::hex << "pixel 0x" << c.pixels[i].pixel << std::dec << " at " << x << "," << y;
     }
   }
+  // Across each border of two stripes, in areas whose odd width leaves padding at the end of a
+  // scanline at 16 and 8 bits a pixel.
+  for (std::size_t i = 1; i < c.pixels.size(); ++i) {
+    const int border = static_cast<int>(i) * kStripe;
+    ExpectAreaMatchesPixels(*dc, {border, 240}, 7);
+    ExpectAreaMatchesPixels(*dc, {border - 1, 0}, 1);
+  }
+  const ScreenArea area = dc->readArea({kStripe, 240}, 1);
+  EXPECT_EQ(area.at(0, 1), c.pixels[0].color);
+  EXPECT_EQ(area.centerColor(), c.pixels[1].color);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,6 +236,8 @@ TEST(XcbScreenDCTest, ReadsAnIndexedScreenThroughItsColormap) {
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetPixel(105, 105), 0xCC9933u);
+  ExpectAreaMatchesPixels(*dc, {100, 100}, 3);
+  EXPECT_EQ(dc->readArea({100, 100}, 3).centerColor(), 0xCC9933u);
 }
 
 TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
@@ -300,6 +329,24 @@ TEST_P(OffTheRootTest, FailsOffTheRoot) {
   for (const ScreenPoint point : outside) {
     EXPECT_EQ(dc->GetPixel(point.x, point.y), ScreenDC::kReadFailed) << point.x << "," << point.y;
   }
+  // An area at a corner reads its part on the root and marks the rest; one wholly off the root,
+  // however far, reads nothing.
+  const ScreenRect root{0, 0, 640, 480};
+  for (const ScreenPoint center :
+       {ScreenPoint{0, 0}, ScreenPoint{639, 0}, ScreenPoint{2, 477}, ScreenPoint{639, 479},
+        ScreenPoint{-3, 100}, ScreenPoint{-100, -100}, ScreenPoint{700, 100},
+        ScreenPoint{INT_MAX, 0}, ScreenPoint{INT_MIN, INT_MIN}}) {
+    const ScreenArea area = dc->readArea(center, 7);
+    const ScreenRect rect = area.rect();
+    for (int row = 0; row < rect.height; ++row) {
+      for (int column = 0; column < rect.width; ++column) {
+        const bool onRoot = root.contains({rect.x + column, rect.y + row});
+        EXPECT_EQ(area.at(column, row), onRoot ? 0x000000u : ScreenDC::kReadFailed)
+            << "area around " << center.x << "," << center.y << " at " << rect.x + column << ","
+            << rect.y + row;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, OffTheRootTest,
@@ -353,6 +400,42 @@ TEST(XcbScreenDCTest, ReadsTheSecondMonitorAndFailsInTheGap) {
        {ScreenPoint{640, 240}, ScreenPoint{1000, 300}, ScreenPoint{1279, 479}}) {
     EXPECT_EQ(dc->GetPixel(gap.x, gap.y), ScreenDC::kReadFailed) << gap.x << "," << gap.y;
   }
+  // Areas at the corner where the two monitors and the gap meet, and at the gap's far corner.
+  for (const ScreenPoint center : {ScreenPoint{640, 240}, ScreenPoint{639, 239},
+                                   ScreenPoint{1279, 239}, ScreenPoint{1000, 300}}) {
+    ExpectAreaMatchesPixels(*dc, center, 4);
+  }
+  const ScreenArea corner = dc->readArea({640, 240}, 1);
+  EXPECT_EQ(corner.pixels,
+            (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x00FF00, 0xFF0000,
+                                        ScreenDC::kReadFailed, ScreenDC::kReadFailed, 0xFF0000,
+                                        ScreenDC::kReadFailed, ScreenDC::kReadFailed}));
+}
+
+// RandR resizes the root while the reader runs: an area beyond the old size reads once the
+// reader has learnt the new one, and one beyond the new size no longer does.
+TEST(XcbScreenDCTest, AreasFollowTheRootWhenRandRResizesIt) {
+  // Xvfb grows a root no larger than it started, and resizes it freely with its output off.
+  auto server = StartXvfb({"-screen", "0", "800x600x24"});
+  ASSERT_NE(server, nullptr);
+  const std::string xrandr = "DISPLAY=" + server->display() + " xrandr --fb ";
+  ASSERT_EQ(std::system((xrandr + "640x480 --output screen --off").c_str()), 0);
+  auto dc = XcbScreenDC::connect(server->display().c_str());
+  ASSERT_NE(dc, nullptr);
+  ASSERT_EQ(std::system((xrandr + "800x600").c_str()), 0);
+  Painter painter(server->display());
+  painter.fill(0x00FF00, 0, 0, 800, 600);
+  ASSERT_TRUE(painter.ok());
+  const ScreenArea grown = dc->readArea({700, 500}, 2);
+  EXPECT_EQ(grown.pixels, std::vector<std::uint32_t>(25, 0x00FF00u));
+  ExpectAreaMatchesPixels(*dc, {799, 599}, 2);
+
+  ASSERT_EQ(std::system((xrandr + "320x240").c_str()), 0);
+  painter.fill(0x0000FF, 0, 0, 800, 600);  // the shrinking cleared the window
+  ExpectAreaMatchesPixels(*dc, {320, 100}, 2);
+  EXPECT_EQ(dc->readArea({700, 500}, 2).pixels,
+            std::vector<std::uint32_t>(25, ScreenDC::kReadFailed));
+  EXPECT_EQ(dc->readArea({319, 239}, 0).centerColor(), 0xFF0000u);
 }
 
 // Two X screens without Xinerama: a position on the other screen is not one on this root.
@@ -399,6 +482,8 @@ TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
     EXPECT_EQ(dc->CursorPos(), std::nullopt);
     EXPECT_EQ(dc->displaySize(), std::nullopt);
     dc->warpPointer({10, 10});  // goes nowhere, and harms nothing
+    EXPECT_EQ(dc->readArea({5, 5}, 3).pixels,
+              std::vector<std::uint32_t>(49, ScreenDC::kReadFailed));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/screen_area.h"
 #include "platform/screen_dc.h"
 
 namespace tintora::test {
@@ -55,12 +56,16 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   int opened() const { return m_opened; }
   int openHandles() const { return m_openHandles; }
   int cursorReads() const { return m_cursorReads; }
+  // The pixel of every pick: each GetPixel's, and each area's centre.
   const std::vector<ScreenPoint>& pixelReads() const { return m_pixelReads; }
   // Where the code under test moved the pointer, in order.
   const std::vector<ScreenPoint>& warps() const { return m_warps; }
+  // Every area read, as the rectangle it covers.
+  const std::vector<ScreenRect>& areaReads() const { return m_areaReads; }
   void clearReads() {
     m_cursorReads = 0;
     m_pixelReads.clear();
+    m_areaReads.clear();
   }
 
  private:
@@ -87,6 +92,24 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
 
   std::uint32_t readPixel(int x, int y) {
     m_pixelReads.push_back({x, y});
+    return pixelAt(x, y);
+  }
+
+  ScreenArea readArea(ScreenPoint center, int radius) {
+    ScreenArea area = UnreadArea(center, radius);
+    m_pixelReads.push_back(area.center);
+    m_areaReads.push_back(area.rect());
+    const ScreenRect rect = area.rect();
+    for (int row = 0; row < rect.height; ++row) {
+      for (int column = 0; column < rect.width; ++column) {
+        area.pixels[static_cast<std::size_t>(row * rect.width + column)] =
+            pixelAt(rect.x + column, rect.y + row);
+      }
+    }
+    return area;
+  }
+
+  std::uint32_t pixelAt(int x, int y) const {
     if (m_readsFail) return ScreenDC::kReadFailed;
     if (const auto it = m_pixels.find({x, y}); it != m_pixels.end()) return it->second;
     return m_pixelFunction ? m_pixelFunction(x, y) : ScreenDC::kReadFailed;
@@ -103,6 +126,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   int m_openHandles = 0;
   int m_cursorReads = 0;
   std::vector<ScreenPoint> m_pixelReads;
+  std::vector<ScreenRect> m_areaReads;
 };
 
 class FakeScreen::Handle final : public ScreenDC {
@@ -117,6 +141,9 @@ class FakeScreen::Handle final : public ScreenDC {
   std::uint32_t GetPixel(int x, int y) override { return m_screen->readPixel(x, y); }
   std::optional<ScreenSize> displaySize() override { return m_screen->readDisplaySize(); }
   void warpPointer(ScreenPoint to) override { m_screen->warpPointer(to); }
+  ScreenArea readArea(ScreenPoint center, int radius) override {
+    return m_screen->readArea(center, radius);
+  }
 
  private:
   std::shared_ptr<FakeScreen> m_screen;

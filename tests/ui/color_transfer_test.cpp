@@ -203,6 +203,7 @@ const DropCase kDropCases[] = {
 TEST_F(ColorTransferTest, ADropAnywhereMakesItsColourCurrentOrChangesNothing) {
   for (const DropCase& drop : kDropCases) {
     for (QWidget* over : m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (over->isWindow()) continue;  // the loupe: a window of its own, not a control
       SCOPED_TRACE(std::string(drop.name) + " over " + over->objectName().toStdString());
       m_form->SycnColorEdits(kStart);
       m_form->syncs = 0;

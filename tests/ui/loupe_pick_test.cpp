@@ -1,0 +1,287 @@
+// The loupe in the window's picks: it comes with the first move of a pick, shows what the pick
+// read in the same read, goes with every end of a pick, and never lets a pick take its pixels.
+
+#include <QPushButton>
+#include <QWindow>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/screen_area.h"
+#include "tests/support/fake_grab_watch.h"
+#include "tests/support/fake_screen_dc.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/thrower.h"
+#include "ui/controls/loupe.h"
+
+namespace tintora::test {
+namespace {
+
+// Every pixel its own colour, from its position: 0x40YYXX.
+std::uint32_t ColorAt(int x, int y) {
+  return static_cast<std::uint32_t>((x & 0xFF) | (y & 0xFF) << 8 | 0x40 << 16);
+}
+
+class LoupePickTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    m_screen = FakeScreen::create();
+    m_screen->setPixelFunction(ColorAt);
+    m_dependencies.openScreen = [this] {
+      auto watch = std::make_unique<FakeGrabWatch>();
+      m_grabWatch = watch.get();
+      return ScreenAccess(m_screen->open(), std::move(watch));
+    };
+    m_dependencies.loupe = loupeWanted();
+    FormFixture::SetUp();
+    // Qt reports no move to where the pointer already is: start from elsewhere.
+    QTest::mouseMove(m_form.get(), QPoint(299, 149));
+  }
+  virtual bool loupeWanted() const { return true; }
+
+  QPushButton* picker() const { return control<QPushButton>("btnColorPicker"); }
+  Loupe* loupe() const { return m_form->findChild<Loupe*>(); }
+  void press(Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(picker(), button, {}, QPoint(5, 5));
+  }
+  // A movement report; where the pointer is comes from the screen, not from the event.
+  void move(ScreenPoint to) {
+    m_screen->setCursor(to);
+    QTest::mouseMove(m_form.get(), QPoint(to.x % 300, to.y % 150));
+  }
+  void release(Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(m_form.get(), button, {}, QPoint(290, 160));
+  }
+  bool loupeShown() const { return loupe() != nullptr && loupe()->isVisible(); }
+
+  const FakeGrabWatch* m_grabWatch = nullptr;
+  std::shared_ptr<FakeScreen> m_screen;
+};
+
+TEST_F(LoupePickTest, ComesWithTheFirstMoveAndShowsWhatThePickReadInOneRead) {
+  ASSERT_NE(loupe(), nullptr);
+  press();
+  EXPECT_FALSE(loupeShown()) << "shown before any move";
+  for (const ScreenPoint pointer :
+       {ScreenPoint{100, 100}, ScreenPoint{101, 100}, ScreenPoint{400, 300}, ScreenPoint{0, 0}}) {
+    m_screen->clearReads();
+    move(pointer);
+    SCOPED_TRACE(std::to_string(pointer.x) + "," + std::to_string(pointer.y));
+    expectShows(ColorAt(pointer.x, pointer.y));
+    ASSERT_TRUE(loupeShown());
+    // One read of the area around the pointer serves both, and no pixel is read on its own.
+    EXPECT_EQ(m_screen->areaReads(), std::vector<ScreenRect>{UnreadArea(pointer, 7).rect()});
+    EXPECT_EQ(m_screen->pixelReads(), std::vector<ScreenPoint>{pointer});
+    // It follows within a frame, without reading again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loupe()->shownArea().center == pointer; }, 1000));
+    EXPECT_EQ(m_screen->areaReads().size(), 1u);
+    EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(pointer.x, pointer.y));
+    EXPECT_EQ(loupe()->shownArea().at(0, 0), ColorAt(pointer.x - 7, pointer.y - 7));
+    EXPECT_EQ(loupe()->shownColor(), static_cast<ColorWord>(m_form->CurrentColor()));
+    EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(pointer, 7).rect()));
+  }
+  // It never takes the focus, nor the window's grab.
+  EXPECT_TRUE(picker()->hasFocus());
+  EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
+  EXPECT_TRUE(m_form->isActiveWindow());
+  release();
+  EXPECT_FALSE(loupeShown());
+}
+
+// A pick that cannot read the pointer picks white, as without the loupe, and shows no loupe.
+TEST_F(LoupePickTest, APointerThatCannotBeReadPicksWhiteWithoutALoupe) {
+  press();
+  move({100, 100});
+  ASSERT_TRUE(loupeShown());
+  m_screen->setCursor(std::nullopt);
+  QTest::mouseMove(m_form.get(), QPoint(10, 10));
+  expectShows(0xFFFFFF);
+  EXPECT_FALSE(loupeShown());
+}
+
+// Every way a pick ends.
+struct PickEnd {
+  const char* name;
+  bool byKeyboard;
+  std::function<void(LoupePickTest&, TFormTintora&, const FakeGrabWatch&)> end;
+};
+
+void PrintTo(const PickEnd& end, std::ostream* os) { *os << end.name; }
+
+class LoupeEndTest : public LoupePickTest, public ::testing::WithParamInterface<PickEnd> {
+ protected:
+  void SetUp() override {
+    LoupePickTest::SetUp();
+    Application::instance()->setErrorBox([](const QString&, const QString&) {});
+  }
+  void TearDown() override {
+    Application::instance()->setErrorBox(ShowStandardErrorBox);
+    LoupePickTest::TearDown();
+  }
+
+ public:
+  void moveTo(ScreenPoint to) { move(to); }
+};
+
+TEST_P(LoupeEndTest, TakesTheLoupeAway) {
+  if (GetParam().byKeyboard) {
+    picker()->setFocus();
+    QTest::keyClick(picker(), Qt::Key_Space);
+  } else {
+    press();
+  }
+  ASSERT_TRUE(m_form->Picking());
+  move({200, 100});
+  ASSERT_TRUE(loupeShown());
+  GetParam().end(*this, *m_form, *m_grabWatch);
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_FALSE(loupeShown());
+  // Nor does it come back, or the pick go on, after a while.
+  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) + 20);
+  EXPECT_FALSE(loupeShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LoupeEndTest,
+    ::testing::Values(
+        PickEnd{"LeftRelease", false,
+                [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch&) {
+                  QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(290, 160));
+                }},
+        PickEnd{"GrabLostAndAMove", false,
+                [](LoupePickTest& test, TFormTintora& form, const FakeGrabWatch&) {
+                  form.releaseMouse();
+                  static_cast<LoupeEndTest&>(test).moveTo({210, 100});
+                }},
+        PickEnd{"WindowSystemEndsTheGrab", false,
+                [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch& watch) {
+                  watch.endGrab(form.internalWinId());
+                }},
+        PickEnd{"WindowHidden", false,
+                [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch&) { form.hide(); }},
+        PickEnd{
+            "WindowMinimised", false,
+            [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch&) { form.showMinimized(); }},
+        PickEnd{"WindowClosed", false,
+                [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch&) { form.close(); }},
+        PickEnd{"ErrorDuringThePick", false,
+                [](LoupePickTest&, TFormTintora&, const FakeGrabWatch&) {
+                  Thrower().raise([] { throw std::runtime_error("Disk full"); });
+                }},
+        PickEnd{"KeyboardPickEndedWithEnter", true,
+                [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch&) {
+                  QTest::keyClick(&form, Qt::Key_Return);
+                }},
+        PickEnd{"KeyboardPickEndedWithAClick", true,
+                [](LoupePickTest&, TFormTintora& form, const FakeGrabWatch&) {
+                  QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(145, 65));
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pointer jumps onto the loupe between two reads: what the screen shows there is the loupe,
+// or what it left behind, so that pick waits until the place has settled.
+TEST_F(LoupePickTest, APickWhereTheLoupeStoodWaitsUntilThePlaceHasSettled) {
+  press();
+  move({100, 100});
+  const ScreenRect standing = *loupe()->standing();
+  const int syncs = m_form->syncs;
+  const ScreenPoint onTheLoupe{standing.x + 20, standing.y + 20};
+
+  move(onTheLoupe);
+  EXPECT_EQ(m_form->syncs, syncs) << "picked where the loupe stands";
+  expectShows(ColorAt(100, 100));
+  // It has moved out of the way, and shows its old pixels as not read.
+  EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(onTheLoupe, 7).rect()));
+  EXPECT_EQ(loupe()->shownArea().centerColor(), ScreenDC::kReadFailed);
+
+  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) / 2);
+  EXPECT_EQ(m_form->syncs, syncs) << "picked before the place could have settled";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->syncs > syncs; }, 1000));
+  expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
+  EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(onTheLoupe.x, onTheLoupe.y));
+  EXPECT_EQ(m_screen->pixelReads().back(), onTheLoupe);
+}
+
+// Moving on to a place the loupe never covered picks at once, and nothing more comes later.
+TEST_F(LoupePickTest, MovingOnBeforeThePlaceSettledPicksAtOnce) {
+  press();
+  move({100, 100});
+  const ScreenRect standing = *loupe()->standing();
+  move({standing.x + 20, standing.y + 20});
+  const int syncs = m_form->syncs;
+  move({50, 50});
+  expectShows(ColorAt(50, 50));
+  EXPECT_EQ(m_form->syncs, syncs + 1);
+  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) + 50);
+  EXPECT_EQ(m_form->syncs, syncs + 1);
+}
+
+// Neighbours that the loupe covers or lately covered show as not read, the rest as read.
+TEST_F(LoupePickTest, NeighboursUnderTheLoupeShowAsNotRead) {
+  press();
+  move({100, 100});
+  const ScreenRect standing = *loupe()->standing();
+  // The area reaches two pixels into the loupe's left edge, the pointer stays clear of it.
+  const ScreenPoint beside{standing.x - 6, standing.y + 40};
+  move(beside);
+  expectShows(ColorAt(beside.x, beside.y));
+  const ScreenArea& shown = loupe()->shownArea();
+  EXPECT_EQ(shown.at(0, 7), ColorAt(beside.x - 7, beside.y));
+  EXPECT_EQ(shown.at(14, 7), ScreenDC::kReadFailed);
+  EXPECT_EQ(shown.at(13, 7), ScreenDC::kReadFailed);
+  EXPECT_EQ(shown.at(12, 7), ScreenDC::kReadFailed);  // the pixel of room around the loupe
+  EXPECT_EQ(shown.at(11, 7), ColorAt(beside.x + 4, beside.y));
+}
+
+class NoLoupePickTest : public LoupePickTest {
+ protected:
+  bool loupeWanted() const override { return false; }
+};
+
+// --no-loupe: no loupe, and each move reads the one pixel as always.
+TEST_F(NoLoupePickTest, ReadsThePixelAloneAndShowsNoLoupe) {
+  EXPECT_EQ(loupe(), nullptr);
+  press();
+  move({100, 100});
+  move({101, 100});
+  expectShows(ColorAt(101, 100));
+  EXPECT_EQ(m_screen->pixelReads(), (std::vector<ScreenPoint>{{100, 100}, {101, 100}}));
+  EXPECT_TRUE(m_screen->areaReads().empty());
+  release();
+}
+
+// The same moves with and without the loupe pick the same colours.
+TEST(LoupeOrNotTest, PicksTheSameColoursEitherWay) {
+  const std::vector<ScreenPoint> path = {{5, 5},     {6, 5},   {7, 6},      {0, 0},
+                                         {799, 599}, {400, 1}, {3000, 3000}};
+  std::vector<std::vector<std::int32_t>> picked;
+  for (const bool loupe : {true, false}) {
+    auto screen = FakeScreen::create();
+    // Stripes one pixel wide, and nothing off an 800x600 screen.
+    screen->setPixelFunction([](int x, int y) {
+      if (x < 0 || y < 0 || x >= 800 || y >= 600) return ScreenDC::kReadFailed;
+      return x % 2 == 0 ? 0x0000FFu : 0x00FF00u;
+    });
+    FormDependencies dependencies;
+    dependencies.openScreen = [screen] { return ScreenAccess(screen->open()); };
+    dependencies.loupe = loupe;
+    TFormTintora form(dependencies);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseMove(&form, QPoint(299, 149));
+    form.btnColorPickerMouseDown();
+    picked.emplace_back();
+    for (const ScreenPoint point : path) {
+      screen->setCursor(point);
+      form.FormMouseMove();
+      picked.back().push_back(form.CurrentColor());
+    }
+    form.FormMouseUp();
+  }
+  EXPECT_EQ(picked[0], picked[1]);
+  EXPECT_EQ(picked[0], (std::vector<std::int32_t>{0x00FF00, 0x0000FF, 0x00FF00, 0x0000FF, 0x00FF00,
+                                                  0x0000FF, 0xFFFFFF}));
+}
+
+}  // namespace
+}  // namespace tintora::test

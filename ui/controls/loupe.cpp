@@ -1,0 +1,309 @@
+#include "ui/controls/loupe.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "platform/screen_area.h"
+#include "ui/controls/swatch_painter.h"
+
+namespace tintora {
+namespace {
+
+const QColor kFrameColor(0x2B, 0x2B, 0x2B);
+const QColor kTextColor(Qt::white);
+// Two greys in a checkerboard: no colour a screen shows, and plainly not one.
+const QColor kNeutralDark(0x80, 0x80, 0x80);
+const QColor kNeutralLight(0xB0, 0xB0, 0xB0);
+
+int DevicePixels(qreal logical, qreal ratio) {
+  return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+}
+
+// The loupe's parts in device pixels: a frame, the cells of the area, the text strip beneath.
+struct Metrics {
+  Metrics(qreal ratio, int side, int textHeight)
+      : side(side),
+        cell(DevicePixels(Loupe::kCellSize, ratio)),
+        frame(DevicePixels(1, ratio)),
+        gap(DevicePixels(Loupe::kGap, ratio)),
+        text(DevicePixels(textHeight + 4, ratio)),
+        logicalSize(static_cast<int>(std::ceil(width() / ratio)),
+                    static_cast<int>(std::ceil(height() / ratio))) {}
+
+  int width() const { return 2 * frame + side * cell; }
+  int height() const { return 2 * frame + side * cell + text; }
+  QRect textRect() const { return {frame, frame + side * cell, side * cell, text}; }
+
+  int side;
+  int cell;
+  int frame;
+  int gap;
+  int text;
+  QSize logicalSize;
+};
+
+// A screen's rectangle in device pixels: Qt keeps a screen's top-left corner the same in both
+// spaces and scales its size.
+QRect DeviceGeometry(const QScreen& screen) {
+  const QRect logical = screen.geometry();
+  return {logical.topLeft(), (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize()};
+}
+
+long long DistanceTo(const QRect& rect, ScreenPoint point) {
+  const long long dx = std::max({rect.left() - point.x, 0, point.x - rect.right()});
+  const long long dy = std::max({rect.top() - point.y, 0, point.y - rect.bottom()});
+  return dx * dx + dy * dy;
+}
+
+// The screen that shows point, or the one nearest to it, as for a point in a gap between
+// monitors; null without screens.
+QScreen* ScreenNearest(ScreenPoint point) {
+  QScreen* nearest = nullptr;
+  long long best = std::numeric_limits<long long>::max();
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const long long distance = DistanceTo(DeviceGeometry(*screen), point);
+    if (distance < best) {
+      best = distance;
+      nearest = screen;
+    }
+  }
+  return nearest;
+}
+
+// A device position as Qt's logical one on screen, and back, as Qt maps window positions.
+QPoint ToLogical(const QScreen& screen, Point device) {
+  const QPoint origin = screen.geometry().topLeft();
+  return origin +
+         (QPointF(device.x - origin.x(), device.y - origin.y()) / screen.devicePixelRatio())
+             .toPoint();
+}
+
+ScreenRect ToDevice(const QScreen& screen, const QRect& logical) {
+  const QPoint origin = screen.geometry().topLeft();
+  const qreal ratio = screen.devicePixelRatio();
+  const QPoint corner = origin + (QPointF(logical.topLeft() - origin) * ratio).toPoint();
+  const QSize size = (QSizeF(logical.size()) * ratio).toSize();
+  return {corner.x(), corner.y(), size.width(), size.height()};
+}
+
+// One device pixel more on every side: what rounding between the two spaces may add.
+Rect Widened(const ScreenRect& rect) {
+  return {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2};
+}
+
+void Fill(QImage& image, const QRect& rect, QRgb color) {
+  const QRect clipped = rect & image.rect();
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(line + clipped.left(), line + clipped.right() + 1, color);
+  }
+}
+
+void FillCell(QImage& image, const QRect& cell, std::uint32_t pixel) {
+  if (pixel != ScreenDC::kReadFailed) {
+    Fill(image, cell, ToQColor(pixel & kMaxColor).rgb());
+    return;
+  }
+  Fill(image, cell, kNeutralLight.rgb());
+  const int half = std::max(1, cell.width() / 2);
+  Fill(image, QRect(cell.left(), cell.top(), half, half), kNeutralDark.rgb());
+  Fill(image,
+       QRect(cell.left() + half, cell.top() + half, cell.width() - half, cell.height() - half),
+       kNeutralDark.rgb());
+}
+
+// The area's cells, cell device pixels each, into an image; the centre cell within two rings,
+// white inside black, each ring pixels wide, over the edges of the cells around it: one of them
+// stands out on any colour, and the centre keeps all its pixels. Written straight into the image
+// rather than painted: a frame's repaint then costs one copy.
+QImage MagnifiedArea(const ScreenArea& area, int cell, int ring, qreal ratio) {
+  QImage image(area.side() * cell, area.side() * cell, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  const auto cellRect = [cell](int column, int row) {
+    return QRect(column * cell, row * cell, cell, cell);
+  };
+  for (int row = 0; row < area.side(); ++row) {
+    for (int column = 0; column < area.side(); ++column) {
+      FillCell(image, cellRect(column, row), area.at(column, row));
+    }
+  }
+  const QRect center = cellRect(area.radius, area.radius);
+  const QRect white = center.adjusted(-ring, -ring, ring, ring);
+  Fill(image, white.adjusted(-ring, -ring, ring, ring), qRgb(0, 0, 0));
+  Fill(image, white, qRgb(255, 255, 255));
+  FillCell(image, center, area.centerColor());
+  return image;
+}
+
+// The characters of a colour's text.
+constexpr std::string_view kHexCharacters = "#0123456789ABCDEF";
+
+}  // namespace
+
+// kHexCharacters drawn once, white on the frame's colour, each at the start of a cell as wide as
+// the widest: a colour's text is then copied together from it, with no text layout on each repaint.
+Loupe::Glyphs Loupe::Glyphs::of(const QFont& font, qreal ratio) {
+  const QFontMetricsF metrics(font);
+  Glyphs glyphs;
+  qreal widest = 0;
+  for (std::size_t i = 0; i < kHexCharacters.size(); ++i) {
+    const qreal advance = metrics.horizontalAdvance(QChar::fromLatin1(kHexCharacters[i]));
+    glyphs.advances[i] = static_cast<int>(std::lround(advance * ratio));
+    widest = std::max(widest, advance);
+  }
+  glyphs.cell = static_cast<int>(std::ceil(widest * ratio)) + 1;
+  const int height = static_cast<int>(std::ceil(metrics.height() * ratio));
+  glyphs.image =
+      QImage(glyphs.cell * static_cast<int>(kHexCharacters.size()), height, QImage::Format_RGB32);
+  glyphs.image.setDevicePixelRatio(ratio);
+  glyphs.image.fill(kFrameColor);
+  QPainter painter(&glyphs.image);
+  painter.setFont(font);
+  painter.setPen(kTextColor);
+  for (std::size_t i = 0; i < kHexCharacters.size(); ++i) {
+    painter.drawText(QPointF(static_cast<qreal>(i) * glyphs.cell / ratio, metrics.ascent()),
+                     QString(QChar::fromLatin1(kHexCharacters[i])));
+  }
+  return glyphs;
+}
+
+void Loupe::Glyphs::draw(QPainter& painter, QPointF center, std::string_view text) const {
+  const qreal ratio = image.devicePixelRatio();
+  int width = 0;
+  for (const char c : text) {
+    const auto index = kHexCharacters.find(c);
+    if (index != std::string_view::npos) width += advances[index];
+  }
+  qreal x = center.x() - width / ratio / 2;
+  const qreal top = center.y() - image.height() / ratio / 2;
+  for (const char c : text) {
+    const auto index = kHexCharacters.find(c);
+    if (index == std::string_view::npos) continue;
+    painter.drawImage(QPointF(x, top), image,
+                      QRectF(static_cast<qreal>(index) * cell, 0, advances[index], image.height()));
+    x += advances[index] / ratio;
+  }
+}
+
+namespace {}  // namespace
+
+Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                          Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
+      m_frame(frame) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Every pixel is painted: nothing needs clearing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  setWindowTitle(tr("Loupe"));
+  m_area = UnreadArea({}, kRadius);
+  // Moving and repainting a window costs a pick more than its read: at most once a frame.
+  m_frameTimer.setSingleShot(true);
+  connect(&m_frameTimer, &QTimer::timeout, this, &Loupe::showNext);
+  const qreal ratio = devicePixelRatioF();
+  const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
+  m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.frame, ratio);
+  setFixedSize(metrics.logicalSize);
+}
+
+std::optional<ScreenRect> Loupe::standing() const {
+  const auto rect = m_footprint.standing();
+  if (!rect) return std::nullopt;
+  // The footprint keeps a pixel of room on each side.
+  return ScreenRect{rect->x + 1, rect->y + 1, rect->width - 2, rect->height - 2};
+}
+
+bool Loupe::markOwnPixels(ScreenArea& area) {
+  bool centerShown = true;
+  for (const Rect& rect : m_footprint.unsettled(LoupeFootprint::Clock::now())) {
+    const ScreenRect own{rect.x, rect.y, rect.width, rect.height};
+    if (own.contains(area.center)) centerShown = false;
+    MarkUnread(area, own);
+  }
+  return centerShown;
+}
+
+void Loupe::showArea(const ScreenArea& area, ColorWord picked) {
+  m_nextArea = area;
+  m_nextPicked = picked;
+  const auto now = LoupeFootprint::Clock::now();
+  const auto standing = m_footprint.standing();
+  const bool inTheWay =
+      standing &&
+      Intersects({standing->x, standing->y, standing->width, standing->height}, area.rect());
+  if (!isVisible() || inTheWay || now - m_shownAt >= m_frame) {
+    m_frameTimer.stop();
+    showNext();
+  } else if (!m_frameTimer.isActive()) {
+    m_frameTimer.start(std::chrono::ceil<std::chrono::milliseconds>(m_frame - (now - m_shownAt)));
+  }
+}
+
+void Loupe::showNext() {
+  m_shownAt = LoupeFootprint::Clock::now();
+  const ScreenArea& area = m_nextArea;
+  const ColorWord picked = m_nextPicked;
+  QScreen* screen = ScreenNearest(area.center);
+  if (screen == nullptr) return hide();
+  const Metrics metrics(screen->devicePixelRatio(), area.side(), fontMetrics().height());
+  const QSize size = metrics.logicalSize;
+  const ScreenRect deviceSize = ToDevice(*screen, QRect(QPoint(), size));
+  const QRect monitor = DeviceGeometry(*screen);
+  // Laid out with the size the window really has on the screen, rounding included, and the
+  // pixel of room that the footprint keeps.
+  const auto corner =
+      LoupePosition({area.center.x, area.center.y},
+                    {area.radius, metrics.gap + 1, deviceSize.width + 1, deviceSize.height + 1},
+                    {monitor.x(), monitor.y(), monitor.width(), monitor.height()});
+  if (!corner) return hide();
+  // Where it stands will do while it is near its place and clear of the area: one move fewer.
+  QPoint position = ToLogical(*screen, *corner);
+  const auto standing = this->standing();
+  if (isVisible() && standing &&
+      LoupeMayStay({standing->x, standing->y, standing->width, standing->height},
+                   {corner->x, corner->y}, {area.rect().x, area.rect().y, area.side(), area.side()},
+                   metrics.cell, 2)) {
+    position = pos();
+  }
+
+  const bool newPixels = area.pixels != m_area.pixels || area.radius != m_area.radius ||
+                         metrics.cell * area.side() != m_magnified.width();
+  if (newPixels) {
+    m_magnified = MagnifiedArea(area, metrics.cell, metrics.frame, screen->devicePixelRatio());
+  }
+  if (newPixels || picked != m_picked) update();
+  m_area = area;
+  m_picked = picked;
+  if (this->size() != size) setFixedSize(size);
+  if (position != pos()) move(position);
+  m_footprint.standAt(Widened(ToDevice(*screen, QRect(position, size))), m_shownAt);
+  if (!isVisible()) show();
+}
+
+void Loupe::hideEvent(QHideEvent* event) {
+  m_frameTimer.stop();
+  m_footprint.leave(LoupeFootprint::Clock::now());
+  QWidget::hideEvent(event);
+}
+
+void Loupe::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const qreal ratio = devicePixelRatioF();
+  const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
+  painter.fillRect(rect(), kFrameColor);
+  // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
+  painter.drawImage(QPointF(metrics.frame / ratio, metrics.frame / ratio), m_magnified);
+  if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {
+    m_glyphs = Glyphs::of(font(), ratio);
+  }
+  m_glyphs.draw(painter, QRectF(metrics.textRect()).center() / ratio, WebText(m_picked));
+}
+
+}  // namespace tintora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "model/color_model.h"
+#include "model/loupe_layout.h"
+#include "platform/screen_dc.h"
+
+namespace tintora {
+
+// A small window beside the pointer that shows the device pixels around it magnified, one cell
+// for each, with no smoothing; the centre, the pixel that a pick reads, outlined in black and
+// white so that it stands out on any colour; the picked colour as #RRGGBB beneath; and a neutral
+// pattern for pixels that no read could show. All in device pixels of the root, as the screen
+// reader gives them, at any scale factor. It takes no input and no focus, stands clear of the
+// area it magnifies, and tells which pixels of a new read may show itself rather than the screen.
+class Loupe : public QWidget {
+  Q_OBJECT
+
+ public:
+  // 15 by 15 device pixels.
+  static constexpr int kRadius = 7;
+  // Logical pixels: the size of one magnified cell, and the room between the area and the loupe.
+  static constexpr int kCellSize = 8;
+  static constexpr int kGap = 16;
+  // How long a place that the loupe has left may still show it.
+  static constexpr std::chrono::milliseconds kSettle = LoupeFootprint::kSettle;
+  // A display's frame: the loupe follows the pointer at most this often, however often it moves.
+  static constexpr std::chrono::milliseconds kFrame{16};
+
+  explicit Loupe(QWidget* parent = nullptr, std::chrono::milliseconds frame = kFrame);
+
+  // Marks as not read each pixel of area that may show the loupe rather than the screen: where it
+  // stands, and where it stood too lately for the windows beneath to have painted again. False
+  // when the centre is one of them, and a pick there must wait kSettle.
+  bool markOwnPixels(ScreenArea& area);
+
+  // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it:
+  // at once where it stood in the area's way or was hidden, else once a frame has passed since it
+  // last followed, the latest area then. Moves only when its place changes and repaints only when
+  // what it shows does. Hides where no place on that monitor keeps clear of the area.
+  void showArea(const ScreenArea& area, ColorWord picked);
+
+  // What it shows now, which a later area replaces within a frame.
+  const ScreenArea& shownArea() const { return m_area; }
+  ColorWord shownColor() const { return m_picked; }
+  // Where it stands on the screen, in device pixels; nothing while hidden.
+  std::optional<ScreenRect> standing() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // The characters of a colour's text, drawn once for a scale.
+  struct Glyphs {
+    static Glyphs of(const QFont& font, qreal ratio);
+    // text, of those characters, centred on center (logical pixels).
+    void draw(QPainter& painter, QPointF center, std::string_view text) const;
+
+    QImage image;
+    int cell = 0;                       // device pixels from one character's start to the next
+    std::array<int, 17> advances = {};  // device pixels of each one's own advance
+  };
+
+  void showNext();
+
+  ScreenArea m_area;
+  ColorWord m_picked = 0;
+  // What it paints: m_area's cells, one image pixel for each device pixel, and m_picked's text
+  // copied together from m_glyphs.
+  QImage m_magnified;
+  Glyphs m_glyphs;
+  ScreenArea m_nextArea;
+  ColorWord m_nextPicked = 0;
+  std::chrono::milliseconds m_frame;
+  QTimer m_frameTimer;
+  LoupeFootprint::Clock::time_point m_shownAt{};
+  LoupeFootprint m_footprint;
+};
+
+}  // namespace tintora
