@@ -250,6 +250,26 @@ TEST_F(NoLoupePickTest, ReadsThePixelAloneAndShowsNoLoupe) {
   release();
 }
 
+// Where the desktop picks (the portal), the desktop's own picker shows: no loupe of ours.
+TEST(PortalPickTest, HasNoLoupe) {
+  class Unanswered final : public PickService {
+   public:
+    void requestPick(AnswerHandler) override { ++requests; }
+    int requests = 0;
+  };
+  auto service = std::make_unique<Unanswered>();
+  const Unanswered* asked = service.get();
+  FormDependencies dependencies;
+  dependencies.openScreen = [&service] { return ScreenAccess(std::move(service)); };
+  TFormTintora form(dependencies);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(form.findChild<Loupe*>(), nullptr);
+  form.btnColorPickerMouseDown();
+  EXPECT_EQ(asked->requests, 1);
+  EXPECT_EQ(form.findChild<Loupe*>(), nullptr);
+}
+
 // The same moves with and without the loupe pick the same colours.
 TEST(LoupeOrNotTest, PicksTheSameColoursEitherWay) {
   const std::vector<ScreenPoint> path = {{5, 5},     {6, 5},   {7, 6},      {0, 0},
