@@ -254,7 +254,9 @@ TEST_F(NoLoupePickTest, ReadsThePixelAloneAndShowsNoLoupe) {
 TEST(PortalPickTest, HasNoLoupe) {
   class Unanswered final : public PickService {
    public:
-    void requestPick(AnswerHandler) override { ++requests; }
+    void requestPick(std::uintptr_t /*window*/, AnswerHandler) override { ++requests; }
+    bool pickPending() const override { return requests > 0; }
+    void cancelPick() override {}
     int requests = 0;
   };
   auto service = std::make_unique<Unanswered>();
