@@ -250,6 +250,28 @@ TEST_F(NoLoupePickTest, ReadsThePixelAloneAndShowsNoLoupe) {
   release();
 }
 
+// Where the desktop picks (the portal), the desktop's own picker shows: no loupe of ours.
+TEST(PortalPickTest, HasNoLoupe) {
+  class Unanswered final : public PickService {
+   public:
+    void requestPick(std::uintptr_t /*window*/, AnswerHandler) override { ++requests; }
+    bool pickPending() const override { return requests > 0; }
+    void cancelPick() override {}
+    int requests = 0;
+  };
+  auto service = std::make_unique<Unanswered>();
+  const Unanswered* asked = service.get();
+  FormDependencies dependencies;
+  dependencies.openScreen = [&service] { return ScreenAccess(std::move(service)); };
+  TFormTintora form(dependencies);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(form.findChild<Loupe*>(), nullptr);
+  form.btnColorPickerMouseDown();
+  EXPECT_EQ(asked->requests, 1);
+  EXPECT_EQ(form.findChild<Loupe*>(), nullptr);
+}
+
 // The same moves with and without the loupe pick the same colours.
 TEST(LoupeOrNotTest, PicksTheSameColoursEitherWay) {
   const std::vector<ScreenPoint> path = {{5, 5},     {6, 5},   {7, 6},      {0, 0},

@@ -191,8 +191,6 @@ void Loupe::Glyphs::draw(QPainter& painter, QPointF center, std::string_view tex
   }
 }
 
-namespace {}  // namespace
-
 Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
                           Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
