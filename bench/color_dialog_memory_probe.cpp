@@ -3,6 +3,8 @@
 // dialog that leaves something behind each time shows as a steady climb between the samples.
 //   color_dialog_memory_probe [OPENINGS [EVERY]]    (default 1000, a sample every 100)
 // Needs an X display (for instance Xvfb -noreset), where the buttons follow the desktop's theme.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -10,26 +12,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "bench/resident_memory.h"
 #include "ui/color_dialog/color_dialog.h"
 
-namespace {
+using tintora::bench::ResidentKb;
 
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      return value;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return -1;
-}
+namespace {
 
 // Closes the dialog once its window is on the screen and painted: OK or Cancel, as asked.
 void CloseWhenShown(bool confirm) {
@@ -60,18 +50,18 @@ int main(int argc, char** argv) {
   // One opening first, so that the samples leave out what the first one sets up for the run.
   CloseWhenShown(true);
   dialog.Execute(tintora::RunColorDialogWindow);
-  const long first = ResidentKb();
+  const long first = ResidentKb(getpid());
   std::printf("openings  rss_kb  growth_kb\n%8d  %6ld  %9d\n", 0, first, 0);
   for (int i = 1; i <= openings; ++i) {
     dialog.Color = static_cast<std::uint32_t>(i * 2654435761u) & tintora::kMaxColor;
     CloseWhenShown(i % 2 == 0);
     dialog.Execute(tintora::RunColorDialogWindow);
     if (i % every == 0 || i == openings) {
-      const long now = ResidentKb();
+      const long now = ResidentKb(getpid());
       std::printf("%8d  %6ld  %9ld\n", i, now, now - first);
       std::fflush(stdout);
     }
   }
-  std::printf("%.2f kB an opening\n", static_cast<double>(ResidentKb() - first) / openings);
+  std::printf("%.2f kB an opening\n", static_cast<double>(ResidentKb(getpid()) - first) / openings);
   return 0;
 }

@@ -41,6 +41,7 @@
 
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
+#include "tests/support/paint_counter.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/loupe.h"
@@ -219,17 +220,7 @@ void Idle(std::chrono::milliseconds time) {
   loop.exec();
 }
 
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using test::PaintCounter;
 
 // A drag under way over the stripes, the pointer first at their middle; the benchmark's first
 // argument says whether the loupe shows, its second how many milliseconds apart moves come.

@@ -11,11 +11,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench/resident_memory.h"
+
+using tintora::bench::ResidentKb;
 
 namespace {
 
@@ -25,20 +28,6 @@ struct Sample {
   double mapMs = 0;
   long rssKb = 0;
 };
-
-long ResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  long value = 0;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      return value;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return -1;
-}
 
 // Waits for the first MapNotify of a top-level window on the root.
 bool WaitForMap(xcb_connection_t* connection, Clock::time_point deadline) {
