@@ -18,7 +18,7 @@ LANGUAGES=(
 ORDERS=(
   "en:de|Usage:|Show this help and exit."
   "de:en|Aufruf:|Diese Hilfe zeigen und beenden."
-  "es:de|Uso:|Diese Hilfe zeigen und beenden."
+  "ca:de|Ús:|Diese Hilfe zeigen und beenden."
 )
 # The closed list's middle, in client coordinates.
 LIST="109 163"
