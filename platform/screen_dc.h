@@ -66,7 +66,7 @@ class ScreenDC {
   virtual ~ScreenDC() = default;
 
   // The pointer's position on the display; nothing when it cannot be read.
-  virtual std::optional<ScreenPoint> CursorPos() = 0;
+  virtual std::optional<ScreenPoint> GetCursorPos() = 0;
 
   // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
   virtual std::uint32_t GetPixel(int x, int y) = 0;

@@ -37,6 +37,21 @@ QString AskedPickToolTip() {
       "this desktop)");
 }
 
+// What a press on Picker tells the user where the desktop cannot pick.
+QString UnavailablePickText(PickService::Answer::Reason reason) {
+  switch (reason) {
+    case PickService::Answer::Reason::kSilent:
+      return TFormTintora::tr(
+          "Picking a colour from the screen on Wayland needs the desktop portal "
+          "(xdg-desktop-portal), and it did not answer");
+    case PickService::Answer::Reason::kNoPortal:
+      break;
+  }
+  return TFormTintora::tr(
+      "Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) "
+      "with a backend that can pick colours, and none is running");
+}
+
 // Qt gives a plain widget the role of a client area, a filler over AT-SPI; this one is the
 // program's top-level window, a frame.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
@@ -285,7 +300,7 @@ void TFormTintora::cancelKeyboardPick() {
 }
 
 void TFormTintora::stepPointer(int dx, int dy) {
-  const auto from = m_screenDC->CursorPos();
+  const auto from = m_screenDC->GetCursorPos();
   const auto display = m_screenDC->displaySize();
   if (!from || !display) return;
   const Point to = StepWithin({from->x, from->y}, dx, dy, {0, 0, display->width, display->height});
@@ -304,7 +319,7 @@ void TFormTintora::FormMouseMove() {
 }
 
 void TFormTintora::pickUnderPointer() {
-  const auto pointer = m_screenDC->CursorPos();
+  const auto pointer = m_screenDC->GetCursorPos();
   if (m_loupe) return pickThroughLoupe(pointer);
   SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
 }
@@ -386,11 +401,11 @@ void TFormTintora::showPickWait(bool waiting) {
 void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
   showPickWait(false);
-  if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
-  if (answer.outcome == Outcome::Unavailable) {
+  if (answer.outcome == Outcome::kPicked) SycnColorEdits(answer.color);
+  if (answer.outcome == Outcome::kUnavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.
     m_ui->btnColorPicker->setDown(false);
-    const QString message = QCoreApplication::translate("PickService", answer.message.c_str());
+    const QString message = UnavailablePickText(answer.reason);
     Application::instance()->showException(std::runtime_error(message.toStdString()));
   }
 }

@@ -140,7 +140,7 @@ bool XcbScreenDC::usable() const {
   return m_root != XCB_NONE && xcb_connection_has_error(m_connection) == 0;
 }
 
-std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
+std::optional<ScreenPoint> XcbScreenDC::GetCursorPos() {
   if (!usable()) return std::nullopt;
   const auto reply =
       Await(xcb_query_pointer_reply, m_connection, xcb_query_pointer(m_connection, m_root));

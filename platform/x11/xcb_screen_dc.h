@@ -39,7 +39,7 @@ class XcbScreenDC final : public ScreenDC {
 
   // Nothing when the pointer is on another X screen of the display: its position there is not a
   // position on this root.
-  std::optional<ScreenPoint> CursorPos() override;
+  std::optional<ScreenPoint> GetCursorPos() override;
 
   // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
   std::uint32_t GetPixel(int x, int y) override;

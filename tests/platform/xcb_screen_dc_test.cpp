@@ -249,7 +249,7 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
     painter.warpPointer(point.x, point.y);
     ASSERT_TRUE(painter.ok());
-    EXPECT_EQ(dc->CursorPos(), point) << point.x << "," << point.y;
+    EXPECT_EQ(dc->GetCursorPos(), point) << point.x << "," << point.y;
   }
 }
 
@@ -266,8 +266,8 @@ TEST(XcbScreenDCTest, WarpsThePointerOnTheRootAndTellsTheRootSize) {
   // A read on the warping connection comes after the warp; the server may serve another client's
   // read before it.
   const auto seen = [&dc, &onlooker] {
-    dc->CursorPos();
-    return onlooker->CursorPos();
+    dc->GetCursorPos();
+    return onlooker->GetCursorPos();
   };
   for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
     dc->warpPointer(point);
@@ -368,7 +368,7 @@ TEST(XcbScreenDCTest, ReadsAXineramaRootOfTwoScreens) {
 
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
-  const auto pos = dc->CursorPos();
+  const auto pos = dc->GetCursorPos();
   ASSERT_EQ(pos, (ScreenPoint{620, 470}));
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), 0x332211u);
   EXPECT_EQ(dc->GetPixel(640, 0), ScreenDC::kReadFailed);
@@ -391,7 +391,7 @@ TEST(XcbScreenDCTest, ReadsTheSecondMonitorAndFailsInTheGap) {
   ASSERT_NE(dc, nullptr);
   painter.warpPointer(1000, 100);
   ASSERT_TRUE(painter.ok());
-  const auto pos = dc->CursorPos();
+  const auto pos = dc->GetCursorPos();
   ASSERT_EQ(pos, (ScreenPoint{1000, 100}));
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), 0x00FF00u);
   EXPECT_EQ(dc->GetPixel(1279, 239), 0x00FF00u);
@@ -453,8 +453,8 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
 
   second.warpPointer(50, 60);
   ASSERT_TRUE(first.ok() && second.ok());
-  EXPECT_EQ(dc0->CursorPos(), std::nullopt);
-  EXPECT_EQ(dc1->CursorPos(), (ScreenPoint{50, 60}));
+  EXPECT_EQ(dc0->GetCursorPos(), std::nullopt);
+  EXPECT_EQ(dc1->GetCursorPos(), (ScreenPoint{50, 60}));
   EXPECT_EQ(dc0->GetPixel(50, 60), 0x0000FFu);
   EXPECT_EQ(dc1->GetPixel(50, 60), 0xFF0000u);
   EXPECT_EQ(dc1->GetPixel(320, 60), ScreenDC::kReadFailed);
@@ -464,7 +464,7 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   xcb_connection_t* lender = xcb_connect(secondName.c_str(), nullptr);
   auto borrowed = XcbScreenDC::borrow(lender, secondName.c_str());
   ASSERT_NE(borrowed, nullptr);
-  EXPECT_EQ(borrowed->CursorPos(), (ScreenPoint{50, 60}));
+  EXPECT_EQ(borrowed->GetCursorPos(), (ScreenPoint{50, 60}));
   EXPECT_EQ(borrowed->GetPixel(50, 60), 0xFF0000u);
   borrowed.reset();
   xcb_disconnect(lender);
@@ -475,11 +475,11 @@ TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
   ASSERT_NE(server, nullptr);
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
-  ASSERT_TRUE(dc->CursorPos().has_value());
+  ASSERT_TRUE(dc->GetCursorPos().has_value());
   server->stop();
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(dc->GetPixel(0, 0), ScreenDC::kReadFailed);
-    EXPECT_EQ(dc->CursorPos(), std::nullopt);
+    EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
     EXPECT_EQ(dc->displaySize(), std::nullopt);
     dc->warpPointer({10, 10});  // goes nowhere, and harms nothing
     EXPECT_EQ(dc->readArea({5, 5}, 3).pixels,

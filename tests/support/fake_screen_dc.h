@@ -42,7 +42,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   void setPixelFunction(PixelFunction function) { m_pixelFunction = std::move(function); }
 
   // While true, every read fails as on a display that cannot be read: GetPixel gives
-  // kReadFailed, CursorPos and displaySize nothing, and the pointer does not move. Reads are
+  // kReadFailed, GetCursorPos and displaySize nothing, and the pointer does not move. Reads are
   // still counted.
   void setReadsFail(bool fail) { m_readsFail = fail; }
 
@@ -137,7 +137,7 @@ class FakeScreen::Handle final : public ScreenDC {
   }
   ~Handle() override { --m_screen->m_openHandles; }
 
-  std::optional<ScreenPoint> CursorPos() override { return m_screen->readCursor(); }
+  std::optional<ScreenPoint> GetCursorPos() override { return m_screen->readCursor(); }
   std::uint32_t GetPixel(int x, int y) override { return m_screen->readPixel(x, y); }
   std::optional<ScreenSize> displaySize() override { return m_screen->readDisplaySize(); }
   void warpPointer(ScreenPoint to) override { m_screen->warpPointer(to); }
