@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/screen_area.h"
-#include "ui/controls/swatch_painter.h"
+#include "ui/controls/qt_color.h"
 
 namespace tintora {
 namespace {
