@@ -13,6 +13,7 @@ class UnreadableScreenDC final : public ScreenDC {
   std::uint32_t GetPixel(int /*x*/, int /*y*/) override { return kReadFailed; }
   std::optional<ScreenSize> displaySize() override { return std::nullopt; }
   void warpPointer(ScreenPoint /*to*/) override {}
+  void waitForWindows() override {}
   ScreenArea readArea(ScreenPoint center, int radius) override {
     return UnreadArea(center, radius);
   }

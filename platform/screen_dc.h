@@ -78,6 +78,11 @@ class ScreenDC {
   // hears of it. Nothing happens where the display cannot be reached.
   virtual void warpPointer(ScreenPoint to) = 0;
 
+  // Returns once the display has carried out what this program's own windows asked of it so far
+  // (a move, a hide), so that a read after it sees them done. Nothing happens where the display
+  // cannot be reached.
+  virtual void waitForWindows() = 0;
+
   // The pixels within radius (clamped to 0..kMaxAreaRadius) of center, in one read of the screen;
   // its centre is what GetPixel(center) gives.
   virtual ScreenArea readArea(ScreenPoint center, int radius) = 0;

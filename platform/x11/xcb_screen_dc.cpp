@@ -311,4 +311,12 @@ std::optional<std::uint32_t> XcbScreenDC::colorOfPixelValue(std::uint32_t value)
   return ColorWordFrom16Bit(rgb.red, rgb.green, rgb.blue);
 }
 
+void XcbScreenDC::waitForWindows() {
+  // Requests on one connection are carried out in order: once this reply is back, so is every
+  // move and hide the windows asked for before it.
+  if (m_windowsConnection == nullptr) return;
+  std::free(xcb_get_input_focus_reply(m_windowsConnection, xcb_get_input_focus(m_windowsConnection),
+                                      nullptr));
+}
+
 }  // namespace tintora

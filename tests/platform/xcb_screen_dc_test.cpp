@@ -253,6 +253,36 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   }
 }
 
+// The program's own window on a connection apart from the reader's, as Qt's is: a hide that the
+// window asked for is on the screen for a read once waitForWindows returns, not before.
+TEST(XcbScreenDCTest, AReadAfterWaitingForTheWindowsSeesThemDone) {
+  auto server = StartXvfb({"-screen", "0", "640x480x24"});
+  ASSERT_NE(server, nullptr);
+  Painter painter(server->display());
+  xcb_connection_t* windows = xcb_connect(server->display().c_str(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(windows), 0);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(windows)).data;
+  const xcb_window_t window = xcb_generate_id(windows);
+  const std::uint32_t values[] = {screen->white_pixel, 1};
+  xcb_create_window(windows, XCB_COPY_FROM_PARENT, window, screen->root, 10, 10, 20, 20, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(windows, window);
+  auto dc = XcbScreenDC::connect(server->display().c_str());
+  ASSERT_NE(dc, nullptr);
+  dc->setWindowsConnection(windows);
+  dc->waitForWindows();
+  EXPECT_EQ(dc->GetPixel(15, 15), 0xFFFFFFu) << "the window is not on the screen";
+  // Asked for, and still in the connection's buffer.
+  xcb_unmap_window(windows, window);
+  EXPECT_EQ(dc->GetPixel(15, 15), 0xFFFFFFu);
+  dc->waitForWindows();
+  EXPECT_EQ(dc->GetPixel(15, 15), 0x000000u) << "the window is still on the screen";
+  EXPECT_EQ(xcb_connection_has_error(windows), 0);
+  dc.reset();
+  xcb_disconnect(windows);
+}
+
 // The pointer moves where it is sent, as every client sees it; a point that a request's 16-bit
 // field would wrap to somewhere else is not sent at all.
 TEST(XcbScreenDCTest, WarpsThePointerOnTheRootAndTellsTheRootSize) {

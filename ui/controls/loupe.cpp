@@ -218,6 +218,11 @@ std::optional<ScreenRect> Loupe::standing() const {
   return ScreenRect{rect->x + 1, rect->y + 1, rect->width - 2, rect->height - 2};
 }
 
+bool Loupe::covers(ScreenPoint point) const {
+  const auto rect = m_footprint.standing();
+  return rect && ScreenRect{rect->x, rect->y, rect->width, rect->height}.contains(point);
+}
+
 bool Loupe::markOwnPixels(ScreenArea& area) {
   bool centerShown = true;
   for (const Rect& rect : m_footprint.unsettled(LoupeFootprint::Clock::now())) {
