@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal) s podpůrnou vrstvou, která umí vybírat barvy, a žádná neběží</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal) a ten neodpověděl</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -374,6 +363,14 @@ Klávesy:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Čeká se na pixel z kapátka pracovního prostředí: zrušíte to dalším kliknutím sem nebo klávesou Esc</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [autor: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal) s podpůrnou vrstvou, která umí vybírat barvy, a žádná neběží</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) mit einem Backend benötigt, das Farben aufnehmen kann; es läuft aber keines</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) benötigt; es hat aber nicht geantwortet</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Tasten:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Warte auf ein Pixel von der Pipette der Arbeitsumgebung: zum Abbrechen hier erneut klicken oder Esc drücken</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) benötigt; es hat aber nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) mit einem Backend benötigt, das Farben aufnehmen kann; es läuft aber keines</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal) con un motor que sepa tomar colores, y no hay ninguno en ejecución</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal), y no ha respondido</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Teclas:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Esperando un píxel del cuentagotas del escritorio: haga clic aquí de nuevo o pulse Esc para cancelar</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [por Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal) con un motor que sepa tomar colores, y no hay ninguno en ejecución</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal), et il n&apos;a pas répondu</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Touches&#xa0;:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>En attente d&apos;un pixel de la pipette du bureau&#xa0;: cliquez de nouveau ici ou appuyez sur Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal), et il n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
     </message>
 </context>
 <context>

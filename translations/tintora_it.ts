@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal) con un backend in grado di prelevare colori, e non ne è in esecuzione nessuno</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal), e non ha risposto</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Tasti:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>In attesa di un pixel dal contagocce del desktop: fai di nuovo clic qui o premi Esc per annullare</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [di Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal) con un backend in grado di prelevare colori, e non ne è in esecuzione nessuno</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig met een backend dat kleuren kan oppakken, en er draait er geen</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig, en dat heeft niet geantwoord</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Toetsen:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Wachten op een pixel van de pipet van de desktop: klik hier nogmaals of druk op Esc om te annuleren</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [door Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig met een backend dat kleuren kan oppakken, en er draait er geen</translation>
     </message>
 </context>
 <context>

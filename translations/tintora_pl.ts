@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal) z modułem, który potrafi pobierać kolory, a żaden nie działa</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal), a ten nie odpowiedział</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Klawisze:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Oczekiwanie na piksel z pipety środowiska: kliknij tutaj ponownie lub naciśnij Esc, aby anulować</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [autor: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal) z modułem, który potrafi pobierać kolory, a żaden nie działa</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal) com um backend capaz de capturar cores, e nenhum está em execução</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal), e ele não respondeu</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -374,6 +363,14 @@ Teclas:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Aguardando um pixel do conta-gotas da área de trabalho: clique aqui de novo ou pressione Esc para cancelar</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [por Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal) com um backend capaz de capturar cores, e nenhum está em execução</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal) с модулем, который умеет брать цвета, а ни один не запущен</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal), а он не ответил</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -374,6 +363,14 @@ Keys:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Ожидание пикселя от пипетки рабочего стола: нажмите здесь ещё раз или Esc, чтобы отменить</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [автор: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal) с модулем, который умеет брать цвета, а ни один не запущен</translation>
     </message>
 </context>
 <context>

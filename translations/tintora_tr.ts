@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Wayland&apos;de ekrandan renk almak için renk alabilen bir arka uca sahip masaüstü portalı (xdg-desktop-portal) gerekir ve hiçbiri çalışmıyor</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Wayland&apos;de ekrandan renk almak için masaüstü portalı (xdg-desktop-portal) gerekir ve portal yanıt vermedi</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Tuşlar:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Masaüstünün damlalığından bir piksel bekleniyor: iptal etmek için buraya yeniden tıklayın veya Esc tuşuna basın</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [Quorrin tarafından]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Wayland&apos;de ekrandan renk almak için renk alabilen bir arka uca sahip masaüstü portalı (xdg-desktop-portal) gerekir ve hiçbiri çalışmıyor</translation>
     </message>
 </context>
 <context>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Щоб узяти колір з екрана у Wayland, потрібен портал стільниці (xdg-desktop-portal) з модулем, який уміє брати кольори, а жоден не запущено</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Щоб узяти колір з екрана у Wayland, потрібен портал стільниці (xdg-desktop-portal), а він не відповів</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -374,6 +363,14 @@ Keys:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Очікування пікселя від піпетки стільниці: клацніть тут ще раз або натисніть Esc, щоб скасувати</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [автор: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Щоб узяти колір з екрана у Wayland, потрібен портал стільниці (xdg-desktop-portal) з модулем, який уміє брати кольори, а жоден не запущено</translation>
     </message>
 </context>
 <context>
