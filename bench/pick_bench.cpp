@@ -11,6 +11,8 @@
 //    thread included), the loupe's deferred repaints too; server_cpu_us, where
 //    TINTORA_BENCH_SERVER_PID names the X server, is the server's; loupe_paints the share of
 //    moves after which the loupe repainted.
+//  - BM_PickMove_BareXcb: the same moves to the bare client of baselines.h, which grabs the pointer
+//    and reads the pointer and its pixel on every motion: BM_PickMove_TFormTintora's yardstick.
 //  - BM_MotionToSwatch: the time from a pointer move to the swatch showing the new colour on the
 //    screen, as another client sees it; median_ms and p90_ms over the iterations. With moves 20 ms
 //    apart the loupe follows every one of them.
@@ -303,6 +305,35 @@ void BM_PickMove_TFormTintora(benchmark::State& state) {
 BENCHMARK(BM_PickMove_TFormTintora)
     ->ArgNames({"loupe", "pace_ms"})
     ->ArgsProduct({{0, 1}, {0, 1, 8}})
+    ->MeasureProcessCPUTime();
+
+// The same moves to the bare client of baselines.h, which picks and shows nothing: the yardstick
+// for BM_PickMove_TFormTintora in the same run.
+void BM_PickMove_BareXcb(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  Stripes stripes;
+  if (!stripes.ready()) return state.SkipWithError("no 24-bit screen for the stripes");
+  BareMotionPicker picker;
+  if (!picker.ready()) return state.SkipWithError("the pointer could not be grabbed");
+  const std::chrono::milliseconds pace(state.range(0));
+  int x = StripedDrag::kLeft;
+  // Off the moves' path first: a move to where the pointer already is reports nothing.
+  stripes.warp(x, StripedDrag::kTop + 5);
+  if (!picker.pickNextMove()) return state.SkipWithError("the connection broke");
+  for (auto _ : state) {
+    Idle(pace);
+    x = x >= StripedDrag::kRight ? StripedDrag::kLeft : x + 1;
+    stripes.warp(x, StripedDrag::kTop);
+    if (picker.pickNextMove() != Stripes::rgbAt(x)) {
+      return state.SkipWithError("a move picked another colour than the stripe's");
+    }
+  }
+}
+BENCHMARK(BM_PickMove_BareXcb)
+    ->ArgNames({"pace_ms"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(8)
     ->MeasureProcessCPUTime();
 
 void BM_MotionToSwatch(benchmark::State& state) {

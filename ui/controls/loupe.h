@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +13,8 @@
 #include "platform/screen_dc.h"
 
 namespace tintora {
+
+class FrameClock;
 
 // A small window beside the pointer that shows the device pixels around it magnified, one cell
 // for each, with no smoothing; the centre, the pixel that a pick reads, outlined in black and
@@ -31,10 +33,14 @@ class Loupe : public QWidget {
   static constexpr int kGap = 16;
   // How long a place that the loupe has left may still show it.
   static constexpr std::chrono::milliseconds kSettle = LoupeFootprint::kSettle;
-  // A display's frame: the loupe follows the pointer at most this often, however often it moves.
+  // A display's frame, for a loupe with a clock of its own: it follows the pointer at most this
+  // often, however often it moves.
   static constexpr std::chrono::milliseconds kFrame{16};
 
   explicit Loupe(QWidget* parent = nullptr, std::chrono::milliseconds frame = kFrame);
+  // Follows the frames of clock, which the window that it serves paints by too.
+  Loupe(QWidget* parent, FrameClock& clock);
+  ~Loupe() override;
 
   // Marks as not read each pixel of area that may show the loupe rather than the screen: where it
   // stands, and where it stood too lately for the windows beneath to have painted again. False
@@ -42,8 +48,8 @@ class Loupe : public QWidget {
   bool markOwnPixels(ScreenArea& area);
 
   // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it:
-  // at once where it stood in the area's way or was hidden, else once a frame has passed since it
-  // last followed, the latest area then. Moves only when its place changes and repaints only when
+  // at once where it stood in the area's way or was hidden, else with its clock's next frame, the
+  // latest area then. Moves only when its place changes and repaints only when
   // what it shows does. Hides where no place on that monitor keeps clear of the area.
   void showArea(const ScreenArea& area, ColorWord picked);
 
@@ -72,6 +78,7 @@ class Loupe : public QWidget {
   };
 
   void showNext();
+  void showPending();
 
   ScreenArea m_area;
   ColorWord m_picked = 0;
@@ -81,8 +88,10 @@ class Loupe : public QWidget {
   Glyphs m_glyphs;
   ScreenArea m_nextArea;
   ColorWord m_nextPicked = 0;
-  std::chrono::milliseconds m_frame;
-  QTimer m_frameTimer;
+  std::unique_ptr<FrameClock> m_ownClock;
+  FrameClock* m_clock;
+  // An area waits in m_nextArea for the next frame.
+  bool m_pending = false;
   LoupeFootprint::Clock::time_point m_shownAt{};
   LoupeFootprint m_footprint;
 };
