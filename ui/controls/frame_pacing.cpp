@@ -31,6 +31,7 @@ bool FrameClock::due() const {
 
 void FrameClock::begin() {
   m_last = Clock::now();
+  ++m_number;
   m_open = true;
   // Once the change that began it is complete: the first move after a rest shows without delay.
   m_timer.start(0);
@@ -47,16 +48,17 @@ void FrameClock::requestFrame() {
 
 void FrameClock::endFrame() {
   // A frame that waited for its interval begins as it ends.
-  if (!m_open) m_last = Clock::now();
+  if (!m_open) {
+    m_last = Clock::now();
+    ++m_number;
+  }
   m_open = false;
   emit frame();
 }
 
 FramePaintGate::FramePaintGate(QWidget& window, FrameClock& clock)
     : m_window(window), m_clock(clock) {
-  connect(&m_clock, &FrameClock::frame, this, [this] {
-    if (m_held) paintHeld();
-  });
+  connect(&m_clock, &FrameClock::frame, this, &FramePaintGate::frameCame);
 }
 
 void FramePaintGate::setActive(bool active) {
@@ -74,12 +76,30 @@ bool FramePaintGate::eventFilter(QObject* watched, QEvent* event) {
   // Qt paints a window's dirty widgets and flushes them when the window gets an update request:
   // posted for update(), sent at once for repaint().
   if (watched != &m_window || event->type() != QEvent::UpdateRequest || m_painting) return false;
+  // At once where this frame has yet to see the window paint: the first change after a rest
+  // shows without delay, also where the loupe began the frame.
+  if (!m_clock.open() && m_clock.due()) m_clock.begin();
+  if (m_clock.open() && m_paintedIn != m_clock.number()) {
+    m_paintedIn = m_clock.number();
+    return false;
+  }
   m_held = true;
   m_clock.requestFrame();
   return true;
 }
 
+void FramePaintGate::frameCame() {
+  if (!m_held) return;
+  // The end of a frame that the window has painted in already: the next one takes the rest.
+  if (m_paintedIn == m_clock.number()) {
+    m_clock.requestFrame();
+    return;
+  }
+  paintHeld();
+}
+
 void FramePaintGate::paintHeld() {
+  m_paintedIn = m_clock.number();
   m_held = false;
   m_painting = true;
   QEvent request(QEvent::UpdateRequest);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 
 class QEvent;
 class QScreen;
@@ -35,6 +36,10 @@ class FrameClock : public QObject {
   bool due() const;
   // A frame begins now; frame() comes when the event loop is free.
   void begin();
+  // Whether a frame has begun and its frame() has yet to come: what paints now belongs to it.
+  bool open() const { return m_open; }
+  // Counts the frames: what painted in this one waits for the next.
+  std::uint64_t number() const { return m_number; }
   // frame() comes once: as soon as the loop is free where a frame began or is due, else at the
   // interval's end; repeated requests before it change nothing.
   void requestFrame();
@@ -50,11 +55,13 @@ class FrameClock : public QObject {
   Clock::time_point m_last{};
   // A frame began and its frame() has yet to come.
   bool m_open = false;
+  std::uint64_t m_number = 0;
 };
 
 // While on, holds the repaints of a top-level window to the frames of a clock: the repaint Qt asks
-// for, at once or later, waits for the next frame, and every change made until then goes with
-// that one repaint and flush. Off, the window paints as Qt has it paint, and what it held goes now.
+// for, at once or later, goes ahead where a frame is open or due, and otherwise waits for the next
+// frame, and every change made until then goes with that one repaint and flush. Off, the window
+// paints as Qt has it paint, and what it held goes now.
 class FramePaintGate : public QObject {
   Q_OBJECT
 
@@ -69,11 +76,14 @@ class FramePaintGate : public QObject {
 
  private:
   void paintHeld();
+  void frameCame();
 
   QWidget& m_window;
   FrameClock& m_clock;
   bool m_active = false;
   bool m_held = false;
+  // The frame in which the window last painted.
+  std::uint64_t m_paintedIn = 0;
   bool m_painting = false;
 };
 

@@ -252,12 +252,19 @@ void Loupe::showArea(const ScreenArea& area, ColorWord picked) {
   }
   if (isVisible() && !inTheWay) m_clock->begin();
   m_pending = false;
+  m_shownIn = m_clock->number();
   showNext();
 }
 
 void Loupe::showPending() {
   if (!m_pending) return;
+  // The end of the frame it followed in already: the next one shows the latest area.
+  if (m_shownIn == m_clock->number() && m_clock->interval().count() > 0) {
+    m_clock->requestFrame();
+    return;
+  }
   m_pending = false;
+  m_shownIn = m_clock->number();
   showNext();
 }
 

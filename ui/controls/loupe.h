@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -92,6 +93,8 @@ class Loupe : public QWidget {
   FrameClock* m_clock;
   // An area waits in m_nextArea for the next frame.
   bool m_pending = false;
+  // The clock's frame in which it last followed.
+  std::uint64_t m_shownIn = 0;
   LoupeFootprint::Clock::time_point m_shownAt{};
   LoupeFootprint m_footprint;
 };
