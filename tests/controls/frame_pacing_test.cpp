@@ -100,7 +100,7 @@ TEST_F(FramePaintGateTest, HoldsRepaintsToOneAFrame) {
   m_gate.setActive(true);
   const auto asked = FrameClock::Clock::now();
   m_window.update();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1 && !m_clock.open(); }, 5000));
   const auto painted = FrameClock::Clock::now();
   EXPECT_LT(painted - asked, kInterval) << "the first after a rest at once";
   for (int i = 0; i < 5; ++i) {
@@ -119,7 +119,7 @@ TEST_F(FramePaintGateTest, HoldsRepaintsToOneAFrame) {
 TEST_F(FramePaintGateTest, OffItPaintsWhatItHeldAtOnceAndHoldsNothingMore) {
   m_gate.setActive(true);
   m_window.update();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1 && !m_clock.open(); }, 5000));
   const auto painted = FrameClock::Clock::now();
   m_window.update();
   QCoreApplication::processEvents();

@@ -76,30 +76,21 @@ bool FramePaintGate::eventFilter(QObject* watched, QEvent* event) {
   // Qt paints a window's dirty widgets and flushes them when the window gets an update request:
   // posted for update(), sent at once for repaint().
   if (watched != &m_window || event->type() != QEvent::UpdateRequest || m_painting) return false;
-  // At once where this frame has yet to see the window paint: the first change after a rest
-  // shows without delay, also where the loupe began the frame.
+  // At once within a frame that has begun, as the first change after a rest does, also where the
+  // loupe began it: the change shows without delay, and Qt's own later request in the same pass
+  // of the event loop finds nothing left to paint.
   if (!m_clock.open() && m_clock.due()) m_clock.begin();
-  if (m_clock.open() && m_paintedIn != m_clock.number()) {
-    m_paintedIn = m_clock.number();
-    return false;
-  }
+  if (m_clock.open()) return false;
   m_held = true;
   m_clock.requestFrame();
   return true;
 }
 
 void FramePaintGate::frameCame() {
-  if (!m_held) return;
-  // The end of a frame that the window has painted in already: the next one takes the rest.
-  if (m_paintedIn == m_clock.number()) {
-    m_clock.requestFrame();
-    return;
-  }
-  paintHeld();
+  if (m_held) paintHeld();
 }
 
 void FramePaintGate::paintHeld() {
-  m_paintedIn = m_clock.number();
   m_held = false;
   m_painting = true;
   QEvent request(QEvent::UpdateRequest);

@@ -82,8 +82,6 @@ class FramePaintGate : public QObject {
   FrameClock& m_clock;
   bool m_active = false;
   bool m_held = false;
-  // The frame in which the window last painted.
-  std::uint64_t m_paintedIn = 0;
   bool m_painting = false;
 };
 
