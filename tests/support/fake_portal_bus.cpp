@@ -78,6 +78,8 @@ int FakePortalBus::pickColorCalls() {
 
 void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
 
+void FakePortalBus::handOver() { callPortal(QStringLiteral("HandOver")); }
+
 QStringList FakePortalBus::portalList(const QString& method) {
   const QDBusMessage reply = callPortal(method);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};

@@ -27,6 +27,8 @@ class FakePortalBus {
   int pickColorCalls();
   // Makes a portal started with --hold answer the requests it holds.
   void answerHeld();
+  // Makes a portal started with --successor pass its name to the client queued for it.
+  void handOver();
   // What the fake portal has seen, one entry per PickColor call (closedPaths: per Close), in
   // order; empty when it does not answer.
   QStringList requestPaths();
