@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/startup.h"
 #include "platform/session_bus.h"
 #include "ui/Tintora_Form.h"
@@ -8,7 +10,9 @@ int main(int argc, char** argv) {
   tintora::PreventSessionBusAutolaunch();
   const tintora::CommandLine start = tintora::PrepareStart(argc, argv);
   if (start.exitCode) return *start.exitCode;
+  std::optional<tintora::PlatformStartGuard> platformStart(std::in_place, start);
   tintora::Application application(argc, argv);
+  platformStart.reset();
   const tintora::Translations translations;
   tintora::FormDependencies dependencies;
   dependencies.loupe = start.options.loupe;

@@ -311,6 +311,18 @@ Tasten:
         <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
         <translation>Ohne die Lupe aufnehmen, die die Pixel um den Zeiger vergrößert.</translation>
     </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: die Qt-Plattform &apos;%2&apos; kann das Fenster von Tintora nicht anzeigen; Tintora läuft auf xcb (X11), wayland und offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: die Qt-Plattform &apos;%2&apos; konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR ist &apos;%2&apos;; es muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

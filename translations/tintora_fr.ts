@@ -312,6 +312,18 @@ Touches&#xa0;:
         <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
         <translation>Prélever sans la loupe qui grossit les pixels autour du pointeur.</translation>
     </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1&#xa0;: la plateforme Qt «&#xa0;%2&#xa0;» ne peut pas afficher la fenêtre de Tintora&#xa0;; Tintora fonctionne sur xcb (X11), wayland et offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1&#xa0;: la plateforme Qt «&#xa0;%2&#xa0;» n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1&#xa0;: QT_SCALE_FACTOR vaut «&#xa0;%2&#xa0;»&#xa0;; ce doit être un nombre de %3 à %4</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

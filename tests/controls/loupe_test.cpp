@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,21 @@ TEST_F(LoupeTest, ShowsEachDevicePixelAsOneCellWithTheCentreOutlined) {
 
 // The text strip beneath the cells says the picked colour: another colour, another picture
 // there, and the same colour again, the same picture.
+TEST(LoupeSizeTest, StaysAModestSizeWhateverTheScale) {
+  constexpr qreal kInfinity = std::numeric_limits<qreal>::infinity();
+  // At 1x: a frame of one pixel around 15 cells of 8, and the text strip beneath.
+  EXPECT_EQ(Loupe::logicalSizeAt(1, 14), QSize(122, 122 + 18));
+  EXPECT_EQ(Loupe::logicalSizeAt(2, 14), QSize(122, 122 + 18));
+  for (const qreal ratio : {0.0, -0.0, 1e-9, -1.0, 1e-300, 1e308, kInfinity, -kInfinity,
+                            std::numeric_limits<qreal>::quiet_NaN(), 1e9}) {
+    const QSize size = Loupe::logicalSizeAt(ratio, 14);
+    EXPECT_GE(size.width(), 1) << ratio;
+    EXPECT_GE(size.height(), 1) << ratio;
+    EXPECT_LE(size.width(), 4 * 122) << ratio;
+    EXPECT_LE(size.height(), 4 * 140) << ratio;
+  }
+}
+
 TEST_F(LoupeTest, ThePickedColourStandsBeneath) {
   const ScreenArea area = AreaAt({300, 200});
   const int top = cell(0, area.side()).top();

@@ -21,6 +21,13 @@ const QColor kTextColor(Qt::white);
 const QColor kNeutralDark(0x80, 0x80, 0x80);
 const QColor kNeutralLight(0xB0, 0xB0, 0xB0);
 
+// The ratio of device to logical pixels that the loupe draws at: the screen's, within what keeps
+// every size a modest int, whatever scale factor Qt was given (NaN as 1).
+qreal UsableRatio(qreal ratio) {
+  if (std::isnan(ratio)) return 1;
+  return std::clamp(ratio, Loupe::kLeastRatio, Loupe::kGreatestRatio);
+}
+
 int DevicePixels(qreal logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
@@ -52,7 +59,8 @@ struct Metrics {
 // spaces and scales its size.
 QRect DeviceGeometry(const QScreen& screen) {
   const QRect logical = screen.geometry();
-  return {logical.topLeft(), (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize()};
+  return {logical.topLeft(),
+          (QSizeF(logical.size()) * UsableRatio(screen.devicePixelRatio())).toSize()};
 }
 
 long long DistanceTo(const QRect& rect, ScreenPoint point) {
@@ -79,14 +87,14 @@ QScreen* ScreenNearest(ScreenPoint point) {
 // A device position as Qt's logical one on screen, and back, as Qt maps window positions.
 QPoint ToLogical(const QScreen& screen, Point device) {
   const QPoint origin = screen.geometry().topLeft();
-  return origin +
-         (QPointF(device.x - origin.x(), device.y - origin.y()) / screen.devicePixelRatio())
-             .toPoint();
+  return origin + (QPointF(device.x - origin.x(), device.y - origin.y()) /
+                   UsableRatio(screen.devicePixelRatio()))
+                      .toPoint();
 }
 
 ScreenRect ToDevice(const QScreen& screen, const QRect& logical) {
   const QPoint origin = screen.geometry().topLeft();
-  const qreal ratio = screen.devicePixelRatio();
+  const qreal ratio = UsableRatio(screen.devicePixelRatio());
   const QPoint corner = origin + (QPointF(logical.topLeft() - origin) * ratio).toPoint();
   const QSize size = (QSizeF(logical.size()) * ratio).toSize();
   return {corner.x(), corner.y(), size.width(), size.height()};
@@ -205,10 +213,14 @@ Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
   // Moving and repainting a window costs a pick more than its read: at most once a frame.
   m_frameTimer.setSingleShot(true);
   connect(&m_frameTimer, &QTimer::timeout, this, &Loupe::showNext);
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
   m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.frame, ratio);
   setFixedSize(metrics.logicalSize);
+}
+
+QSize Loupe::logicalSizeAt(qreal ratio, int textHeight) {
+  return Metrics(UsableRatio(ratio), 2 * kRadius + 1, textHeight).logicalSize;
 }
 
 std::optional<ScreenRect> Loupe::standing() const {
@@ -250,7 +262,8 @@ void Loupe::showNext() {
   const ColorWord picked = m_nextPicked;
   QScreen* screen = ScreenNearest(area.center);
   if (screen == nullptr) return hide();
-  const Metrics metrics(screen->devicePixelRatio(), area.side(), fontMetrics().height());
+  const Metrics metrics(UsableRatio(screen->devicePixelRatio()), area.side(),
+                        fontMetrics().height());
   const QSize size = metrics.logicalSize;
   const ScreenRect deviceSize = ToDevice(*screen, QRect(QPoint(), size));
   const QRect monitor = DeviceGeometry(*screen);
@@ -274,7 +287,8 @@ void Loupe::showNext() {
   const bool newPixels = area.pixels != m_area.pixels || area.radius != m_area.radius ||
                          metrics.cell * area.side() != m_magnified.width();
   if (newPixels) {
-    m_magnified = MagnifiedArea(area, metrics.cell, metrics.frame, screen->devicePixelRatio());
+    m_magnified =
+        MagnifiedArea(area, metrics.cell, metrics.frame, UsableRatio(screen->devicePixelRatio()));
   }
   if (newPixels || picked != m_picked) update();
   m_area = area;
@@ -293,7 +307,7 @@ void Loupe::hideEvent(QHideEvent* event) {
 
 void Loupe::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
   painter.fillRect(rect(), kFrameColor);
   // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
