@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
+#include <cstring>
 
 #include "model/color_exchange.h"
 #include "platform/system_colors.h"
@@ -169,6 +171,54 @@ std::unique_ptr<QMimeData> ColorData(const QColor& color, const char* text = nul
   return data;
 }
 
+// Qt's colour data in its 8-byte form: 16 bits each of red, green, blue and alpha, in this
+// machine's byte order as Qt writes them.
+QByteArray EightBytes(quint16 red, quint16 green, quint16 blue, quint16 alpha) {
+  const std::array<quint16, 4> channels{red, green, blue, alpha};
+  return QByteArray(reinterpret_cast<const char*>(channels.data()), sizeof channels);
+}
+
+std::unique_ptr<QMimeData> RawColorData(const QByteArray& bytes, const char* text = nullptr) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QStringLiteral("application/x-color"), bytes);
+  if (text != nullptr) data->setText(QString::fromLatin1(text));
+  return data;
+}
+
+// Another program's drop as Qt hands it over: its 8-byte colour form already read as a QColor,
+// any other bytes as they came (which colorData() would read as a colour's name).
+class ForeignDrop : public QMimeData {
+ public:
+  ForeignDrop(QByteArray color, const char* text) : m_color(std::move(color)), m_text(text) {}
+
+  QStringList formats() const override {
+    QStringList formats{QStringLiteral("application/x-color")};
+    if (m_text != nullptr) formats << QStringLiteral("text/plain");
+    return formats;
+  }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format == QLatin1String("text/plain") && m_text != nullptr) {
+      return QString::fromLatin1(m_text);
+    }
+    if (format != QLatin1String("application/x-color")) return {};
+    if (m_color.size() != 8) return m_color;
+    std::array<quint16, 4> channels{};
+    std::memcpy(channels.data(), m_color.constData(), sizeof channels);
+    return QColor::fromRgba64(channels[0], channels[1], channels[2], channels[3]);
+  }
+
+ private:
+  QByteArray m_color;
+  const char* m_text;
+};
+
+std::unique_ptr<QMimeData> Foreign(const QByteArray& color, const char* text = nullptr) {
+  return std::make_unique<ForeignDrop>(color, text);
+}
+
 struct DropCase {
   const char* name;
   std::function<std::unique_ptr<QMimeData>()> data;
@@ -180,6 +230,27 @@ const DropCase kDropCases[] = {
     {"colour data over a text", [] { return ColorData(QColor(0x00, 0x80, 0xFF), "#FF8000"); },
      0x0080FF},
     {"invalid colour data, a text", [] { return ColorData(QColor(), "#FF8000"); }, 0xFF8000},
+    {"wholly transparent colour data, a text",
+     [] { return ColorData(QColor(0x00, 0x80, 0xFF, 0), "#FF8000"); }, 0xFF8000},
+    {"Qt's 8 bytes", [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0xFFFF)); }, 0xFF8000},
+    {"Qt's 8 bytes, half transparent, over a text",
+     [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0x8000), "#0080FF"); }, 0xFF8000},
+    {"Qt's 8 bytes with alpha 0, a text",
+     [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0), "#0080FF"); }, 0x0080FF},
+    {"Qt's 8 bytes with alpha 0 alone",
+     [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0)); }, std::nullopt},
+    {"a colour's name as colour data, a text", [] { return RawColorData("#00FF00", "#FF8000"); },
+     0xFF8000},
+    {"transparent as colour data alone", [] { return RawColorData("transparent"); }, std::nullopt},
+    {"7 bytes of colour data, a text",
+     [] { return RawColorData(EightBytes(0xFFFF, 0, 0, 0xFFFF).left(7), "#FF8000"); }, 0xFF8000},
+    {"another program's 8 bytes", [] { return Foreign(EightBytes(0, 0x8080, 0xFFFF, 0xFFFF)); },
+     0x0080FF},
+    {"another program's 8 bytes with alpha 0, a text",
+     [] { return Foreign(EightBytes(0, 0x8080, 0xFFFF, 0), "#FF8000"); }, 0xFF8000},
+    {"another program's colour name, a text", [] { return Foreign("#00FF00", "#FF8000"); },
+     0xFF8000},
+    {"another program's colour name alone", [] { return Foreign("#00FF00"); }, std::nullopt},
     {"web text", [] { return TextData("#FF8000"); }, 0xFF8000},
     {"web text in lower case", [] { return TextData("#ff8000"); }, 0xFF8000},
     {"hex text", [] { return TextData("0x0080FF"); }, 0xFF8000},
