@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "platform/close_request_watch.h"
+
 namespace tintora {
 
 namespace {
@@ -85,6 +87,16 @@ void ShowStandardErrorBox(const QString& text, const QString& title) {
   {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // Qt drops the window system's request to close a window that the box blocks: the box gives
+    // way, and the request then reaches the window, as it does once the box is closed.
+    const auto watch = WatchCloseRequests([&box](std::uintptr_t window) {
+      for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != &box && top->isVisible() && top->internalWinId() == window) {
+          box.done(QMessageBox::Ok);
+          return;
+        }
+      }
+    });
     box.exec();
   }
   if (active == nullptr || !active->isVisible()) return;
