@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "platform/display_check.h"
-#include "ui/application.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 namespace tintora {
 
@@ -346,12 +345,12 @@ PlatformStartGuard::~PlatformStartGuard() {
   if (m_heldDisplay) m_heldDisplay->release();
 }
 
-CommandLine PrepareStart(int argc, char** argv) {
-  DescribeApplication();
+CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
   // The usage names the program as the core application's first argument; a core application
   // needs no display.
   const QCoreApplication core(argc, argv);
-  const Translations translations;
+  translations = Translations(QLocale::system());
+  translations.install();
   CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine;
   auto held = std::make_shared<HeldXConnection>();

@@ -10,6 +10,8 @@
 
 namespace tintora {
 
+class Translations;
+
 // What the command line holds for the start: our own options, and Qt's own, which the
 // application object takes later, read here only to know where the window will go.
 struct StartOptions {
@@ -66,8 +68,9 @@ class PlatformStartGuard {
   struct sigaction m_brokenPipe {};
 };
 
-// Everything before the application object: the program's name and version, the command line
+// Everything before the application object, once DescribeApplication has named the program: the
+// catalogues, loaded into translations for every application object to come, the command line
 // and the display. Its exit code is set when the program ends here, without a window.
-CommandLine PrepareStart(int argc, char** argv);
+CommandLine PrepareStart(int argc, char** argv, Translations& translations);
 
 }  // namespace tintora
