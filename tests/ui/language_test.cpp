@@ -86,6 +86,8 @@ struct LanguageCase {
   QString stripTip;
   QString copyAs;  // the swatch's menu
   QStringList dialogButtons;
+  // Debian ships no Qt catalogue for some languages: Qt's own texts stay English there.
+  bool qtCatalogue = true;
 };
 
 const LanguageCase kLanguages[] = {
@@ -114,6 +116,132 @@ const LanguageCase kLanguages[] = {
      "Double-cliquez pour ouvrir la boîte de dialogue Couleur.",
      "Copier comme",
      {"OK", "Annuler", "A&ide"}},
+    {"da",
+     {"&Fortryd", "&Omgør", "K&lip", "&Kopiér", "&Sæt ind", "Slet", "Markér alt"},
+     {"K&lip", "&Kopiér", "&Sæt ind", "Markér &alt"},
+     {"RGB:", "Decimal:", "Hex:"},
+     "Pipette",
+     "Tintora  [af Quorrin]",
+     "Sort",
+     "Farveliste",
+     "Farve = 255",
+     "Dobbeltklik for at åbne farvedialogen.",
+     "Kopiér som",
+     {"OK", "Annuller", "&Hjælp"}},
+    {"el",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Επιλογή ό&λων"},
+     {"RGB:", "Δεκαδική:", "Δεκαεξ.:"},
+     "Επιλογέας",
+     "Tintora  [δημιουργός: Quorrin]",
+     "Μαύρο",
+     "Λίστα χρωμάτων",
+     "Χρώμα = 255",
+     "Διπλό κλικ για άνοιγμα του διαλόγου χρώματος.",
+     "Αντιγραφή ως",
+     {"OK", "Ακύρωση", "&Βοήθεια"},
+     false},
+    {"fi",
+     {"&Kumoa", "&Tee uudelleen", "L&eikkaa", "K&opioi", "&Liitä", "Poista", "Valitse kaikki"},
+     {"L&eikkaa", "K&opioi", "&Liitä", "&Valitse kaikki"},
+     {"RGB:", "Desimaali:", "Heksa:"},
+     "Pipetti",
+     "Tintora  [tekijä: Quorrin]",
+     "Musta",
+     "Väriluettelo",
+     "Väri = 255",
+     "Kaksoisnapsauta avataksesi värivalintaikkunan.",
+     "Kopioi muodossa",
+     {"OK", "Peru", "O&hje"}},
+    {"hu",
+     {"&Visszavonás", "Új&ra", "&Kivágás", "&Másolás", "&Beillesztés", "Törlés",
+      "Összes kijelölése"},
+     {"&Kivágás", "&Másolás", "&Beillesztés", "&Összes kijelölése"},
+     {"RGB:", "Decimális:", "Hexa:"},
+     "Pipetta",
+     "Tintora  [készítette: Quorrin]",
+     "Fekete",
+     "Színlista",
+     "Szín = 255",
+     "Dupla kattintással megnyílik a színválasztó ablak.",
+     "Másolás másként",
+     {"OK", "Mégse", "&Súgó"}},
+    {"ja",
+     {"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除",
+      "すべてを選択"},
+     {"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "すべて選択(&A)"},
+     {"RGB:", "10 進数:", "16 進数:"},
+     "スポイト",
+     "Tintora  [作: Quorrin]",
+     "黒",
+     "色の一覧",
+     "色 = 255",
+     "ダブルクリックすると色の選択ダイアログが開きます。",
+     "次の形式でコピー",
+     {"OK", "キャンセル", "ヘルプ(&H)"}},
+    {"ko",
+     {"실행 취소(&U)", "다시 실행(&R)", "잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "삭제",
+      "모두 선택"},
+     {"잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택(&A)"},
+     {"RGB:", "10진수:", "16진수:"},
+     "스포이트",
+     "Tintora  [제작: Quorrin]",
+     "검은색",
+     "색 목록",
+     "색 = 255",
+     "두 번 클릭하면 색 대화 상자가 열립니다.",
+     "다음 형식으로 복사",
+     {"확인", "취소", "도움말(&H)"}},
+    {"nb",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Merk &alt"},
+     {"RGB:", "Desimal:", "Hex:"},
+     "Pipette",
+     "Tintora  [av Quorrin]",
+     "Svart",
+     "Fargeliste",
+     "Farge = 255",
+     "Dobbeltklikk for å åpne fargedialogen.",
+     "Kopier som",
+     {"OK", "Avbryt", "&Hjelp"},
+     false},
+    {"sv",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Markera &alla"},
+     {"RGB:", "Decimalt:", "Hex:"},
+     "Pipett",
+     "Tintora  [av Quorrin]",
+     "Svart",
+     "Färglista",
+     "Färg = 255",
+     "Dubbelklicka för att öppna färgdialogen.",
+     "Kopiera som",
+     {"OK", "Avbryt", "&Hjälp"},
+     false},
+    {"zh_CN",
+     {"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"},
+     {"剪切(&T)", "复制(&C)", "粘贴(&P)", "全选(&A)"},
+     {"RGB：", "十进制：", "十六进制："},
+     "取色器",
+     "Tintora  [作者：Quorrin]",
+     "黑色",
+     "颜色列表",
+     "颜色 = 255",
+     "双击打开颜色对话框。",
+     "复制为",
+     {"确定", "取消", "帮助(&H)"}},
+    {"zh_TW",
+     {"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除", "全部選擇"},
+     {"剪下(&T)", "複製(&C)", "貼上(&P)", "全選(&A)"},
+     {"RGB：", "十進位：", "十六進位："},
+     "取色器",
+     "Tintora  [作者：Quorrin]",
+     "黑色",
+     "顏色清單",
+     "顏色 = 255",
+     "按兩下以開啟顏色對話框。",
+     "複製為",
+     {"確定", "取消", "說明(&H)"}},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -121,8 +249,14 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(QString::fromLatin1(language())));
     // Qt's catalogues come with Debian's qt6-translations-l10n.
-    ASSERT_EQ(m_translations->qtLanguage().left(2), QLatin1String(language()));
-    ASSERT_EQ(m_translations->programLanguage().left(2), QLatin1String(language()));
+    if (GetParam().qtCatalogue) {
+      ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
+          << m_translations->qtLanguage().toStdString();
+    } else {
+      ASSERT_EQ(m_translations->qtLanguage(), QString());
+    }
+    ASSERT_TRUE(m_translations->programLanguage().startsWith(QLatin1String(language())))
+        << m_translations->programLanguage().toStdString();
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
     m_form = std::make_unique<TFormTintora>();
     m_form->show();
@@ -200,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kLanguages
 // Every entry has a name of its own in each catalogue, also the five that the model makes from
 // identifiers, which lupdate finds only where they are written out.
 TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
-  for (const char* language : {"de", "fr"}) {
+  for (const char* language :
+       {"de", "fr", "da", "el", "fi", "hu", "ja", "ko", "nb", "sv", "zh_CN", "zh_TW"}) {
     QTranslator catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral("%1/tintora_%2.qm")
                                    .arg(QLatin1String(kCatalogueFolder), QLatin1String(language))));

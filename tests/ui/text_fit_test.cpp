@@ -214,7 +214,8 @@ class TextFitTest : public ::testing::TestWithParam<std::string> {
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(Language(GetParam())));
     if (GetParam() != "en") {
-      ASSERT_EQ(m_translations->programLanguage().left(2), Language(GetParam()));
+      ASSERT_TRUE(m_translations->programLanguage().startsWith(Language(GetParam())))
+          << m_translations->programLanguage().toStdString();
     }
   }
   void TearDown() override { m_translations.reset(); }
@@ -265,7 +266,9 @@ TEST_P(TextFitTest, EveryTextOfTheExpandedColorDialogFitsItsControl) {
 }
 
 // English is the texts' own language, measured as the others are.
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values("en", "de", "fr"),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
+                         ::testing::Values("en", "de", "fr", "da", "el", "fi", "hu", "ja", "ko",
+                                           "nb", "sv", "zh_CN", "zh_TW"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
