@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal) med en bagende, der kan hente farver, men ingen kører</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal), men den svarede ikke</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Taster:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Venter på en pixel fra skrivebordets egen farvevælger: klik her igen, eller tryk på Esc for at annullere</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal), men den svarede ikke</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal) med en bagende, der kan hente farver, men ingen kører</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -395,7 +392,7 @@ Taster:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Farve|Ensfarvet</translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Color</source>

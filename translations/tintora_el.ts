@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal) με ένα σύστημα υποστήριξης που μπορεί να επιλέγει χρώματα, αλλά δεν εκτελείται κανένα</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal), αλλά αυτή δεν απάντησε</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -377,6 +366,14 @@ Keys:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Αναμονή για ένα pixel από τον επιλογέα χρωμάτων της επιφάνειας εργασίας: κάντε ξανά κλικ εδώ ή πατήστε Esc για ακύρωση</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal), αλλά αυτή δεν απάντησε</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal) με ένα σύστημα υποστήριξης που μπορεί να επιλέγει χρώματα, αλλά δεν εκτελείται κανένα</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -396,7 +393,7 @@ Keys:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Χρώμα|Συμπαγές</translation>
+        <translation>Προεπισκόπηση</translation>
     </message>
     <message>
         <source>Color</source>

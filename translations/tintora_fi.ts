@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal) ja taustaosan, joka osaa poimia värejä, mutta sellaista ei ole käynnissä</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal), mutta se ei vastannut</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Näppäimet:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Odotetaan pikseliä työpöydän omalta värinvalitsimelta: peru napsauttamalla tästä uudelleen tai painamalla Esc</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal), mutta se ei vastannut</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal) ja taustaosan, joka osaa poimia värejä, mutta sellaista ei ole käynnissä</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -395,7 +392,7 @@ Näppäimet:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Väri|Tasaväri</translation>
+        <translation>Esikatselu</translation>
     </message>
     <message>
         <source>Color</source>

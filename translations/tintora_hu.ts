@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) és egy színfelvételre képes háttérprogrammal lehet, de egyik sem fut</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) lehet, de az nem válaszolt</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -377,6 +366,14 @@ Billentyűk:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Várakozás egy képpontra a munkaasztal saját színválasztójától: a megszakításhoz kattintson ide újra, vagy nyomja meg az Esc billentyűt</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) lehet, de az nem válaszolt</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) és egy színfelvételre képes háttérprogrammal lehet, de egyik sem fut</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -396,7 +393,7 @@ Billentyűk:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Szín|Tömör</translation>
+        <translation>Előnézet</translation>
     </message>
     <message>
         <source>Color</source>

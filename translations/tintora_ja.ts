@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Wayland で画面から色を取得するには、色を取得できるバックエンドを持つデスクトップポータル (xdg-desktop-portal) が必要ですが、実行されていません</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Wayland で画面から色を取得するにはデスクトップポータル (xdg-desktop-portal) が必要ですが、応答がありませんでした</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Keys:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>デスクトップのカラーピッカーからのピクセルを待っています。キャンセルするには、もう一度ここをクリックするか Esc キーを押します</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Wayland で画面から色を取得するにはデスクトップポータル (xdg-desktop-portal) が必要ですが、応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Wayland で画面から色を取得するには、色を取得できるバックエンドを持つデスクトップポータル (xdg-desktop-portal) が必要ですが、実行されていません</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -395,7 +392,7 @@ Keys:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>色|純色</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Color</source>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Wayland에서 화면의 색을 가져오려면 색을 가져올 수 있는 백엔드가 있는 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 실행 중인 백엔드가 없습니다</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Wayland에서 화면의 색을 가져오려면 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 응답이 없었습니다</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Keys:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>데스크톱 자체의 색 선택기에서 픽셀을 기다리는 중: 취소하려면 여기를 다시 클릭하거나 Esc 키를 누르십시오</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Wayland에서 화면의 색을 가져오려면 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 응답이 없었습니다</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Wayland에서 화면의 색을 가져오려면 색을 가져올 수 있는 백엔드가 있는 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 실행 중인 백엔드가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -395,7 +392,7 @@ Keys:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>색|단색</translation>
+        <translation>미리 보기</translation>
     </message>
     <message>
         <source>Color</source>

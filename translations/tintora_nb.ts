@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal) med en bakende som kan hente farger, men ingen kjører</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal), men den svarte ikke</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Taster:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Venter på en piksel fra skrivebordets egen fargevelger: klikk her igjen eller trykk Esc for å avbryte</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal), men den svarte ikke</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal) med en bakende som kan hente farger, men ingen kjører</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -394,7 +391,7 @@ Taster:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Farge|Ensfarget</translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Color</source>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal) med en bakände som kan hämta färger, men ingen sådan körs</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal), men den svarade inte</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -376,6 +365,14 @@ Tangenter:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Väntar på en bildpunkt från skrivbordets egen färgväljare: klicka här igen eller tryck på Esc för att avbryta</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal), men den svarade inte</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal) med en bakände som kan hämta färger, men ingen sådan körs</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -395,7 +392,7 @@ Tangenter:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Färg|Enfärgad</translation>
+        <translation>Förhandsvisning</translation>
     </message>
     <message>
         <source>Color</source>

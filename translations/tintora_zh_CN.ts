@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal）及能够取色的后端，但没有正在运行的后端</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal），但它没有响应</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Keys:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>正在等待桌面自带的取色器返回像素：再次单击此处或按 Esc 取消</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal），但它没有响应</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal）及能够取色的后端，但没有正在运行的后端</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -394,7 +391,7 @@ Keys:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>颜色|纯色</translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Color</source>

@@ -217,17 +217,6 @@
     </message>
 </context>
 <context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal）及能擷取顏色的後端，但沒有任何後端正在執行</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal），但它沒有回應</translation>
-    </message>
-</context>
-<context>
     <name>Startup</name>
     <message>
         <source>installed are: none</source>
@@ -375,6 +364,14 @@ Keys:
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>正在等待桌面本身的取色器傳回像素：再按一下這裡或按 Esc 以取消</translation>
     </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal），但它沒有回應</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal）及能擷取顏色的後端，但沒有任何後端正在執行</translation>
+    </message>
 </context>
 <context>
     <name>tintora::Application</name>
@@ -394,7 +391,7 @@ Keys:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>顏色|純色</translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>Color</source>

@@ -213,6 +213,7 @@ class TextFitTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(Language(GetParam())));
+    // A catalogue's language names its country too ("de_DE"), where the code may ("pt_BR").
     if (GetParam() != "en") {
       ASSERT_TRUE(m_translations->programLanguage().startsWith(Language(GetParam())))
           << m_translations->programLanguage().toStdString();
@@ -267,8 +268,9 @@ TEST_P(TextFitTest, EveryTextOfTheExpandedColorDialogFitsItsControl) {
 
 // English is the texts' own language, measured as the others are.
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
-                         ::testing::Values("en", "de", "fr", "da", "el", "fi", "hu", "ja", "ko",
-                                           "nb", "sv", "zh_CN", "zh_TW"),
+                         ::testing::Values("en", "de", "fr", "cs", "da", "el", "es", "fi", "hu",
+                                           "it", "ja", "ko", "nb", "nl", "pl", "pt_BR", "ru", "sv",
+                                           "tr", "uk", "zh_CN", "zh_TW"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
