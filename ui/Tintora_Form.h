@@ -11,10 +11,10 @@
 #include "platform/grab_watch.h"
 #include "platform/pick_service.h"
 #include "platform/screen_dc.h"
+#include "ui/controls/color_box.h"
 #include "ui/form_dependencies.h"
 
 namespace tintora {
-class ColorBox;
 class Loupe;
 class MaskEdit;
 }  // namespace tintora
@@ -67,6 +67,7 @@ class TFormTintora : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -96,6 +97,12 @@ class TFormTintora : public QWidget {
   void stepPointer(int dx, int dy);
   // Ctrl+D: the strip's double-click, from wherever the focus is.
   void colorDialogKeyPressed();
+  // Ctrl+Shift+C from wherever the focus is, and the menu keys on Picker and the closed list: the
+  // swatch's menu at the swatch.
+  void copyMenuKeyPressed();
+  // Whether a key of the whole window may act now: not while a pick holds the pointer or a menu
+  // is open; the open list is closed first, as Escape closes it.
+  bool readyForWindowKey();
   // One pick of the pixel under the pointer: through the loupe where it shows, else of the pixel
   // alone.
   void pickUnderPointer();
@@ -118,6 +125,7 @@ class TFormTintora : public QWidget {
   bool m_picking = false;
   bool m_pickingByKeyboard = false;
   tintora::ColorWord m_colorBeforeKeyboardPick = 0;
+  tintora::ColorBox::Choice m_listBeforeKeyboardPick;
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.
   std::unique_ptr<tintora::PickService> m_pickService;

@@ -73,8 +73,8 @@ QString AccessibleName(QWidget* widget) {
 
 struct LanguageCase {
   const char* language;
-  // The decimal field's menu is Qt's own; the masked fields' menu is the program's, with Qt's
-  // words for what Qt's menu has too.
+  // The decimal field's menu is Qt's own; the masked fields' menu is the program's, in Qt's
+  // words, which Qt's menu has too.
   QStringList standardMenu;
   QStringList maskedMenu;
   QStringList captions;  // web, decimal, hex
@@ -92,7 +92,7 @@ const LanguageCase kLanguages[] = {
     {"de",
      {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
       "Alles auswählen"},
-     {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles a&uswählen"},
+     {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles auswählen"},
      {"RGB-Wert:", "Int-Wert:", "Hex-Wert:"},
      "Pipette",
      "Ein Tintora  [von Quorrin]",
@@ -104,7 +104,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Abbrechen", "&Hilfe"}},
     {"fr",
      {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"},
-     {"Co&uper", "Cop&ier", "Co&ller", "&Tout sélectionner"},
+     {"Co&uper", "Cop&ier", "Co&ller", "Tout sélectionner"},
      {"Valeur RVB\u00a0:", "Valeur int\u00a0:", "Valeur hex\u00a0:"},
      "Pipette",
      "Un Tintora  [par Quorrin]",
@@ -210,6 +210,27 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
       EXPECT_FALSE(name.isEmpty()) << language << ": " << entry.text;
       EXPECT_TRUE(names.insert(name).second) << language << ": " << name.toStdString() << " twice";
     }
+  }
+}
+
+// A language that Qt speaks and the program does not (Catalan, which no catalogue of ours
+// covers): the masked fields' menu still reads Qt's words, each entry as Qt's own menu in the
+// decimal field has it.
+TEST(QtOnlyLanguageTest, TheMaskedFieldsMenuReadsQtsWords) {
+  const Translations catalan{QLocale(QLocale::Catalan)};
+  ASSERT_EQ(catalan.qtLanguage().left(2), QLatin1String("ca"));
+  ASSERT_TRUE(catalan.programLanguage().isEmpty()) << "pick another language for this test";
+  TFormTintora form;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const QStringList expected{"Re&talla", "&Copia", "&Enganxa", "Selecciona-ho tot"};
+  const QStringList qts =
+      RightClick(form.findChild<QWidget*>(QStringLiteral("editIntColor"))).texts;
+  for (const QString& text : expected) EXPECT_TRUE(qts.contains(text)) << text.toStdString();
+  for (const char* field : {"meditRGBColor", "meditHexColor"}) {
+    EXPECT_EQ(RightClick(form.findChild<QWidget*>(QString::fromLatin1(field))).texts, expected)
+        << field;
   }
 }
 

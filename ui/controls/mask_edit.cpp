@@ -289,7 +289,7 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(QtText("QLineEdit", "&Paste"), this, [run] { run(&MaskEngine::paste); })
       ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
   menu.addSeparator();
-  menu.addAction(tr("Select &All"), this, [run] { run(&MaskEngine::selectAll); });
+  menu.addAction(QtText("QLineEdit", "Select All"), this, [run] { run(&MaskEngine::selectAll); });
   menu.exec(event->globalPos());
 }
 
