@@ -2,9 +2,11 @@
 // standard context menu) from Qt's, and no mirroring for a right-to-left one.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -231,6 +234,46 @@ TEST(QtOnlyLanguageTest, TheMaskedFieldsMenuReadsQtsWords) {
   for (const char* field : {"meditRGBColor", "meditHexColor"}) {
     EXPECT_EQ(RightClick(form.findChild<QWidget*>(QString::fromLatin1(field))).texts, expected)
         << field;
+  }
+}
+
+// Every control of the window and of the expanded colour dialog has a name of its own, in English
+// and in each language that a catalogue of the program's comes in: one name for two controls
+// leaves a screen reader's user guessing which is which (German once called both the luminance
+// bar and the Lum box "Helligkeit").
+TEST(DistinctNamesTest, EveryControlHasANameOfItsOwnInEveryLanguage) {
+  QStringList languages{QStringLiteral("en")};
+  const QDir catalogues(QString::fromLatin1(kCatalogueFolder));
+  for (const QString& file : catalogues.entryList({QStringLiteral("tintora_*.qm")})) {
+    languages << file.mid(8, file.size() - 11);
+  }
+  EXPECT_GE(languages.size(), 3) << "German and French at least";
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.toStdString());
+    const Translations translations{QLocale(language)};
+    TFormTintora form;
+    form.show();
+    ColorDialogWindow dialog({0x123456, {}, cdFullOpen});
+    dialog.show();
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&dialog)}) {
+      std::map<QString, QString> owners;  // each name, and the control that has it
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // Captions name the controls they stand by; a spin box speaks for its text.
+        if (!widget->isVisible() || widget->window() != window ||
+            qobject_cast<QLabel*>(widget) != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr) {
+          continue;
+        }
+        const QString name = AccessibleName(widget);
+        if (name.isEmpty()) continue;  // the panes that hold the controls
+        const QString control = QString::fromLatin1(widget->metaObject()->className()) +
+                                QLatin1Char(' ') + widget->objectName();
+        const auto [found, added] = owners.emplace(name, control);
+        EXPECT_TRUE(added) << name.toStdString() << ": " << found->second.toStdString() << " and "
+                           << control.toStdString();
+      }
+      EXPECT_GE(owners.size(), window == &form ? 7u : 12u);
+    }
   }
 }
 
