@@ -19,12 +19,13 @@
 #include <set>
 
 #include "model/named_colors.h"
+#include "translations/languages.h"
+#include "translations/translations.h"
 #include "ui/Tintora_Form.h"
 #include "ui/color_dialog/color_dialog_window.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/mask_edit.h"
 #include "ui/controls/plain_edit.h"
-#include "ui/translations.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -234,6 +235,7 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
  protected:
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(QString::fromLatin1(language())));
+    m_translations->install();
     // Qt's catalogues come with Debian's qt6-translations-l10n. A catalogue's language names
     // its country too ("de_DE"), where the code may ("pt_BR").
     ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
@@ -329,8 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kLanguages
 // Every entry has a name of its own in each catalogue, also the five that the model makes from
 // identifiers, which lupdate finds only where they are written out.
 TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
-  for (const char* language :
-       {"de", "fr", "cs", "es", "it", "nl", "pl", "pt_BR", "ru", "tr", "uk"}) {
+  for (const char* language : kCatalogueLanguages) {
     QTranslator catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral("%1/tintora_%2.qm")
                                    .arg(QLatin1String(kCatalogueFolder), QLatin1String(language))));
@@ -408,6 +409,7 @@ TEST(DistinctNamesTest, EveryControlHasANameOfItsOwnInEveryLanguage) {
 // and mirrors nothing, nor do its list and menus.
 TEST(DirectionTest, ARightToLeftLanguageMirrorsNothing) {
   const Translations hebrew{QLocale(QLocale::Hebrew)};
+  hebrew.install();
   ASSERT_EQ(hebrew.qtLanguage().left(2), QLatin1String("he"));
   ASSERT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
             QLatin1String("RTL"));
