@@ -349,6 +349,7 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
 // decimal field has it.
 TEST(QtOnlyLanguageTest, TheMaskedFieldsMenuReadsQtsWords) {
   const Translations catalan{QLocale(QLocale::Catalan)};
+  catalan.install();
   ASSERT_EQ(catalan.qtLanguage().left(2), QLatin1String("ca"));
   ASSERT_TRUE(catalan.programLanguage().isEmpty()) << "pick another language for this test";
   TFormTintora form;
@@ -379,6 +380,11 @@ TEST(DistinctNamesTest, EveryControlHasANameOfItsOwnInEveryLanguage) {
   for (const QString& language : languages) {
     SCOPED_TRACE(language.toStdString());
     const Translations translations{QLocale(language)};
+    translations.install();
+    if (language != QLatin1String("en")) {
+      ASSERT_TRUE(translations.programLanguage().startsWith(language))
+          << translations.programLanguage().toStdString();
+    }
     TFormTintora form;
     form.show();
     ColorDialogWindow dialog({0x123456, {}, cdFullOpen});
