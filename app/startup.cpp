@@ -229,12 +229,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                   "Keys:\n"
                   "  Ctrl+D         Open the colour dialog, as a double-click on the bottom strip "
                   "does.\n"
-                  "  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow "
-                  "keys\n"
-                  "                 move the pointer by one screen pixel (Shift: ten); Space, "
-                  "Enter or a\n"
-                  "                 click keeps the colour, Escape gives back the one from "
-                  "before."));
+                  "  Ctrl+Shift+C   Open the swatch's menu (Copy as); on Picker and on the closed "
+                  "list\n"
+                  "                 the Menu key and Shift+F10 open it too.\n"
+                  "  Space, Enter   On Picker: pick without holding a mouse button, at once and at "
+                  "every\n"
+                  "                 pointer move. The arrow keys move the pointer by one screen "
+                  "pixel\n"
+                  "                 (Shift: ten); Space, Enter or a click keeps the colour, Escape "
+                  "gives\n"
+                  "                 back the colour and the list's entry from before."));
   // Qt's own options start with one dash and are whole words, not bundles of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

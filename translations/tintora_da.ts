@@ -279,26 +279,31 @@
         <translation>%1: “%2” angiver intet Qt-platformsudvidelsesmodul; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Hent uden luppen, der forstørrer pixelene omkring markøren.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Farvevælger til skærmen og konverter mellem farvenotationer.
 
 Taster:
   Ctrl+D            Åbn farvedialogen, som et dobbeltklik på bjælken forneden.
-  Mellemrum, Enter  På Pipette: hent uden at holde en museknap nede. Derefter flytter
-                    piletasterne markøren én skærmpixel (Skift: ti); Mellemrum,
-                    Enter eller et klik beholder farven, Esc giver den forrige
-                    tilbage.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Hent uden luppen, der forstørrer pixelene omkring markøren.</translation>
+  Ctrl+Skift+C      Åbn farvefeltets menu (Kopiér som); på Pipette og på den lukkede
+                    liste åbner menutasten og Skift+F10 den også.
+  Mellemrum, Enter  På Pipette: hent uden at holde en museknap nede, straks og ved
+                    hver bevægelse af markøren. Piletasterne flytter markøren én
+                    skærmpixel (Skift: ti); Mellemrum, Enter eller et klik beholder
+                    farven, Esc giver farven og listens punkt fra før tilbage.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -473,6 +478,11 @@ Taster:
         <source>No colour chosen</source>
         <translation>Ingen farve valgt</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, plads %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -506,19 +516,12 @@ Taster:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Lysstyrkebjælke</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Lysstyrke %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Markér &amp;alt</translation>
+        <source>Luminance bar</source>
+        <translation>Lysstyrkebjælke</translation>
     </message>
 </context>
 </TS>

@@ -279,27 +279,34 @@
         <translation>%1: το «%2» δεν ονομάζει κανένα πρόσθετο πλατφόρμας Qt· %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Επιλογή χωρίς τον μεγεθυντικό φακό που μεγεθύνει τα pixel γύρω από τον δείκτη.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Επιλογέας χρωμάτων οθόνης και μετατροπέας μεταξύ γραφών χρώματος.
 
 Πλήκτρα:
   Ctrl+D             Άνοιγμα του διαλόγου χρώματος, όπως με διπλό κλικ στη λωρίδα
                      στο κάτω μέρος.
+  Ctrl+Shift+C       Άνοιγμα του μενού του δείγματος (Αντιγραφή ως)· στον Επιλογέα
+                     και στην κλειστή λίστα το ανοίγουν επίσης το πλήκτρο Menu και
+                     το Shift+F10.
   Διάστημα, Enter    Στον Επιλογέα: επιλογή χωρίς να κρατάτε πατημένο κουμπί του
-                     ποντικιού. Έπειτα τα βελάκια μετακινούν τον δείκτη κατά ένα
-                     pixel της οθόνης (Shift: δέκα)· το Διάστημα, το Enter ή ένα κλικ
-                     κρατά το χρώμα, το Esc επαναφέρει το προηγούμενο.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Επιλογή χωρίς τον μεγεθυντικό φακό που μεγεθύνει τα pixel γύρω από τον δείκτη.</translation>
+                     ποντικιού, αμέσως και σε κάθε κίνηση του δείκτη. Τα βελάκια
+                     μετακινούν τον δείκτη κατά ένα pixel της οθόνης (Shift: δέκα)·
+                     το Διάστημα, το Enter ή ένα κλικ κρατά το χρώμα, το Esc
+                     επαναφέρει το χρώμα και το στοιχείο της λίστας από πριν.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -474,6 +481,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>Δεν επιλέχθηκε χρώμα</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, θέση %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -507,19 +519,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Γραμμή φωτεινότητας</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Φωτεινότητα %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Επιλογή ό&amp;λων</translation>
+        <source>Luminance bar</source>
+        <translation>Γραμμή φωτεινότητας</translation>
     </message>
 </context>
 </TS>

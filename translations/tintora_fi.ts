@@ -279,26 +279,33 @@
         <translation>%1: ”%2” ei nimeä yhtään Qt:n alustaliitännäistä; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Poimi ilman suurennuslasia, joka suurentaa osoittimen ympärillä olevat pikselit.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Näytön väripipetti ja värimerkintöjen muunnin.
 
 Näppäimet:
   Ctrl+D              Avaa värivalintaikkuna, kuten kaksoisnapsautus alapalkissa.
-  Välilyönti, Enter   Pipetin kohdalla: poimi pitämättä hiiren painiketta painettuna.
-                      Sen jälkeen nuolinäppäimet siirtävät osoitinta yhden näytön
-                      pikselin (Vaihto: kymmenen); Välilyönti, Enter tai napsautus
-                      pitää värin, Esc palauttaa aiemman.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Poimi ilman suurennuslasia, joka suurentaa osoittimen ympärillä olevat pikselit.</translation>
+  Ctrl+Vaihto+C       Avaa värinäytteen valikko (Kopioi muodossa); Pipetin kohdalla ja
+                      suljetussa luettelossa sen avaavat myös valikkonäppäin ja
+                      Vaihto+F10.
+  Välilyönti, Enter   Pipetin kohdalla: poimi pitämättä hiiren painiketta painettuna,
+                      heti ja osoittimen jokaisella liikkeellä. Nuolinäppäimet
+                      siirtävät osoitinta yhden näytön pikselin (Vaihto: kymmenen);
+                      Välilyönti, Enter tai napsautus pitää värin, Esc palauttaa
+                      aiemman värin ja luettelon kohdan.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -473,6 +480,11 @@ Näppäimet:
         <source>No colour chosen</source>
         <translation>Väriä ei ole valittu</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, paikka %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -506,19 +518,12 @@ Näppäimet:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Valoisuuspalkki</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Valoisuus %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Valitse kaikki</translation>
+        <source>Luminance bar</source>
+        <translation>Valoisuuspalkki</translation>
     </message>
 </context>
 </TS>

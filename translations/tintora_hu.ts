@@ -279,27 +279,33 @@
         <translation>%1: a(z) „%2” nem nevez meg Qt platformbővítményt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Színfelvétel a nagyító nélkül, amely a mutató körüli képpontokat felnagyítja.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Képernyő-színpipetta és színjelölés-átalakító.
 
 Billentyűk:
   Ctrl+D          Megnyitja a színválasztó ablakot, mint a dupla kattintás az alsó
                   sávon.
-  Szóköz, Enter   A Pipetta gombon: színfelvétel egérgomb nyomva tartása nélkül.
-                  Ezután a nyílbillentyűk egy képponttal mozgatják a mutatót
-                  (Shift: tízzel); a Szóköz, az Enter vagy egy kattintás
-                  megtartja a színt, az Esc visszaadja az előzőt.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Színfelvétel a nagyító nélkül, amely a mutató körüli képpontokat felnagyítja.</translation>
+  Ctrl+Shift+C    Megnyitja a színminta menüjét (Másolás másként); a Pipetta gombon
+                  és a bezárt listán a Menü billentyű és a Shift+F10 is megnyitja.
+  Szóköz, Enter   A Pipetta gombon: színfelvétel egérgomb nyomva tartása nélkül,
+                  azonnal és a mutató minden mozdulatánál. A nyílbillentyűk egy
+                  képponttal mozgatják a mutatót (Shift: tízzel); a Szóköz, az Enter
+                  vagy egy kattintás megtartja a színt, az Esc visszaadja az előző
+                  színt és listaelemet.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -474,6 +480,11 @@ Billentyűk:
         <source>No colour chosen</source>
         <translation>Nincs kiválasztott szín</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, %2. hely</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -507,19 +518,12 @@ Billentyűk:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Fényességsáv</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Fényesség: %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Összes kijelölése</translation>
+        <source>Luminance bar</source>
+        <translation>Fényességsáv</translation>
     </message>
 </context>
 </TS>

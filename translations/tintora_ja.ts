@@ -279,26 +279,31 @@
         <translation>%1: 「%2」には Qt プラットフォームプラグインの名前がありません。%3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>ポインターの周りのピクセルを拡大するルーペを使わずに色を取得します。</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>画面のカラーピッカーと色の表記の変換ツール。
 
 キー:
   Ctrl+D         色の選択ダイアログを開きます (下端の帯のダブルクリックと同じ)。
-  Space, Enter   スポイト上で: マウスボタンを押し続けずに色を取得します。その後、
-                 矢印キーでポインターを画面の 1 ピクセルずつ (Shift: 10 ピクセル)
-                 動かし、Space、Enter またはクリックで色を確定し、Esc で元の色に
-                 戻します。</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>ポインターの周りのピクセルを拡大するルーペを使わずに色を取得します。</translation>
+  Ctrl+Shift+C   色見本のメニュー (次の形式でコピー) を開きます。スポイトと閉じた
+                 一覧の上では、メニューキーと Shift+F10 でも開きます。
+  Space, Enter   スポイト上で: マウスボタンを押し続けずに、すぐにポインターの下の
+                 色を取得し、ポインターが動くたびに取得します。矢印キーでポインター
+                 を画面の 1 ピクセルずつ (Shift: 10 ピクセル) 動かし、Space、Enter
+                 またはクリックで色を確定し、Esc で元の色と一覧の項目に戻します。</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -473,6 +478,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>色が選択されていません</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1、%2 番目の欄</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -506,19 +516,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>輝度バー</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>輝度 %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>すべて選択(&amp;A)</translation>
+        <source>Luminance bar</source>
+        <translation>輝度バー</translation>
     </message>
 </context>
 </TS>

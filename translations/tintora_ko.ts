@@ -279,26 +279,31 @@
         <translation>%1: &apos;%2&apos;에 Qt 플랫폼 플러그인 이름이 없습니다. %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>포인터 주위의 픽셀을 확대하는 돋보기 없이 색을 가져옵니다.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>화면 색 선택기 및 색 표기법 변환기입니다.
 
 키:
   Ctrl+D         아래쪽 띠를 두 번 클릭할 때처럼 색 대화 상자를 엽니다.
-  Space, Enter   스포이트에서: 마우스 단추를 누르고 있지 않아도 색을 가져옵니다.
-                 그다음 화살표 키로 포인터를 화면 픽셀 하나만큼(Shift: 열 개)
-                 움직이고, Space, Enter 또는 클릭으로 색을 유지하며, Esc로
-                 이전 색을 되돌립니다.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>포인터 주위의 픽셀을 확대하는 돋보기 없이 색을 가져옵니다.</translation>
+  Ctrl+Shift+C   색 견본의 메뉴(다음 형식으로 복사)를 엽니다. 스포이트와 닫힌
+                 목록에서는 메뉴 키와 Shift+F10으로도 열립니다.
+  Space, Enter   스포이트에서: 마우스 단추를 누르고 있지 않아도 바로, 그리고
+                 포인터가 움직일 때마다 색을 가져옵니다. 화살표 키로 포인터를 화면
+                 픽셀 하나만큼(Shift: 열 개) 움직이고, Space, Enter 또는 클릭으로
+                 색을 유지하며, Esc로 이전 색과 목록 항목을 되돌립니다.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -473,6 +478,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>선택한 색 없음</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, %2번째 칸</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -506,19 +516,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>명도 막대</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>명도 %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>모두 선택(&amp;A)</translation>
+        <source>Luminance bar</source>
+        <translation>명도 막대</translation>
     </message>
 </context>
 </TS>

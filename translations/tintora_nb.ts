@@ -279,25 +279,32 @@
         <translation>%1: «%2» angir ikke noe Qt-plattformtillegg; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Hent uten luppen som forstørrer pikslene rundt pekeren.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Fargevelger for skjermen og omformer mellom fargenotasjoner.
 
 Taster:
   Ctrl+D             Åpne fargedialogen, som et dobbeltklikk på linjen nederst.
-  Mellomrom, Enter   På Pipette: hent uten å holde en museknapp nede. Deretter flytter
-                     piltastene pekeren én skjermpiksel (Shift: ti); Mellomrom, Enter
-                     eller et klikk beholder fargen, Esc gir tilbake den forrige.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Hent uten luppen som forstørrer pikslene rundt pekeren.</translation>
+  Ctrl+Shift+C       Åpne menyen til fargeprøven (Kopier som); på Pipette og på den
+                     lukkede listen åpner menytasten og Shift+F10 den også.
+  Mellomrom, Enter   På Pipette: hent uten å holde en museknapp nede, straks og ved
+                     hver bevegelse av pekeren. Piltastene flytter pekeren én
+                     skjermpiksel (Shift: ti); Mellomrom, Enter eller et klikk
+                     beholder fargen, Esc gir tilbake fargen og listeoppføringen fra
+                     før.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -472,6 +479,11 @@ Taster:
         <source>No colour chosen</source>
         <translation>Ingen farge valgt</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, plass %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -505,19 +517,12 @@ Taster:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Lyshetslinje</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Lyshet %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Merk &amp;alt</translation>
+        <source>Luminance bar</source>
+        <translation>Lyshetslinje</translation>
     </message>
 </context>
 </TS>

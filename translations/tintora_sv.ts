@@ -279,26 +279,31 @@
         <translation>%1: ”%2” anger ingen Qt-plattformsinsticksmodul; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Hämta utan luppen som förstorar bildpunkterna runt pekaren.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Färgväljare för skärmen och omvandlare mellan färgnotationer.
 
 Tangenter:
   Ctrl+D            Öppna färgdialogen, som ett dubbelklick på listen längst ned.
-  Blanksteg, Retur  På Pipett: hämta utan att hålla ned en musknapp. Sedan flyttar
-                    piltangenterna pekaren en skärmpixel (Skift: tio); Blanksteg,
-                    Retur eller ett klick behåller färgen, Esc ger tillbaka den
-                    föregående.</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Hämta utan luppen som förstorar bildpunkterna runt pekaren.</translation>
+  Ctrl+Skift+C      Öppna färgrutans meny (Kopiera som); på Pipett och på den stängda
+                    listan öppnar menytangenten och Skift+F10 den också.
+  Blanksteg, Retur  På Pipett: hämta utan att hålla ned en musknapp, genast och vid
+                    varje rörelse av pekaren. Piltangenterna flyttar pekaren en
+                    skärmpixel (Skift: tio); Blanksteg, Retur eller ett klick behåller
+                    färgen, Esc ger tillbaka färgen och listans post från tidigare.</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -473,6 +478,11 @@ Tangenter:
         <source>No colour chosen</source>
         <translation>Ingen färg vald</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, plats %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -506,19 +516,12 @@ Tangenter:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Ljushetsstapel</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Ljushet %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Markera &amp;alla</translation>
+        <source>Luminance bar</source>
+        <translation>Ljushetsstapel</translation>
     </message>
 </context>
 </TS>

@@ -279,25 +279,30 @@
         <translation>%1：“%2”中没有指定 Qt 平台插件；%3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>取色时不显示放大指针周围像素的放大镜。</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>屏幕取色器与颜色表示法转换器。
 
 按键：
   Ctrl+D         打开颜色对话框，与双击底部的条带相同。
-  空格、回车     在“取色器”上：无需按住鼠标按键即可取色。之后方向键将指针
-                 移动一个屏幕像素（Shift：十个）；空格、回车或单击保留该颜色，
-                 Esc 恢复之前的颜色。</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>取色时不显示放大指针周围像素的放大镜。</translation>
+  Ctrl+Shift+C   打开色块的菜单（复制为）；在“取色器”和收起的列表上，菜单键和
+                 Shift+F10 也能打开它。
+  空格、回车     在“取色器”上：无需按住鼠标按键即可取色，立即取一次，指针每次
+                 移动时再取。方向键将指针移动一个屏幕像素（Shift：十个）；空格、
+                 回车或单击保留该颜色，Esc 恢复之前的颜色和列表项。</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -472,6 +477,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>未选择颜色</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1，第 %2 格</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -505,19 +515,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>亮度条</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>亮度 %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>全选(&amp;A)</translation>
+        <source>Luminance bar</source>
+        <translation>亮度条</translation>
     </message>
 </context>
 </TS>

@@ -279,25 +279,31 @@
         <translation>%1：「%2」中未指定 Qt 平台外掛程式；%3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>取色時不顯示放大指標周圍像素的放大鏡。</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>螢幕取色器與顏色表示法轉換器。
 
 按鍵：
   Ctrl+D         開啟顏色對話框，與按兩下底部的長條相同。
-  空白鍵、Enter  在「取色器」上：不必按住滑鼠按鈕即可取色。之後方向鍵會將
-                 指標移動一個螢幕像素（Shift：十個）；空白鍵、Enter 或按一下
-                 會保留該顏色，Esc 則恢復先前的顏色。</translation>
-    </message>
-    <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>取色時不顯示放大指標周圍像素的放大鏡。</translation>
+  Ctrl+Shift+C   開啟色塊的選單（複製為）；在「取色器」和收合的清單上，選單鍵和
+                 Shift+F10 也能開啟它。
+  空白鍵、Enter  在「取色器」上：不必按住滑鼠按鈕即可取色，會立即取一次，指標
+                 每次移動時再取。方向鍵會將指標移動一個螢幕像素（Shift：十個）；
+                 空白鍵、Enter 或按一下會保留該顏色，Esc 則恢復先前的顏色和清單
+                 項目。</translation>
     </message>
     <message>
         <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
@@ -472,6 +478,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>未選取顏色</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1，第 %2 格</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -505,19 +516,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>亮度長條</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>亮度 %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>全選(&amp;A)</translation>
+        <source>Luminance bar</source>
+        <translation>亮度長條</translation>
     </message>
 </context>
 </TS>

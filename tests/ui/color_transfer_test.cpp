@@ -1,6 +1,8 @@
 // Colours that travel: the swatch's drag and its "Copy as" menu, and drops onto the window.
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "model/color_exchange.h"
 #include "platform/system_colors.h"
@@ -116,6 +119,143 @@ TEST_F(ColorTransferTest, TheSwatchsMenuCopiesEveryTextOfTheColour) {
   EXPECT_TRUE(enabled);
   EXPECT_EQ(m_form->syncs, 0);
   EXPECT_TRUE(m_dragged.empty());
+}
+
+// The menu that shows while `open` runs, read and closed as soon as it shows; nothing when none
+// does.
+struct ShownMenu {
+  QWidget* parent = nullptr;
+  QRect geometry;
+  QStringList texts;
+  QKeySequence copyAsKey;
+};
+
+ShownMenu MenuShownBy(const std::function<void()>& open) {
+  ShownMenu shown;
+  bool read = false;
+  int looks = 0;
+  std::function<void()> look = [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      shown.parent = menu->parentWidget();
+      shown.geometry = menu->geometry();
+      for (QAction* action : menu->actions()) {
+        shown.texts << action->text();
+        if (action->menu() != nullptr) shown.copyAsKey = action->shortcut();
+      }
+      menu->close();
+    } else if (++looks < 20) {
+      QTimer::singleShot(10, look);
+      return;
+    }
+    read = true;
+  };
+  QTimer::singleShot(0, look);
+  open();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return read; }));
+  return shown;
+}
+
+class CopyMenuKeyTest : public ColorTransferTest {
+ protected:
+  QWidget* focusOn(const char* name) {
+    // A menu took the window's activation, and offscreen nothing hands it back.
+    m_form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    QWidget* widget = control<QWidget>(name);
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(widget->hasFocus());
+    return widget;
+  }
+  // The swatch's menu, at the swatch, naming the key that opens it.
+  void expectSwatchMenu(const ShownMenu& menu) const {
+    EXPECT_EQ(menu.parent, swatch());
+    EXPECT_EQ(menu.texts, QStringList{QStringLiteral("Copy as")});
+    EXPECT_EQ(menu.copyAsKey, QKeySequence(kCopyMenuKey));
+    // From the swatch's middle, on whichever side the screen has room for it.
+    const QPoint middle = swatch()->mapToGlobal(swatch()->rect().center());
+    EXPECT_TRUE(menu.geometry.adjusted(-1, -1, 1, 1).contains(middle))
+        << menu.geometry.x() << "," << menu.geometry.y() << " " << middle.x() << "," << middle.y();
+  }
+  void pressOnWindow(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWindow(), key, modifiers);
+  }
+};
+
+// Ctrl+Shift+C opens the menu at the swatch from every control, whose own Ctrl+C or type-ahead it
+// never reaches; the focus stays where it was.
+TEST_F(CopyMenuKeyTest, CtrlShiftCOpensTheSwatchsMenuFromEveryControl) {
+  for (const char* name :
+       {"meditRGBColor", "editIntColor", "meditHexColor", "ColorBox", "btnColorPicker"}) {
+    SCOPED_TRACE(name);
+    QWidget* focused = focusOn(name);
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    expectSwatchMenu(
+        MenuShownBy([this] { pressOnWindow(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }));
+    EXPECT_EQ(m_form->focusWidget(), focused);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+  }
+  expectShows(kStart);
+  EXPECT_EQ(m_form->syncs, 0);
+}
+
+// Picker and the closed list have no menu of their own: the Menu key (which the window system
+// turns into a request for a menu) and Shift+F10 open the swatch's. In a field the Menu key
+// opens the field's menu.
+TEST_F(CopyMenuKeyTest, TheMenuKeysOnPickerAndTheListOpenTheSwatchsMenu) {
+  const auto menuKey = [](QWidget* widget) {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->rect().center(),
+                              widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &request);
+  };
+  for (const char* name : {"ColorBox", "btnColorPicker"}) {
+    SCOPED_TRACE(name);
+    QWidget* focused = focusOn(name);
+    expectSwatchMenu(MenuShownBy([&] { menuKey(focused); }));
+    focusOn(name);
+    expectSwatchMenu(MenuShownBy([this] { pressOnWindow(Qt::Key_F10, Qt::ShiftModifier); }));
+    EXPECT_EQ(m_form->focusWidget(), focused);
+  }
+  for (const char* name : {"meditRGBColor", "editIntColor"}) {
+    SCOPED_TRACE(name);
+    QWidget* field = focusOn(name);
+    const ShownMenu menu = MenuShownBy([&] { menuKey(field); });
+    EXPECT_EQ(menu.parent == nullptr ? nullptr : menu.parent->window(), m_form.get());
+    EXPECT_NE(menu.parent, swatch());
+    EXPECT_GT(menu.texts.size(), 1);
+  }
+  // F10 alone, and other menu-like keys, open nothing.
+  focusOn("btnColorPicker");
+  EXPECT_EQ(MenuShownBy([this] { pressOnWindow(Qt::Key_F10, Qt::NoModifier); }).parent, nullptr);
+  EXPECT_EQ(MenuShownBy([this] { pressOnWindow(Qt::Key_F10, Qt::ControlModifier); }).parent,
+            nullptr);
+  EXPECT_EQ(m_form->syncs, 0);
+}
+
+// In the open list the key closes the list as Escape does, on the entry the keys moved to, and
+// opens the menu; while a pick holds the pointer it opens nothing.
+TEST_F(CopyMenuKeyTest, CtrlShiftCClosesTheOpenListFirstAndWaitsForAPick) {
+  auto* list = control<ColorBox>("ColorBox");
+  focusOn("ColorBox");
+  list->showPopup();
+  ASSERT_TRUE(list->view()->isVisible());
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  const QString entry = list->currentText();
+  expectSwatchMenu(
+      MenuShownBy([this] { pressOnWindow(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }));
+  EXPECT_FALSE(list->view()->isVisible());
+  EXPECT_EQ(list->currentText(), entry);
+
+  focusOn("btnColorPicker");
+  QTest::keyClick(control<QWidget>("btnColorPicker"), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  EXPECT_EQ(MenuShownBy([this] {
+              QTest::keyClick(m_form->windowHandle(), Qt::Key_C,
+                              Qt::ControlModifier | Qt::ShiftModifier);
+            }).parent,
+            nullptr);
+  EXPECT_TRUE(m_form->Picking());
+  QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(m_form->Picking());
 }
 
 // Qt gives a drag to the innermost widget under the pointer that accepts drops, or to its nearest

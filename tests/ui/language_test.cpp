@@ -2,9 +2,11 @@
 // standard context menu) from Qt's, and no mirroring for a right-to-left one.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -74,8 +77,8 @@ QString AccessibleName(QWidget* widget) {
 
 struct LanguageCase {
   const char* language;
-  // The decimal field's menu is Qt's own; the masked fields' menu is the program's, with Qt's
-  // words for what Qt's menu has too.
+  // The decimal field's menu is Qt's own; the masked fields' menu is the program's, in Qt's
+  // words, which Qt's menu has too.
   QStringList standardMenu;
   QStringList maskedMenu;
   QStringList captions;  // web, decimal, hex
@@ -95,7 +98,7 @@ const LanguageCase kLanguages[] = {
     {"de",
      {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
       "Alles auswählen"},
-     {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles a&uswählen"},
+     {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles auswählen"},
      {"RGB-Wert:", "Dezimalwert:", "Hex-Wert:"},
      "Pipette",
      "Tintora  [von Quorrin]",
@@ -107,7 +110,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Abbrechen", "&Hilfe"}},
     {"fr",
      {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"},
-     {"Co&uper", "Cop&ier", "Co&ller", "&Tout sélectionner"},
+     {"Co&uper", "Cop&ier", "Co&ller", "Tout sélectionner"},
      {"Valeur RVB\u00a0:", "Valeur déc.\u00a0:", "Valeur hex\u00a0:"},
      "Pipette",
      "Tintora  [par Quorrin]",
@@ -119,7 +122,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Annuler", "A&ide"}},
     {"cs",
      {"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit", "Smazat", "Vybrat vše"},
-     {"&Vyjmout", "&Kopírovat", "&Vložit", "V&ybrat vše"},
+     {"&Vyjmout", "&Kopírovat", "&Vložit", "Vybrat vše"},
      {"Hodnota RGB:", "Desítkově:", "Hodnota hex:"},
      "Kapátko",
      "Tintora  [autor: Quorrin]",
@@ -131,7 +134,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Zrušit", "&Nápověda"}},
     {"da",
      {"&Fortryd", "&Omgør", "K&lip", "&Kopiér", "&Sæt ind", "Slet", "Markér alt"},
-     {"K&lip", "&Kopiér", "&Sæt ind", "Markér &alt"},
+     {"K&lip", "&Kopiér", "&Sæt ind", "Markér alt"},
      {"RGB:", "Decimal:", "Hex:"},
      "Pipette",
      "Tintora  [af Quorrin]",
@@ -143,7 +146,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Annuller", "&Hjælp"}},
     {"el",
      {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
-     {"Cu&t", "&Copy", "&Paste", "Επιλογή ό&λων"},
+     {"Cu&t", "&Copy", "&Paste", "Select All"},
      {"RGB:", "Δεκαδική:", "Δεκαεξ.:"},
      "Επιλογέας",
      "Tintora  [δημιουργός: Quorrin]",
@@ -156,7 +159,7 @@ const LanguageCase kLanguages[] = {
      false},
     {"es",
      {"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar", "Seleccionar todo"},
-     {"Cor&tar", "&Copiar", "&Pegar", "&Seleccionar todo"},
+     {"Cor&tar", "&Copiar", "&Pegar", "Seleccionar todo"},
      {"Valor RGB:", "Valor dec.:", "Valor hex:"},
      "Capturar",
      "Tintora  [por Quorrin]",
@@ -168,7 +171,7 @@ const LanguageCase kLanguages[] = {
      {"Aceptar", "Cancelar", "A&yuda"}},
     {"fi",
      {"&Kumoa", "&Tee uudelleen", "L&eikkaa", "K&opioi", "&Liitä", "Poista", "Valitse kaikki"},
-     {"L&eikkaa", "K&opioi", "&Liitä", "&Valitse kaikki"},
+     {"L&eikkaa", "K&opioi", "&Liitä", "Valitse kaikki"},
      {"RGB:", "Desimaali:", "Heksa:"},
      "Pipetti",
      "Tintora  [tekijä: Quorrin]",
@@ -181,7 +184,7 @@ const LanguageCase kLanguages[] = {
     {"hu",
      {"&Visszavonás", "Új&ra", "&Kivágás", "&Másolás", "&Beillesztés", "Törlés",
       "Összes kijelölése"},
-     {"&Kivágás", "&Másolás", "&Beillesztés", "&Összes kijelölése"},
+     {"&Kivágás", "&Másolás", "&Beillesztés", "Összes kijelölése"},
      {"RGB:", "Decimális:", "Hexa:"},
      "Pipetta",
      "Tintora  [készítette: Quorrin]",
@@ -193,7 +196,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Mégse", "&Súgó"}},
     {"it",
      {"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina", "Seleziona tutto"},
-     {"&Taglia", "&Copia", "&Incolla", "&Seleziona tutto"},
+     {"&Taglia", "&Copia", "&Incolla", "Seleziona tutto"},
      {"Valore RGB:", "Valore dec.:", "Valore hex:"},
      "Preleva",
      "Tintora  [di Quorrin]",
@@ -206,7 +209,7 @@ const LanguageCase kLanguages[] = {
     {"ja",
      {"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除",
       "すべてを選択"},
-     {"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "すべて選択(&A)"},
+     {"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "すべてを選択"},
      {"RGB:", "10 進数:", "16 進数:"},
      "スポイト",
      "Tintora  [作: Quorrin]",
@@ -219,7 +222,7 @@ const LanguageCase kLanguages[] = {
     {"ko",
      {"실행 취소(&U)", "다시 실행(&R)", "잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "삭제",
       "모두 선택"},
-     {"잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택(&A)"},
+     {"잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택"},
      {"RGB:", "10진수:", "16진수:"},
      "스포이트",
      "Tintora  [제작: Quorrin]",
@@ -231,7 +234,7 @@ const LanguageCase kLanguages[] = {
      {"확인", "취소", "도움말(&H)"}},
     {"nb",
      {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
-     {"Cu&t", "&Copy", "&Paste", "Merk &alt"},
+     {"Cu&t", "&Copy", "&Paste", "Select All"},
      {"RGB:", "Desimal:", "Hex:"},
      "Pipette",
      "Tintora  [av Quorrin]",
@@ -245,7 +248,7 @@ const LanguageCase kLanguages[] = {
     {"nl",
      {"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren", "P&lakken", "Verwijderen",
       "Alles selecteren"},
-     {"Kni&ppen", "&Kopiëren", "P&lakken", "Alles &selecteren"},
+     {"Kni&ppen", "&Kopiëren", "P&lakken", "Alles selecteren"},
      {"RGB-waarde:", "Decimaal:", "Hex-waarde:"},
      "Pipet",
      "Tintora  [door Quorrin]",
@@ -257,7 +260,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Annuleren", "He&lp"}},
     {"pl",
      {"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "Zaznacz wszystko"},
-     {"W&ytnij", "S&kopiuj", "&Wklej", "&Zaznacz wszystko"},
+     {"W&ytnij", "S&kopiuj", "&Wklej", "Zaznacz wszystko"},
      {"Wartość RGB:", "Dziesiętnie:", "Wartość hex:"},
      "Pipeta",
      "Tintora  [autor: Quorrin]",
@@ -269,7 +272,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Anuluj", "&Pomoc"}},
     {"pt_BR",
      {"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir", "Selecionar tudo"},
-     {"Recor&tar", "&Copiar", "C&olar", "&Selecionar tudo"},
+     {"Recor&tar", "&Copiar", "C&olar", "Selecionar tudo"},
      {"Valor RGB:", "Valor dec.:", "Valor hex:"},
      "Capturar",
      "Tintora  [por Quorrin]",
@@ -282,7 +285,7 @@ const LanguageCase kLanguages[] = {
     {"ru",
      {"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать", "В&ставить",
       "Удалить", "Выделить всё"},
-     {"&Вырезать", "&Копировать", "В&ставить", "В&ыделить всё"},
+     {"&Вырезать", "&Копировать", "В&ставить", "Выделить всё"},
      {"RGB:", "Десятичное:", "Hex:"},
      "Пипетка",
      "Tintora  [автор: Quorrin]",
@@ -294,7 +297,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Отмена", "Спр&авка"}},
     {"sv",
      {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
-     {"Cu&t", "&Copy", "&Paste", "Markera &alla"},
+     {"Cu&t", "&Copy", "&Paste", "Select All"},
      {"RGB:", "Decimalt:", "Hex:"},
      "Pipett",
      "Tintora  [av Quorrin]",
@@ -307,7 +310,7 @@ const LanguageCase kLanguages[] = {
      false},
     {"tr",
      {"&Geri al", "&Yinele", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"},
-     {"Ke&s", "&Kopyala", "Ya&pıştır", "&Tümünü Seç"},
+     {"Ke&s", "&Kopyala", "Ya&pıştır", "Tümünü Seç"},
      {"RGB değeri:", "Onluk değer:", "Hex değeri:"},
      "Damlalık",
      "Tintora  [Quorrin tarafından]",
@@ -320,7 +323,7 @@ const LanguageCase kLanguages[] = {
     {"uk",
      {"&Повернути", "П&овторити", "Ви&різати", "&Копіювати", "&Вставити", "Видалити",
       "Виділити все"},
-     {"Ви&різати", "&Копіювати", "&Вставити", "Виді&лити все"},
+     {"Ви&різати", "&Копіювати", "&Вставити", "Виділити все"},
      {"RGB:", "Десяткове:", "Hex:"},
      "Піпетка",
      "Tintora  [автор: Quorrin]",
@@ -332,7 +335,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Скасувати", "До&відка"}},
     {"zh_CN",
      {"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"},
-     {"剪切(&T)", "复制(&C)", "粘贴(&P)", "全选(&A)"},
+     {"剪切(&T)", "复制(&C)", "粘贴(&P)", "全选"},
      {"RGB：", "十进制：", "十六进制："},
      "取色器",
      "Tintora  [作者：Quorrin]",
@@ -344,7 +347,7 @@ const LanguageCase kLanguages[] = {
      {"确定", "取消", "帮助(&H)"}},
     {"zh_TW",
      {"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除", "全部選擇"},
-     {"剪下(&T)", "複製(&C)", "貼上(&P)", "全選(&A)"},
+     {"剪下(&T)", "複製(&C)", "貼上(&P)", "全部選擇"},
      {"RGB：", "十進位：", "十六進位："},
      "取色器",
      "Tintora  [作者：Quorrin]",
@@ -469,6 +472,73 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
       const QString name = catalogue.translate("ColorNames", entry.text.c_str());
       EXPECT_FALSE(name.isEmpty()) << language << ": " << entry.text;
       EXPECT_TRUE(names.insert(name).second) << language << ": " << name.toStdString() << " twice";
+    }
+  }
+}
+
+// A language that Qt speaks and the program does not (Catalan, which no catalogue of ours
+// covers): the masked fields' menu still reads Qt's words, each entry as Qt's own menu in the
+// decimal field has it.
+TEST(QtOnlyLanguageTest, TheMaskedFieldsMenuReadsQtsWords) {
+  const Translations catalan{QLocale(QLocale::Catalan)};
+  catalan.install();
+  ASSERT_EQ(catalan.qtLanguage().left(2), QLatin1String("ca"));
+  ASSERT_TRUE(catalan.programLanguage().isEmpty()) << "pick another language for this test";
+  TFormTintora form;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const QStringList expected{"Re&talla", "&Copia", "&Enganxa", "Selecciona-ho tot"};
+  const QStringList qts =
+      RightClick(form.findChild<QWidget*>(QStringLiteral("editIntColor"))).texts;
+  for (const QString& text : expected) EXPECT_TRUE(qts.contains(text)) << text.toStdString();
+  for (const char* field : {"meditRGBColor", "meditHexColor"}) {
+    EXPECT_EQ(RightClick(form.findChild<QWidget*>(QString::fromLatin1(field))).texts, expected)
+        << field;
+  }
+}
+
+// Every control of the window and of the expanded colour dialog has a name of its own, in English
+// and in each language that a catalogue of the program's comes in: one name for two controls
+// leaves a screen reader's user guessing which is which (German once called both the luminance
+// bar and the Lum box "Helligkeit").
+TEST(DistinctNamesTest, EveryControlHasANameOfItsOwnInEveryLanguage) {
+  QStringList languages{QStringLiteral("en")};
+  const QDir catalogues(QString::fromLatin1(kCatalogueFolder));
+  for (const QString& file : catalogues.entryList({QStringLiteral("tintora_*.qm")})) {
+    languages << file.mid(8, file.size() - 11);
+  }
+  EXPECT_GE(languages.size(), 3) << "German and French at least";
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.toStdString());
+    const Translations translations{QLocale(language)};
+    translations.install();
+    if (language != QLatin1String("en")) {
+      ASSERT_TRUE(translations.programLanguage().startsWith(language))
+          << translations.programLanguage().toStdString();
+    }
+    TFormTintora form;
+    form.show();
+    ColorDialogWindow dialog({0x123456, {}, cdFullOpen});
+    dialog.show();
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&dialog)}) {
+      std::map<QString, QString> owners;  // each name, and the control that has it
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // Captions name the controls they stand by; a spin box speaks for its text.
+        if (!widget->isVisible() || widget->window() != window ||
+            qobject_cast<QLabel*>(widget) != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr) {
+          continue;
+        }
+        const QString name = AccessibleName(widget);
+        if (name.isEmpty()) continue;  // the panes that hold the controls
+        const QString control = QString::fromLatin1(widget->metaObject()->className()) +
+                                QLatin1Char(' ') + widget->objectName();
+        const auto [found, added] = owners.emplace(name, control);
+        EXPECT_TRUE(added) << name.toStdString() << ": " << found->second.toStdString() << " and "
+                           << control.toStdString();
+      }
+      EXPECT_GE(owners.size(), window == &form ? 7u : 12u);
     }
   }
 }

@@ -15,7 +15,10 @@
 namespace tintora {
 namespace {
 
+// The frame: a dark line outside a light one, so that one of them stands out from whatever the
+// screen shows around the loupe, black, white or grey. The text strip is dark.
 const QColor kFrameColor(0x2B, 0x2B, 0x2B);
+const QColor kFrameLightColor(0xE8, 0xE8, 0xE8);
 const QColor kTextColor(Qt::white);
 // Two greys in a checkerboard: no colour a screen shows, and plainly not one.
 const QColor kNeutralDark(0x80, 0x80, 0x80);
@@ -32,12 +35,14 @@ int DevicePixels(qreal logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
-// The loupe's parts in device pixels: a frame, the cells of the area, the text strip beneath.
+// The loupe's parts in device pixels: a frame of two lines, the cells of the area, the text strip
+// beneath.
 struct Metrics {
   Metrics(qreal ratio, int side, int textHeight)
       : side(side),
         cell(DevicePixels(Loupe::kCellSize, ratio)),
-        frame(DevicePixels(1, ratio)),
+        line(DevicePixels(1, ratio)),
+        frame(2 * line),
         gap(DevicePixels(Loupe::kGap, ratio)),
         text(DevicePixels(textHeight + 4, ratio)),
         logicalSize(static_cast<int>(std::ceil(width() / ratio)),
@@ -49,6 +54,7 @@ struct Metrics {
 
   int side;
   int cell;
+  int line;  // one logical pixel: each line of the frame, each ring around the centre
   int frame;
   int gap;
   int text;
@@ -215,7 +221,7 @@ Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
   connect(&m_frameTimer, &QTimer::timeout, this, &Loupe::showNext);
   const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
-  m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.frame, ratio);
+  m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.line, ratio);
   setFixedSize(metrics.logicalSize);
 }
 
@@ -293,7 +299,7 @@ void Loupe::showNext() {
                          metrics.cell * area.side() != m_magnified.width();
   if (newPixels) {
     m_magnified =
-        MagnifiedArea(area, metrics.cell, metrics.frame, UsableRatio(screen->devicePixelRatio()));
+        MagnifiedArea(area, metrics.cell, metrics.line, UsableRatio(screen->devicePixelRatio()));
   }
   if (newPixels || picked != m_picked) update();
   m_area = area;
@@ -315,6 +321,11 @@ void Loupe::paintEvent(QPaintEvent*) {
   const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
   painter.fillRect(rect(), kFrameColor);
+  const qreal line = metrics.line / ratio;
+  const QRectF outer(0, 0, metrics.width() / ratio, metrics.height() / ratio);
+  const QRectF inside = outer.adjusted(line, line, -line, -line);
+  painter.fillRect(inside, kFrameLightColor);
+  painter.fillRect(inside.adjusted(line, line, -line, -line), kFrameColor);
   // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
   painter.drawImage(QPointF(metrics.frame / ratio, metrics.frame / ratio), m_magnified);
   if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {

@@ -299,7 +299,7 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
                  })
       ->setEnabled(MayPaste());
   menu.addSeparator();
-  menu.addAction(tr("Select &All"), this, [run] { run(&MaskEngine::selectAll); });
+  menu.addAction(QtText("QLineEdit", "Select All"), this, [run] { run(&MaskEngine::selectAll); });
   menu.exec(event->globalPos());
 }
 
