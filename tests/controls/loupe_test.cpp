@@ -133,16 +133,16 @@ TEST_F(LoupeTest, ShowsEachDevicePixelAsOneCellWithTheCentreOutlined) {
 // there, and the same colour again, the same picture.
 TEST(LoupeSizeTest, StaysAModestSizeWhateverTheScale) {
   constexpr qreal kInfinity = std::numeric_limits<qreal>::infinity();
-  // At 1x: a frame of one pixel around 15 cells of 8, and the text strip beneath.
-  EXPECT_EQ(Loupe::logicalSizeAt(1, 14), QSize(122, 122 + 18));
-  EXPECT_EQ(Loupe::logicalSizeAt(2, 14), QSize(122, 122 + 18));
+  // At 1x: a frame of two one-pixel lines around 15 cells of 8, and the text strip beneath.
+  EXPECT_EQ(Loupe::logicalSizeAt(1, 14), QSize(124, 124 + 18));
+  EXPECT_EQ(Loupe::logicalSizeAt(2, 14), QSize(124, 124 + 18));
   for (const qreal ratio : {0.0, -0.0, 1e-9, -1.0, 1e-300, 1e308, kInfinity, -kInfinity,
                             std::numeric_limits<qreal>::quiet_NaN(), 1e9}) {
     const QSize size = Loupe::logicalSizeAt(ratio, 14);
     EXPECT_GE(size.width(), 1) << ratio;
     EXPECT_GE(size.height(), 1) << ratio;
-    EXPECT_LE(size.width(), 4 * 122) << ratio;
-    EXPECT_LE(size.height(), 4 * 140) << ratio;
+    EXPECT_LE(size.width(), 4 * 124) << ratio;
+    EXPECT_LE(size.height(), 4 * 142) << ratio;
   }
 }
 
