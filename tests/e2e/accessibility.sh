@@ -62,13 +62,14 @@ check_eq "strip's name" "Colour dialog strip" "$NAME"
 keys Home shift+End F F 8 0 0 0
 read -r x y _w _h < <(client_area)
 read -r sx sy <<<"$STRIP"
-actions=$(timeout 10 "$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" $((x + sx)) $((y + sy)) \
-  --do "Open colour dialog") || fail "the strip's action was not done: $actions"
+actions=$(timeout "$(scaled_time 10)" "$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" \
+  $((x + sx)) $((y + sy)) --do "Open colour dialog") ||
+  fail "the strip's action was not done: $actions"
 echo "read: the strip's actions: $actions"
 wait_until dialog_shown || fail "no colour dialog after the strip's action"
 DIALOG=$(dialog_window)
 xdotool windowfocus --sync "$DIALOG"
-sleep 0.3
+pause 0.3
 keys Right Right Right Return
 wait_until dialog_gone || fail "OK did not close the dialog"
 wait_until swatch_described "#0000FF" || true

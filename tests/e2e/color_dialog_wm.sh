@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 start_wm() {
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 dialog_frame() { "$X11_CLIENT" frame "$DIALOG"; }
@@ -129,7 +129,7 @@ xrandr --setmonitor right 1280/338x768/203+1280+0 none >/dev/null
 start_wm
 start_tintora
 xdotool windowmove --sync "$WINDOW" 1500 200
-sleep 0.3
+pause 0.3
 open_framed_dialog
 check_centred_on 1280 768 1280 0
 close_dialog

@@ -12,7 +12,7 @@ check_eq "scaled client area, in the bottom-right corner" "554 652 726 372" "$(c
 close_window
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
 wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 frame() { "$X11_CLIENT" frame "$WINDOW"; }
 frame_at() { [[ "$(frame)" == "$1 "* ]]; }
@@ -52,7 +52,7 @@ for factor in 0 nan; do
   env QT_SCALE_FACTOR=$factor "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 &
   APP_PID=$!
   wait_until leader_or_end || fail "no client leader at scale factor $factor"
-  sleep 1
+  pause 1
   kill -0 "$APP_PID" 2>/dev/null ||
     fail "ended at scale factor $factor: $(cat "$E2E_TMP/tintora.log")"
   echo "ok: running at scale factor $factor"
