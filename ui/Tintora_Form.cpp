@@ -166,12 +166,12 @@ void TFormTintora::closeEvent(QCloseEvent* event) {
 }
 
 void TFormTintora::mouseMoveEvent(QMouseEvent* event) {
-  FormMouseMove();
+  if (!m_pickEndingClick) FormMouseMove();
   QWidget::mouseMoveEvent(event);
 }
 
 void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
-  if (IsPickButton(event->button())) FormMouseUp();
+  if (m_pickEndingClick || IsPickButton(event->button())) FormMouseUp();
   QWidget::mouseReleaseEvent(event);
 }
 
@@ -247,9 +247,10 @@ bool TFormTintora::startPicking() {
 }
 
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
-  // The click that ends a pick started from the keyboard; its release then ends nothing more.
+  // The click that ends a pick started from the keyboard, at its release: the window holds the
+  // pointer until then, or the release would reach whatever is under the pointer.
   if (m_pickingByKeyboard) {
-    endPicking();
+    m_pickEndingClick = true;
     return;
   }
   QWidget::mousePressEvent(event);
@@ -342,6 +343,7 @@ void TFormTintora::endPicking() {
   if (m_pickingByKeyboard) setMouseTracking(false);
   m_picking = false;
   m_pickingByKeyboard = false;
+  m_pickEndingClick = false;
 }
 
 void TFormTintora::PanelToolsDblClick() {

@@ -117,6 +117,8 @@ class TFormTintora : public QWidget {
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
   bool m_pickingByKeyboard = false;
+  // The press of the click that ends a keyboard pick came; its release has not.
+  bool m_pickEndingClick = false;
   tintora::ColorWord m_colorBeforeKeyboardPick = 0;
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.

@@ -21,12 +21,15 @@ pause 0.3
 # Black, as at the start.
 check_eq "swatch after Escape and a move onto #FF0000" "#000000" "$(client_pixel $SWATCH)"
 
-# The button still has the focus: Enter starts again, a click over the target ends it.
+# The button still has the focus: Enter starts again, a click over the target ends it, the button
+# held a moment as a hand holds it.
 keys Return
 xdotool mousemove 150 150
 wait_until swatch_is '#00FF00' || true
 check_eq "swatch after Enter and a move onto #00FF00" "#00FF00" "$(client_pixel $SWATCH)"
-xdotool click 1
+xdotool mousedown 1
+pause 0.2
+xdotool mouseup 1
 pause 0.2
 xdotool mousemove 230 150
 pause 0.3
