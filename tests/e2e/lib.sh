@@ -189,7 +189,7 @@ wait_until() {
     shift 2
   fi
   local deadline=$(($(date +%s%N) + $(awk -v s="$seconds" -v f="$TIME_FACTOR" \
-    'BEGIN { printf "%d", s * f * 1e9 }')))
+    'BEGIN { printf "%.0f", s * f * 1e9 }')))
   until "$@"; do
     (($(date +%s%N) < deadline)) || return 1
     sleep 0.03
