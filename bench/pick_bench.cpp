@@ -41,7 +41,7 @@
 
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
-#include "tests/support/paint_counter.h"
+#include "instruments/paint_counter.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/loupe.h"
@@ -219,8 +219,6 @@ void Idle(std::chrono::milliseconds time) {
   QTimer::singleShot(time, &loop, &QEventLoop::quit);
   loop.exec();
 }
-
-using test::PaintCounter;
 
 // A drag under way over the stripes, the pointer first at their middle; the benchmark's first
 // argument says whether the loupe shows, its second how many milliseconds apart moves come.

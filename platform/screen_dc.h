@@ -66,7 +66,7 @@ class ScreenDC {
   virtual ~ScreenDC() = default;
 
   // The pointer's position on the display; nothing when it cannot be read.
-  virtual std::optional<ScreenPoint> CursorPos() = 0;
+  virtual std::optional<ScreenPoint> GetCursorPos() = 0;
 
   // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
   virtual std::uint32_t GetPixel(int x, int y) = 0;
@@ -77,6 +77,11 @@ class ScreenDC {
   // Moves the pointer to `to` as the user's own move would, so that whoever holds the pointer
   // hears of it. Nothing happens where the display cannot be reached.
   virtual void warpPointer(ScreenPoint to) = 0;
+
+  // Returns once the display has carried out what this program's own windows asked of it so far
+  // (a move, a hide), so that a read after it sees them done. Nothing happens where the display
+  // cannot be reached.
+  virtual void waitForWindows() = 0;
 
   // The pixels within radius (clamped to 0..kMaxAreaRadius) of center, in one read of the screen;
   // its centre is what GetPixel(center) gives.

@@ -11,16 +11,16 @@
 #include <optional>
 #include <stdexcept>
 
-#include "model/pointer_step.h"
+#include "model/placement.h"
 #include "platform/system_colors.h"
 #include "ui/application.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_transfer.h"
 #include "ui/controls/edit_error.h"
-#include "ui/controls/loupe.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
 #include "ui/keep_on_screen.h"
+#include "ui/pick_session.h"
 #include "ui_Tintora_Form.h"
 
 using namespace tintora;
@@ -35,6 +35,21 @@ QString AskedPickToolTip() {
   return TFormTintora::tr(
       "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on "
       "this desktop)");
+}
+
+// What a press on Picker tells the user where the desktop cannot pick.
+QString UnavailablePickText(PickService::Answer::Reason reason) {
+  switch (reason) {
+    case PickService::Answer::Reason::kSilent:
+      return TFormTintora::tr(
+          "Picking a colour from the screen on Wayland needs the desktop portal "
+          "(xdg-desktop-portal), and it did not answer");
+    case PickService::Answer::Reason::kNoPortal:
+      break;
+  }
+  return TFormTintora::tr(
+      "Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) "
+      "with a backend that can pick colours, and none is running");
 }
 
 // Qt gives a plain widget the role of a client area, a filler over AT-SPI; this one is the
@@ -135,30 +150,14 @@ void TFormTintora::FormCreate() {
       [this](QObject* sender, const std::exception& error) {
         ApplicationException(sender, error);
       });
-  ScreenAccess screen = m_dependencies.openScreen();
-  m_screenDC = std::move(screen.dc);
-  m_pickService = std::move(screen.service);
-  m_grabWatch = std::move(screen.grabWatch);
-  if (m_grabWatch) {
-    m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
-  }
-  if (m_pickService) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
-  if (m_screenDC && m_dependencies.loupe) {
-    m_loupe = new Loupe(this);
-    m_settledPick.setSingleShot(true);
-    m_settledPick.setInterval(Loupe::kSettle);
-    connect(&m_settledPick, &QTimer::timeout, this, &TFormTintora::FormMouseMove);
-  }
-  m_picking = false;
+  m_pick = std::make_unique<PickSession>(*this, m_dependencies.openScreen(), m_dependencies.loupe);
+  connect(m_pick.get(), &PickSession::settled, this, &TFormTintora::FormMouseMove);
+  if (m_pick->asksDesktop()) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
 }
 
-void TFormTintora::FormClose() {
-  // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
-  endPicking();
-  m_screenDC.reset();
-  // No answer may arrive at a closed window.
-  m_pickService.reset();
-}
+void TFormTintora::FormClose() { m_pick->close(); }
+
+bool TFormTintora::Picking() const { return m_pick->picking(); }
 
 void TFormTintora::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -166,18 +165,18 @@ void TFormTintora::closeEvent(QCloseEvent* event) {
 }
 
 void TFormTintora::mouseMoveEvent(QMouseEvent* event) {
-  if (!m_pickEndingClick) FormMouseMove();
+  FormMouseMove();
   QWidget::mouseMoveEvent(event);
 }
 
 void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
-  if (m_pickEndingClick || IsPickButton(event->button())) FormMouseUp();
+  if (m_pick->endsAtRelease() || IsPickButton(event->button())) FormMouseUp();
   QWidget::mouseReleaseEvent(event);
 }
 
 void TFormTintora::changeEvent(QEvent* event) {
   // A minimised window holds no grab, whatever Qt believes.
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) endPicking();
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) m_pick->end();
   // Only the focus passing to another, non-modal window of this program deactivates the form;
   // other programs, dialogs and the error box do not.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -188,7 +187,7 @@ void TFormTintora::changeEvent(QEvent* event) {
 }
 
 void TFormTintora::hideEvent(QHideEvent* event) {
-  endPicking();
+  m_pick->end();
   QWidget::hideEvent(event);
 }
 
@@ -213,44 +212,28 @@ std::optional<ColorWord> TFormTintora::acceptColorDrag(QDropEvent* event) {
   return color;
 }
 
-void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {
-  // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
-  // over the whole window and hand it the next click, which would pick nothing and end nothing.
-  if (nativeWindow == internalWinId()) endPicking();
-}
-
 void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
   const ColorWord before = m_currentColor;
-  if (!startPicking()) return;
-  m_colorBeforeKeyboardPick = before;
-  // No button is held: the moves come only while the window tracks the mouse, and no release
-  // ends this pick. The next click or key does, and the keyboard comes here until then.
-  setMouseTracking(true);
-  grabKeyboard();
-  m_pickingByKeyboard = true;
+  if (startPicking()) m_pick->holdKeyboard(before);
 }
 
 bool TFormTintora::startPicking() {
-  if (m_pickService) {
+  if (m_pick->asksDesktop()) {
     askForPick();
     return false;
   }
-  if (m_picking) return false;
-  // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
-  grabMouse(Qt::CrossCursor);
-  m_picking = true;
+  if (!m_pick->start()) return false;
   // The button lost its own grab and never sees the release: it must not stay drawn pressed.
   m_ui->btnColorPicker->setDown(false);
   return true;
 }
 
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
-  // The click that ends a pick started from the keyboard, at its release: the window holds the
-  // pointer until then, or the release would reach whatever is under the pointer.
-  if (m_pickingByKeyboard) {
-    m_pickEndingClick = true;
+  // The click that ends a pick started from the keyboard, at its release.
+  if (m_pick->byKeyboard()) {
+    m_pick->endAtRelease();
     return;
   }
   QWidget::mousePressEvent(event);
@@ -258,19 +241,19 @@ void TFormTintora::mousePressEvent(QMouseEvent* event) {
 
 void TFormTintora::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && cancelPickWait()) return;
-  if (!m_pickingByKeyboard) {
+  if (!m_pick->byKeyboard()) {
     QWidget::keyPressEvent(event);
     return;
   }
   if (const auto step = PointerStepOfKey(*event)) {
-    stepPointer(step->x, step->y);
+    m_pick->stepPointer(step->x, step->y);
     return;
   }
   switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      endPicking();
+      m_pick->end();
       break;
     case Qt::Key_Escape:
       cancelKeyboardPick();
@@ -281,70 +264,24 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFormTintora::cancelKeyboardPick() {
-  endPicking();
-  SycnColorEdits(m_colorBeforeKeyboardPick);
-}
-
-void TFormTintora::stepPointer(int dx, int dy) {
-  const auto from = m_screenDC->CursorPos();
-  const auto display = m_screenDC->displaySize();
-  if (!from || !display) return;
-  const Point to = StepWithin({from->x, from->y}, dx, dy, {0, 0, display->width, display->height});
-  // Against an edge the pointer stays, and a pointer that stays reports no move.
-  if (to.x != from->x || to.y != from->y) m_screenDC->warpPointer({to.x, to.y});
+  m_pick->end();
+  SycnColorEdits(m_pick->colorBeforeKeyboardPick());
 }
 
 void TFormTintora::FormMouseMove() {
-  if (!m_picking) return;
+  // Between the press and the release of the click that ends a keyboard pick, the pick stands.
+  if (!m_pick->picking() || m_pick->endsAtRelease()) return;
   if (QWidget::mouseGrabber() != this) {
     // The grab went away without a release: the pick is over rather than left half alive.
-    endPicking();
+    m_pick->end();
     return;
   }
-  pickUnderPointer();
+  if (const auto color = m_pick->pickUnderPointer(m_currentColor)) SycnColorEdits(*color);
 }
 
-void TFormTintora::pickUnderPointer() {
-  const auto pointer = m_screenDC->CursorPos();
-  if (m_loupe) return pickThroughLoupe(pointer);
-  SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
-}
+void TFormTintora::FormMouseUp() { m_pick->end(); }
 
-void TFormTintora::pickThroughLoupe(std::optional<ScreenPoint> pointer) {
-  if (!pointer) {
-    m_loupe->hide();
-    SycnColorEdits(ScreenDC::kReadFailed);
-    return;
-  }
-  // One read serves the pick and the loupe: the pick's pixel is the area's centre.
-  ScreenArea area = m_screenDC->readArea(*pointer, Loupe::kRadius);
-  if (m_loupe->markOwnPixels(area)) {
-    m_settledPick.stop();
-    SycnColorEdits(area.centerColor());
-  } else {
-    // The pixel may still show the loupe: picked again once the window beneath has had time to
-    // paint it, unless the pointer moves on first.
-    m_settledPick.start();
-  }
-  m_loupe->showArea(area, m_currentColor);
-}
-
-void TFormTintora::FormMouseUp() { endPicking(); }
-
-void TFormTintora::FormDeactivate() { endPicking(); }
-
-void TFormTintora::endPicking() {
-  if (m_loupe) {
-    m_settledPick.stop();
-    m_loupe->hide();
-  }
-  if (QWidget::mouseGrabber() == this) releaseMouse();
-  if (QWidget::keyboardGrabber() == this) releaseKeyboard();
-  if (m_pickingByKeyboard) setMouseTracking(false);
-  m_picking = false;
-  m_pickingByKeyboard = false;
-  m_pickEndingClick = false;
-}
+void TFormTintora::FormDeactivate() { m_pick->end(); }
 
 void TFormTintora::PanelToolsDblClick() {
   m_colorDialog.Color = m_currentColor;
@@ -355,7 +292,7 @@ void TFormTintora::PanelToolsDblClick() {
 
 void TFormTintora::colorDialogKeyPressed() {
   // A pick holds the pointer, so the strip's double-click cannot reach the window then either.
-  if (m_picking) return;
+  if (m_pick->picking()) return;
   PanelToolsDblClick();
 }
 
@@ -363,13 +300,11 @@ void TFormTintora::askForPick() {
   // A press while the desktop's picker is open is how the user gives up on it.
   if (cancelPickWait()) return;
   showPickWait(true);
-  m_pickService->requestPick(static_cast<std::uintptr_t>(winId()),
-                             [this](const PickService::Answer& answer) { pickAnswered(answer); });
+  m_pick->askDesktop([this](const PickService::Answer& answer) { pickAnswered(answer); });
 }
 
 bool TFormTintora::cancelPickWait() {
-  if (!m_pickService || !m_pickService->pickPending()) return false;
-  m_pickService->cancelPick();
+  if (!m_pick->cancelDesktopPick()) return false;
   showPickWait(false);
   return true;
 }
@@ -388,11 +323,11 @@ void TFormTintora::showPickWait(bool waiting) {
 void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
   showPickWait(false);
-  if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
-  if (answer.outcome == Outcome::Unavailable) {
+  if (answer.outcome == Outcome::kPicked) SycnColorEdits(answer.color);
+  if (answer.outcome == Outcome::kUnavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.
     m_ui->btnColorPicker->setDown(false);
-    const QString message = QCoreApplication::translate("PickService", answer.message.c_str());
+    const QString message = UnavailablePickText(answer.reason);
     Application::instance()->showException(std::runtime_error(message.toStdString()));
   }
 }
@@ -411,7 +346,7 @@ std::optional<ColorWord> TFormTintora::runCustomColorDialog(ColorWord custom) {
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
   // The application has released the pointer grab: a pick is over, and its keyboard grab must
   // not take the keys meant for the box.
-  endPicking();
+  m_pick->end();
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
   Application::instance()->showException(error);

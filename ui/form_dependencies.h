@@ -2,7 +2,6 @@
 
 #include "platform/screen_access.h"
 #include "ui/color_dialog/color_dialog.h"
-#include "ui/controls/color_box.h"
 
 namespace tintora {
 

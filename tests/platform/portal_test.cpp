@@ -27,6 +27,7 @@ namespace tintora {
 namespace {
 
 using Outcome = PickService::Answer::Outcome;
+using Reason = PickService::Answer::Reason;
 
 TEST(ChannelByteTest, RoundsToNearestClampsAndRefusesNaN) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -58,16 +59,16 @@ TEST(ChooseScreenKindTest, AWaylandSessionAsksThePortalWhateverQtRunsOn) {
     ScreenKind kind;
   };
   for (const Case c : {
-           Case{"xcb", "", "", ScreenKind::X11},
-           Case{"xcb", "", "x11", ScreenKind::X11},
-           Case{"xcb", "", "tty", ScreenKind::X11},
-           Case{"xcb", "wayland-0", "", ScreenKind::Portal},
-           Case{"xcb", "", "wayland", ScreenKind::Portal},
-           Case{"wayland", "", "", ScreenKind::Portal},
-           Case{"wayland-egl", "wayland-0", "wayland", ScreenKind::Portal},
-           Case{"offscreen", "", "", ScreenKind::Unreadable},
-           Case{"offscreen", "wayland-0", "wayland", ScreenKind::Unreadable},
-           Case{"", "", "", ScreenKind::Unreadable},
+           Case{"xcb", "", "", ScreenKind::kX11},
+           Case{"xcb", "", "x11", ScreenKind::kX11},
+           Case{"xcb", "", "tty", ScreenKind::kX11},
+           Case{"xcb", "wayland-0", "", ScreenKind::kPortal},
+           Case{"xcb", "", "wayland", ScreenKind::kPortal},
+           Case{"wayland", "", "", ScreenKind::kPortal},
+           Case{"wayland-egl", "wayland-0", "wayland", ScreenKind::kPortal},
+           Case{"offscreen", "", "", ScreenKind::kUnreadable},
+           Case{"offscreen", "wayland-0", "wayland", ScreenKind::kUnreadable},
+           Case{"", "", "", ScreenKind::kUnreadable},
        }) {
     EXPECT_EQ(ChooseScreenKind(c.platform, c.waylandDisplay, c.sessionType), c.kind)
         << c.platform << " / " << c.waylandDisplay << " / " << c.sessionType;
@@ -165,8 +166,8 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
     const auto service = c.bus ? open() : OpenPortalPickService(std::nullopt);
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::Unavailable);
-    EXPECT_EQ(answer->message, kNoPortalMessage);
+    EXPECT_EQ(answer->outcome, Outcome::kUnavailable);
+    EXPECT_EQ(answer->reason, Reason::kNoPortal);
     if (!c.portal.isEmpty()) {
       EXPECT_EQ(m_bus.pickColorCalls(), 0);
     }
@@ -182,7 +183,7 @@ TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
     const auto service = open();
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::Dismissed);
+    EXPECT_EQ(answer->outcome, Outcome::kDismissed);
     m_bus.killPortal();
   }
 }
@@ -195,11 +196,11 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
   m_bus.killPortal();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-  EXPECT_EQ(answer->outcome, Outcome::Dismissed);
+  EXPECT_EQ(answer->outcome, Outcome::kDismissed);
   // The next press finds no portal rather than a request still out.
   const auto next = ask(*service);
   ASSERT_TRUE(next);
-  EXPECT_EQ(next->outcome, Outcome::Unavailable);
+  EXPECT_EQ(next->outcome, Outcome::kUnavailable);
 }
 
 TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
@@ -227,7 +228,7 @@ TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
     EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->outcome, Outcome::kPicked);
     EXPECT_EQ(answer->color, 0xFFFFFFu);
     m_bus.killPortal();
   }
@@ -249,7 +250,7 @@ TEST_F(PortalPickServiceTest, TheAnswerCountsWhereverTheRequestTurnsOutToBe) {
     const auto service = open();
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->outcome, Outcome::kPicked);
     EXPECT_EQ(answer->color, 0x996633u);
     m_bus.killPortal();
   }
@@ -298,7 +299,7 @@ TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsA
     QTest::qWait(100);
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.has_value(); }, 5000));
-    EXPECT_EQ(next->outcome, Outcome::Picked);
+    EXPECT_EQ(next->outcome, Outcome::kPicked);
     EXPECT_FALSE(answer.has_value());
     m_bus.killPortal();
   }
@@ -333,8 +334,8 @@ TEST_F(PortalPickServiceTest, ACallLeftUnansweredSaysSoOnceItsDeadlinePasses) {
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
     EXPECT_LT(clock.elapsed(), 3 * kDeadline.count());
-    EXPECT_EQ(answer->outcome, Outcome::Unavailable);
-    EXPECT_EQ(answer->message, kPortalSilentMessage);
+    EXPECT_EQ(answer->outcome, Outcome::kUnavailable);
+    EXPECT_EQ(answer->reason, Reason::kSilent);
     EXPECT_FALSE(service->pickPending());
     EXPECT_EQ(m_bus.closedPaths().size(), c.closes);
     m_bus.killPortal();
@@ -352,7 +353,7 @@ TEST_F(PortalPickServiceTest, TheUsersChoosingInThePortalsPickerHasNoDeadline) {
   EXPECT_TRUE(service->pickPending());
   m_bus.answerHeld();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-  EXPECT_EQ(answer->outcome, Outcome::Picked);
+  EXPECT_EQ(answer->outcome, Outcome::kPicked);
   EXPECT_EQ(answer->color, 0x996633u);
 }
 

@@ -213,8 +213,10 @@ class TextFitTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(Language(GetParam())));
+    // A catalogue's language names its country too ("de_DE"), where the code may ("pt_BR").
     if (GetParam() != "en") {
-      ASSERT_EQ(m_translations->programLanguage().left(2), Language(GetParam()));
+      ASSERT_TRUE(m_translations->programLanguage().startsWith(Language(GetParam())))
+          << m_translations->programLanguage().toStdString();
     }
   }
   void TearDown() override { m_translations.reset(); }
@@ -265,7 +267,9 @@ TEST_P(TextFitTest, EveryTextOfTheExpandedColorDialogFitsItsControl) {
 }
 
 // English is the texts' own language, measured as the others are.
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values("en", "de", "fr"),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
+                         ::testing::Values("en", "de", "fr", "cs", "es", "it", "nl", "pl", "pt_BR",
+                                           "ru", "tr", "uk"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/screen_area.h"
-#include "ui/controls/swatch_painter.h"
+#include "ui/controls/qt_color.h"
 
 namespace tintora {
 namespace {
@@ -216,6 +216,11 @@ std::optional<ScreenRect> Loupe::standing() const {
   if (!rect) return std::nullopt;
   // The footprint keeps a pixel of room on each side.
   return ScreenRect{rect->x + 1, rect->y + 1, rect->width - 2, rect->height - 2};
+}
+
+bool Loupe::covers(ScreenPoint point) const {
+  const auto rect = m_footprint.standing();
+  return rect && ScreenRect{rect->x, rect->y, rect->width, rect->height}.contains(point);
 }
 
 bool Loupe::markOwnPixels(ScreenArea& area) {

@@ -38,7 +38,7 @@ class Loupe : public QWidget {
 
   // Marks as not read each pixel of area that may show the loupe rather than the screen: where it
   // stands, and where it stood too lately for the windows beneath to have painted again. False
-  // when the centre is one of them, and a pick there must wait kSettle.
+  // when the centre is one of them: a pick there cannot take what this read found.
   bool markOwnPixels(ScreenArea& area);
 
   // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it:
@@ -52,6 +52,8 @@ class Loupe : public QWidget {
   ColorWord shownColor() const { return m_picked; }
   // Where it stands on the screen, in device pixels; nothing while hidden.
   std::optional<ScreenRect> standing() const;
+  // Whether it stands on point now, or near enough that rounding may put it there.
+  bool covers(ScreenPoint point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
