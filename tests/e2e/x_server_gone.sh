@@ -12,9 +12,9 @@ kill_x_and_check() {
   EXIT_CODE=0
   wait "$APP_PID" || EXIT_CODE=$?
   APP_PID=""
+  echo "message: $(cat "$E2E_TMP/tintora.log")"
   check_eq "$1: exit code" 1 "$EXIT_CODE"
   check_eq "$1: lines of output" 1 "$(grep -c . "$E2E_TMP/tintora.log")"
-  echo "message: $(cat "$E2E_TMP/tintora.log")"
 }
 
 # XDG_RUNTIME_DIR set, as in a session, so that Qt has nothing else to say. The program ends
