@@ -11,8 +11,7 @@
 #include <cstdio>
 
 #include "platform/display_check.h"
-#include "ui/application.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 namespace tintora {
 
@@ -240,12 +239,12 @@ std::optional<QString> PlatformProblem(const StartOptions& options) {
   return missing.join(QLatin1Char('\n'));
 }
 
-CommandLine PrepareStart(int argc, char** argv) {
-  DescribeApplication();
+CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
   // The usage names the program as the core application's first argument; a core application
   // needs no display.
   const QCoreApplication core(argc, argv);
-  const Translations translations;
+  translations = Translations(QLocale::system());
+  translations.install();
   CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine;
   if (const std::optional<QString> problem = PlatformProblem(commandLine.options)) {

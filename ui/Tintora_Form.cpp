@@ -105,7 +105,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
   move(kWindowPosition);
-  new KeepOnScreen(this);
+  KeepOnScreen(this);
   for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
     FitToText(caption);
   }

@@ -16,12 +16,13 @@
 #include <set>
 
 #include "model/named_colors.h"
+#include "translations/languages.h"
+#include "translations/translations.h"
 #include "ui/Tintora_Form.h"
 #include "ui/color_dialog/color_dialog_window.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/mask_edit.h"
 #include "ui/controls/plain_edit.h"
-#include "ui/translations.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -86,6 +87,8 @@ struct LanguageCase {
   QString stripTip;
   QString copyAs;  // the swatch's menu
   QStringList dialogButtons;
+  // Debian ships no Qt catalogue for some languages: Qt's own texts stay English there.
+  bool qtCatalogue = true;
 };
 
 const LanguageCase kLanguages[] = {
@@ -126,6 +129,31 @@ const LanguageCase kLanguages[] = {
      "Dvojklikem otevřete dialog Barva.",
      "Kopírovat jako",
      {"OK", "Zrušit", "&Nápověda"}},
+    {"da",
+     {"&Fortryd", "&Omgør", "K&lip", "&Kopiér", "&Sæt ind", "Slet", "Markér alt"},
+     {"K&lip", "&Kopiér", "&Sæt ind", "Markér &alt"},
+     {"RGB:", "Decimal:", "Hex:"},
+     "Pipette",
+     "Tintora  [af Quorrin]",
+     "Sort",
+     "Farveliste",
+     "Farve = 255",
+     "Dobbeltklik for at åbne farvedialogen.",
+     "Kopiér som",
+     {"OK", "Annuller", "&Hjælp"}},
+    {"el",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Επιλογή ό&λων"},
+     {"RGB:", "Δεκαδική:", "Δεκαεξ.:"},
+     "Επιλογέας",
+     "Tintora  [δημιουργός: Quorrin]",
+     "Μαύρο",
+     "Λίστα χρωμάτων",
+     "Χρώμα = 255",
+     "Διπλό κλικ για άνοιγμα του διαλόγου χρώματος.",
+     "Αντιγραφή ως",
+     {"OK", "Ακύρωση", "&Βοήθεια"},
+     false},
     {"es",
      {"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar", "Seleccionar todo"},
      {"Cor&tar", "&Copiar", "&Pegar", "&Seleccionar todo"},
@@ -138,6 +166,31 @@ const LanguageCase kLanguages[] = {
      "Doble clic para abrir el diálogo de color.",
      "Copiar como",
      {"Aceptar", "Cancelar", "A&yuda"}},
+    {"fi",
+     {"&Kumoa", "&Tee uudelleen", "L&eikkaa", "K&opioi", "&Liitä", "Poista", "Valitse kaikki"},
+     {"L&eikkaa", "K&opioi", "&Liitä", "&Valitse kaikki"},
+     {"RGB:", "Desimaali:", "Heksa:"},
+     "Pipetti",
+     "Tintora  [tekijä: Quorrin]",
+     "Musta",
+     "Väriluettelo",
+     "Väri = 255",
+     "Kaksoisnapsauta avataksesi värivalintaikkunan.",
+     "Kopioi muodossa",
+     {"OK", "Peru", "O&hje"}},
+    {"hu",
+     {"&Visszavonás", "Új&ra", "&Kivágás", "&Másolás", "&Beillesztés", "Törlés",
+      "Összes kijelölése"},
+     {"&Kivágás", "&Másolás", "&Beillesztés", "&Összes kijelölése"},
+     {"RGB:", "Decimális:", "Hexa:"},
+     "Pipetta",
+     "Tintora  [készítette: Quorrin]",
+     "Fekete",
+     "Színlista",
+     "Szín = 255",
+     "Dupla kattintással megnyílik a színválasztó ablak.",
+     "Másolás másként",
+     {"OK", "Mégse", "&Súgó"}},
     {"it",
      {"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina", "Seleziona tutto"},
      {"&Taglia", "&Copia", "&Incolla", "&Seleziona tutto"},
@@ -150,6 +203,45 @@ const LanguageCase kLanguages[] = {
      "Doppio clic per aprire la finestra Colori.",
      "Copia come",
      {"OK", "Annulla", "A&iuto"}},
+    {"ja",
+     {"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除",
+      "すべてを選択"},
+     {"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "すべて選択(&A)"},
+     {"RGB:", "10 進数:", "16 進数:"},
+     "スポイト",
+     "Tintora  [作: Quorrin]",
+     "黒",
+     "色の一覧",
+     "色 = 255",
+     "ダブルクリックすると色の選択ダイアログが開きます。",
+     "次の形式でコピー",
+     {"OK", "キャンセル", "ヘルプ(&H)"}},
+    {"ko",
+     {"실행 취소(&U)", "다시 실행(&R)", "잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "삭제",
+      "모두 선택"},
+     {"잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택(&A)"},
+     {"RGB:", "10진수:", "16진수:"},
+     "스포이트",
+     "Tintora  [제작: Quorrin]",
+     "검은색",
+     "색 목록",
+     "색 = 255",
+     "두 번 클릭하면 색 대화 상자가 열립니다.",
+     "다음 형식으로 복사",
+     {"확인", "취소", "도움말(&H)"}},
+    {"nb",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Merk &alt"},
+     {"RGB:", "Desimal:", "Hex:"},
+     "Pipette",
+     "Tintora  [av Quorrin]",
+     "Svart",
+     "Fargeliste",
+     "Farge = 255",
+     "Dobbeltklikk for å åpne fargedialogen.",
+     "Kopier som",
+     {"OK", "Avbryt", "&Hjelp"},
+     false},
     {"nl",
      {"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren", "P&lakken", "Verwijderen",
       "Alles selecteren"},
@@ -200,6 +292,19 @@ const LanguageCase kLanguages[] = {
      "Двойной щелчок открывает диалог «Цвет».",
      "Копировать как",
      {"OK", "Отмена", "Спр&авка"}},
+    {"sv",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Markera &alla"},
+     {"RGB:", "Decimalt:", "Hex:"},
+     "Pipett",
+     "Tintora  [av Quorrin]",
+     "Svart",
+     "Färglista",
+     "Färg = 255",
+     "Dubbelklicka för att öppna färgdialogen.",
+     "Kopiera som",
+     {"OK", "Avbryt", "&Hjälp"},
+     false},
     {"tr",
      {"&Geri al", "&Yinele", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"},
      {"Ke&s", "&Kopyala", "Ya&pıştır", "&Tümünü Seç"},
@@ -225,16 +330,45 @@ const LanguageCase kLanguages[] = {
      "Подвійне клацання відкриває діалог «Колір».",
      "Копіювати як",
      {"OK", "Скасувати", "До&відка"}},
+    {"zh_CN",
+     {"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"},
+     {"剪切(&T)", "复制(&C)", "粘贴(&P)", "全选(&A)"},
+     {"RGB：", "十进制：", "十六进制："},
+     "取色器",
+     "Tintora  [作者：Quorrin]",
+     "黑色",
+     "颜色列表",
+     "颜色 = 255",
+     "双击打开颜色对话框。",
+     "复制为",
+     {"确定", "取消", "帮助(&H)"}},
+    {"zh_TW",
+     {"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除", "全部選擇"},
+     {"剪下(&T)", "複製(&C)", "貼上(&P)", "全選(&A)"},
+     {"RGB：", "十進位：", "十六進位："},
+     "取色器",
+     "Tintora  [作者：Quorrin]",
+     "黑色",
+     "顏色清單",
+     "顏色 = 255",
+     "按兩下以開啟顏色對話框。",
+     "複製為",
+     {"確定", "取消", "說明(&H)"}},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
  protected:
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(QString::fromLatin1(language())));
+    m_translations->install();
     // Qt's catalogues come with Debian's qt6-translations-l10n. A catalogue's language names
     // its country too ("de_DE"), where the code may ("pt_BR").
-    ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
-        << m_translations->qtLanguage().toStdString();
+    if (GetParam().qtCatalogue) {
+      ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
+          << m_translations->qtLanguage().toStdString();
+    } else {
+      ASSERT_EQ(m_translations->qtLanguage(), QString());
+    }
     ASSERT_TRUE(m_translations->programLanguage().startsWith(QLatin1String(language())))
         << m_translations->programLanguage().toStdString();
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
@@ -326,8 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kLanguages
 // Every entry has a name of its own in each catalogue, also the five that the model makes from
 // identifiers, which lupdate finds only where they are written out.
 TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
-  for (const char* language :
-       {"de", "fr", "cs", "es", "it", "nl", "pl", "pt_BR", "ru", "tr", "uk"}) {
+  for (const char* language : kCatalogueLanguages) {
     QTranslator catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral("%1/tintora_%2.qm")
                                    .arg(QLatin1String(kCatalogueFolder), QLatin1String(language))));
@@ -344,6 +477,7 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
 // and mirrors nothing, nor do its list and menus.
 TEST(DirectionTest, ARightToLeftLanguageMirrorsNothing) {
   const Translations hebrew{QLocale(QLocale::Hebrew)};
+  hebrew.install();
   ASSERT_EQ(hebrew.qtLanguage().left(2), QLatin1String("he"));
   ASSERT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
             QLatin1String("RTL"));
