@@ -1,15 +1,21 @@
+#include <optional>
+
 #include "app/startup.h"
 #include "platform/session_bus.h"
+#include "translations/translations.h"
 #include "ui/Tintora_Form.h"
 #include "ui/application.h"
-#include "ui/translations.h"
 
 int main(int argc, char** argv) {
   tintora::PreventSessionBusAutolaunch();
-  const tintora::CommandLine start = tintora::PrepareStart(argc, argv);
+  tintora::DescribeApplication();
+  tintora::Translations translations;
+  const tintora::CommandLine start = tintora::PrepareStart(argc, argv, translations);
   if (start.exitCode) return *start.exitCode;
+  std::optional<tintora::PlatformStartGuard> platformStart(std::in_place, start);
   tintora::Application application(argc, argv);
-  const tintora::Translations translations;
+  platformStart.reset();
+  translations.install();
   tintora::FormDependencies dependencies;
   dependencies.loupe = start.options.loupe;
   TFormTintora form(std::move(dependencies));

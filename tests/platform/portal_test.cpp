@@ -29,6 +29,10 @@ namespace {
 using Outcome = PickService::Answer::Outcome;
 using Reason = PickService::Answer::Reason;
 
+// How long a test watches for what must not come: an answer from another client, or one that
+// crossed the request's Close.
+constexpr int kNothingHappensMs = 300;
+
 TEST(ChannelByteTest, RoundsToNearestClampsAndRefusesNaN) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   struct Case {
@@ -144,6 +148,12 @@ class PortalPickServiceTest : public ::testing::Test {
     return answer;
   }
 
+  // Whether the service listens for the answer on the path of the portal's last request.
+  bool listensForTheAnswer() {
+    const QStringList paths = m_bus.requestPaths();
+    return !paths.isEmpty() && m_bus.subscribedTo(paths.last());
+  }
+
   test::FakePortalBus m_bus;
 };
 
@@ -224,12 +234,43 @@ TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
     std::optional<PickService::Answer> answer;
     send(*service, answer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-    QTest::qWait(300);
+    QTest::qWait(kNothingHappensMs);
     EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     EXPECT_EQ(answer->outcome, Outcome::kPicked);
     EXPECT_EQ(answer->color, 0xFFFFFFu);
+    m_bus.killPortal();
+  }
+}
+
+TEST_F(PortalPickServiceTest, APortalThatHandsItsNameOnEndsTheRequestAndItsSuccessorCannotAnswer) {
+  // A second client queued for the portal's name gets it the moment the portal lets go, with no
+  // moment in between without an owner, and answers on the request's path: while the request
+  // is out, or before the portal's reply to PickColor has come.
+  for (const QStringList& handOver : {QStringList{}, QStringList{"--hand-over-first"}}) {
+    SCOPED_TRACE(handOver.join(' ').toStdString());
+    ASSERT_TRUE(m_bus.startPortal(
+        QStringList{"--hold", "--answer", "colour:1,1,1", "--successor", "colour:0.9,0.1,0.1"} +
+        handOver));
+    ASSERT_TRUE(m_bus.monitorSubscriptions());
+    const auto service = open();
+    std::optional<PickService::Answer> answer;
+    send(*service, answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+    if (handOver.isEmpty()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return listensForTheAnswer(); }, 5000));
+      EXPECT_TRUE(service->pickPending());
+      m_bus.handOver();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(answer->outcome, Outcome::kDismissed) << "colour " << std::hex << answer->color;
+    EXPECT_FALSE(service->pickPending());
+    // Nor does the portal that let go answer it later.
+    answer.reset();
+    m_bus.answerHeld();
+    QTest::qWait(kNothingHappensMs);
+    EXPECT_FALSE(answer.has_value());
     m_bus.killPortal();
   }
 }
@@ -277,12 +318,13 @@ TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsA
   for (const QStringList& portal : {QStringList{}, QStringList{"--own-path"}}) {
     SCOPED_TRACE(portal.join(' ').toStdString());
     ASSERT_TRUE(m_bus.startPortal(QStringList{"--hold", "--answer", "colour:1,1,1"} + portal));
+    ASSERT_TRUE(m_bus.monitorSubscriptions());
     const auto service = open();
     std::optional<PickService::Answer> answer;
     send(*service, answer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-    // The path comes with the call's reply, which may still be on its way.
-    QTest::qWait(100);
+    // The path comes with the call's reply: the service listens on it once the reply is in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listensForTheAnswer(); }, 5000));
     EXPECT_TRUE(service->pickPending());
     service->cancelPick();
     EXPECT_FALSE(service->pickPending());
@@ -290,13 +332,13 @@ TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsA
     EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
     // An answer that crossed the Close on its way finds no request.
     m_bus.answerHeld();
-    QTest::qWait(200);
+    QTest::qWait(kNothingHappensMs);
     EXPECT_FALSE(answer.has_value());
     // Nor does the next request wait for it.
     std::optional<PickService::Answer> next;
     send(*service, next);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 2; }, 5000));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listensForTheAnswer(); }, 5000));
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.has_value(); }, 5000));
     EXPECT_EQ(next->outcome, Outcome::kPicked);
@@ -315,7 +357,7 @@ TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutClosesItAndNeverAns
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_bus.closedPaths().isEmpty(); }, 5000));
   EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
   m_bus.answerHeld();
-  QTest::qWait(200);
+  QTest::qWait(kNothingHappensMs);
   EXPECT_FALSE(answer.has_value());
 }
 
