@@ -4,24 +4,26 @@
 //    common case. The window reads through a connection of its own, so BM_BareXcb_OwnConnection
 //    of baselines.h, in the same run, is the one to hold it against.
 //  - BM_PickMove_TFormTintora: one pointer move over stripes one pixel wide, through the event loop
-//    as a user's move comes: the motion event, the pick, the swatch's repaint and, with the loupe,
-//    its move and repaint, which it makes at most once a display frame (16 ms). The moves come
-//    back to back (pace_ms 0), or a mouse's 1 ms or 8 ms apart: the loupe then follows after
-//    every 16th, every second, or every move. CPU time is the whole process's (Qt's event reader
-//    thread included), the loupe's deferred repaints too; server_cpu_us, where
-//    TINTORA_BENCH_SERVER_PID names the X server, is the server's; loupe_paints the share of
-//    moves after which the loupe repainted.
+//    as a user's move comes: the motion event, the pick, and the window's repaint and, with the
+//    loupe, its move and repaint, both at most once a display frame (the screen's refresh). The
+//    moves come back to back (pace_ms 0), or a mouse's 1 ms or 8 ms apart: the window and the
+//    loupe then follow after every 16th or so, or every second move. CPU time is the whole
+//    process's (Qt's event reader thread included), the loupe's deferred repaints too;
+//    server_cpu_us, where TINTORA_BENCH_SERVER_PID names the X server, is the server's;
+//    loupe_paints the share of moves after which the loupe repainted.
 //  - BM_PickMove_BareXcb: the same moves to the bare client of baselines.h, which grabs the pointer
 //    and reads the pointer and its pixel on every motion: BM_PickMove_TFormTintora's yardstick.
 //  - BM_MotionToSwatch: the time from a pointer move to the swatch showing the new colour on the
 //    screen, as another client sees it; median_ms and p90_ms over the iterations. With moves 20 ms
-//    apart the loupe follows every one of them.
+//    apart, every one comes after an idle frame and shows at once; back to back, each waits for the
+//    end of the frame that the one before began.
 // Under Xvfb on a small machine one run drifts by tens of percent: keep the server and the
 // benchmark on a core each, and interleave repetitions so that all share the conditions:
 //   taskset -pc 1 "$(pgrep Xvfb)"
 //   QT_QPA_PLATFORM=xcb TINTORA_BENCH_SERVER_PID="$(pgrep Xvfb)" taskset -c 0 pick_bench
 //       --benchmark_repetitions=20 --benchmark_min_time=0.1
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// docs/pick_cost.md has the figures of the last such runs and where the time went.
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
