@@ -170,14 +170,23 @@ OpenedProfile OpenDisplayProfile(std::span<const std::uint8_t> bytes) {
 }
 
 bool ProfileSlot::update(std::optional<std::vector<std::uint8_t>> bytes) {
-  if (bytes == m_bytes) return false;
+  if (!m_tooLarge && bytes == m_bytes) return false;
+  m_tooLarge = false;
   m_bytes = std::move(bytes);
   m_opened = m_bytes ? OpenDisplayProfile(*m_bytes) : OpenedProfile{};
   return true;
 }
 
+bool ProfileSlot::updateTooLarge() {
+  if (m_tooLarge) return false;
+  m_tooLarge = true;
+  m_bytes.reset();
+  m_opened = {nullptr, ProfileRefusal::TooLarge};
+  return true;
+}
+
 std::optional<ProfileRefusal> ProfileSlot::refusal() const {
-  if (!m_bytes || m_opened.profile) return std::nullopt;
+  if (!published() || m_opened.profile) return std::nullopt;
   return m_opened.refusal;
 }
 

@@ -74,9 +74,12 @@ class ProfileSlot {
   // The published bytes, or nothing where none are published. True when they differ from the
   // last ones.
   bool update(std::optional<std::vector<std::uint8_t>> bytes);
+  // Published, but with more than kMaxProfileBytes, which the reader did not fetch. True when
+  // that differs from before.
+  bool updateTooLarge();
 
   // Whether any bytes are published.
-  bool published() const { return m_bytes.has_value(); }
+  bool published() const { return m_bytes.has_value() || m_tooLarge; }
   // Null when nothing is published or the bytes were refused.
   const std::shared_ptr<const DisplayProfile>& profile() const { return m_opened.profile; }
   // Why the published bytes give no profile; nothing when they do or none are published.
@@ -84,6 +87,7 @@ class ProfileSlot {
 
  private:
   std::optional<std::vector<std::uint8_t>> m_bytes;
+  bool m_tooLarge = false;
   OpenedProfile m_opened;
 };
 

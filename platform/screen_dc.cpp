@@ -20,6 +20,8 @@ class UnreadableScreenDC final : public ScreenDC {
 
 }  // namespace
 
+MonitorProfile ScreenDC::profileAt(ScreenPoint /*point*/) { return {}; }
+
 std::unique_ptr<ScreenDC> OpenDisplayDC() {
   if (auto dc = OpenX11DC()) return dc;
   return std::make_unique<UnreadableScreenDC>();

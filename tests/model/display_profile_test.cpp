@@ -445,6 +445,19 @@ TEST(ProfileSlotTest, TellsRefusedFromNone) {
   EXPECT_EQ(slot.refusal(), std::nullopt);
 }
 
+TEST(ProfileSlotTest, TooManyBytesAreRefusedUnread) {
+  ProfileSlot slot;
+  slot.update(ReadFile(kColord + "AdobeRGB1998.icc"));
+  EXPECT_TRUE(slot.updateTooLarge());
+  EXPECT_FALSE(slot.updateTooLarge());
+  EXPECT_TRUE(slot.published());
+  EXPECT_EQ(slot.profile(), nullptr);
+  EXPECT_EQ(slot.refusal(), ProfileRefusal::TooLarge);
+  // Back to bytes it can read, the same as before included.
+  EXPECT_TRUE(slot.update(ReadFile(kColord + "AdobeRGB1998.icc")));
+  EXPECT_NE(slot.profile(), nullptr);
+}
+
 // A transform outlives its slot while a pick still holds it.
 TEST(ProfileSlotTest, AProfileInUseOutlivesTheSlotsChange) {
   ProfileSlot slot;
