@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "model/display_profile.h"
+
 namespace tintora {
 
 // What the command line holds for the start: our own options, and Qt's own, which the
@@ -13,6 +15,7 @@ struct StartOptions {
   QString platformPluginPath;       // -platformpluginpath, else empty
   QString display;                  // -display, else empty
   bool loupe = true;                // false with --no-loupe
+  PickAs pickAs = PickAs::Screen;   // --pick-as=screen|srgb
 };
 
 // The command line read: either the options of a start, or the exit code of a program that has

@@ -169,6 +169,11 @@ OpenedProfile OpenDisplayProfile(std::span<const std::uint8_t> bytes) {
   return {std::shared_ptr<const DisplayProfile>(profile), ProfileRefusal::Unreadable};
 }
 
+ColorWord PickedColor(PickAs mode, ColorWord screen, const DisplayProfile* profile) {
+  if (mode == PickAs::Screen || profile == nullptr) return screen;
+  return profile->toSrgb(screen).color;
+}
+
 bool ProfileSlot::update(std::optional<std::vector<std::uint8_t>> bytes) {
   if (!m_tooLarge && bytes == m_bytes) return false;
   m_tooLarge = false;

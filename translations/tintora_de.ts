@@ -311,6 +311,19 @@ Tasten:
         <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
         <translation>Ohne die Lupe aufnehmen, die die Pixel um den Zeiger vergrößert.</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Was eine Aufnahme liefert: screen, das Pixel so, wie der Bildschirm es hält (Vorgabe), oder srgb, die sRGB-Farbe, für die es steht, umgerechnet über das Farbprofil des Bildschirms.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Unbekannter Wert „%1“ für --pick-as: screen oder srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -375,6 +388,50 @@ Tasten:
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Warte auf ein Pixel von der Pipette der Arbeitsumgebung: zum Abbrechen hier erneut klicken oder Esc drücken</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Aufnahmen liefern sRGB, umgerechnet über das Farbprofil des Bildschirms unter dem Zeiger.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Aufnahmen liefern die Bildschirmwerte, so wie der Bildschirm sie hält.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB aufnehmen (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>die Pipette der Arbeitsumgebung liefert die Farbe selbst</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB aufnehmen, über das Farbprofil des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB aufnehmen, über „%1“</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>dieser Bildschirm hat kein Farbprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>das Profil ist kein RGB-Bildschirmprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>das Profil ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>das Profil ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>das Profil ist größer als 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -475,6 +532,10 @@ Tasten:
         <source>Copy as</source>
         <translation>Kopieren als</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Bildschirmwerte aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -492,6 +553,30 @@ Tasten:
     <message>
         <source>Loupe</source>
         <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>außerhalb sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>kein Farbprofil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>Profil unbrauchbar</translation>
     </message>
 </context>
 <context>

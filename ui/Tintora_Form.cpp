@@ -143,6 +143,11 @@ void TFormTintora::FormCreate() {
     m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
   }
   if (m_pickService) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
+  // Where the desktop picks, it gives the colour itself: there is nothing to convert.
+  m_pickAs = m_pickService ? PickAs::Screen : m_dependencies.pickAs;
+  showPickMode();
+  m_ui->ShowColorPan->setPickChoice([this] { return pickChoice(); },
+                                    [this](PickAs mode) { setPickAs(mode); });
   if (m_screenDC && m_dependencies.loupe) {
     m_loupe = new Loupe(this);
     m_settledPick.setSingleShot(true);
@@ -306,7 +311,11 @@ void TFormTintora::FormMouseMove() {
 void TFormTintora::pickUnderPointer() {
   const auto pointer = m_screenDC->CursorPos();
   if (m_loupe) return pickThroughLoupe(pointer);
-  SycnColorEdits(pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed);
+  if (!pointer) return SycnColorEdits(ScreenDC::kReadFailed);
+  const std::uint32_t pixel = m_screenDC->GetPixel(pointer->x, pointer->y);
+  // The profile after the pixel: a profile switched before the read counts for it.
+  SycnColorEdits(m_pickAs == PickAs::Screen ? pixel
+                                            : pickedColor(pixel, m_screenDC->profileAt(*pointer)));
 }
 
 void TFormTintora::pickThroughLoupe(std::optional<ScreenPoint> pointer) {
@@ -317,15 +326,75 @@ void TFormTintora::pickThroughLoupe(std::optional<ScreenPoint> pointer) {
   }
   // One read serves the pick and the loupe: the pick's pixel is the area's centre.
   ScreenArea area = m_screenDC->readArea(*pointer, Loupe::kRadius);
+  // One look-up serves the pick and the loupe's readout of both values.
+  const MonitorProfile profile = m_screenDC->profileAt(*pointer);
   if (m_loupe->markOwnPixels(area)) {
     m_settledPick.stop();
-    SycnColorEdits(area.centerColor());
+    SycnColorEdits(pickedColor(area.centerColor(), profile));
   } else {
     // The pixel may still show the loupe: picked again once the window beneath has had time to
     // paint it, unless the pointer moves on first.
     m_settledPick.start();
   }
-  m_loupe->showArea(area, m_currentColor);
+  m_loupe->showArea(area, m_currentColor, LoupeReadout(m_pickAs, area.centerColor(), profile));
+}
+
+ColorWord TFormTintora::pickedColor(std::uint32_t pixel, const MonitorProfile& profile) const {
+  if (pixel == ScreenDC::kReadFailed) return pixel;
+  return PickedColor(m_pickAs, pixel, profile.profile.get());
+}
+
+void TFormTintora::setPickAs(PickAs mode) {
+  if (m_pickService) return;
+  m_pickAs = mode;
+  showPickMode();
+}
+
+void TFormTintora::showPickMode() {
+  if (m_pickService) return;
+  // The layout's hint first, as the catalogues translate it, then what a pick gives.
+  const QString hint = tr("Click here and Drag your mouse to pick pixel color...");
+  m_ui->btnColorPicker->setToolTip(
+      hint + QLatin1Char('\n') +
+      (m_pickAs == PickAs::Srgb
+           ? tr("Picks give sRGB, converted through the colour profile of the monitor under the "
+                "pointer.")
+           : tr("Picks give screen values, as the screen holds them.")));
+}
+
+PickChoice TFormTintora::pickChoice() {
+  PickChoice choice{m_pickAs, !m_pickService, {}};
+  if (m_pickService) {
+    choice.srgbText = tr("Pick sRGB (%1)").arg(tr("the desktop's picker gives the colour itself"));
+    return choice;
+  }
+  const auto pointer = m_screenDC ? m_screenDC->CursorPos() : std::nullopt;
+  const MonitorProfile monitor = pointer ? m_screenDC->profileAt(*pointer) : MonitorProfile{};
+  if (monitor.profile) {
+    const QString name = QString::fromStdString(monitor.profile->description());
+    choice.srgbText = name.isEmpty() ? tr("Pick sRGB, through the monitor's colour profile")
+                                     : tr("Pick sRGB, through “%1”").arg(name);
+    return choice;
+  }
+  QString reason = tr("this monitor has no colour profile");
+  if (monitor.refusal) {
+    switch (*monitor.refusal) {
+      case ProfileRefusal::NotRgbDisplay:
+        reason = tr("the profile is not an RGB display profile");
+        break;
+      case ProfileRefusal::Unreadable:
+        reason = tr("the profile cannot be read");
+        break;
+      case ProfileRefusal::Truncated:
+        reason = tr("the profile is cut short");
+        break;
+      case ProfileRefusal::TooLarge:
+        reason = tr("the profile is larger than 16 MiB");
+        break;
+    }
+  }
+  choice.srgbText = tr("Pick sRGB (%1)").arg(reason);
+  return choice;
 }
 
 void TFormTintora::FormMouseUp() { endPicking(); }

@@ -11,6 +11,7 @@
 #include "platform/grab_watch.h"
 #include "platform/pick_service.h"
 #include "platform/screen_dc.h"
+#include "ui/controls/color_swatch.h"
 #include "ui/form_dependencies.h"
 
 namespace tintora {
@@ -40,6 +41,12 @@ class TFormTintora : public QWidget {
   virtual void SycnColorEdits(std::uint32_t rgb);
 
   bool Picking() const { return m_picking; }
+
+  // What a pick gives for the run: the screen's values (the default) or sRGB, converted through
+  // the colour profile of the monitor under the pointer. Set from --pick-as and by the swatch's
+  // menu; where the desktop picks, always the screen's values. Nothing of it is saved.
+  tintora::PickAs pickAs() const { return m_pickAs; }
+  void setPickAs(tintora::PickAs mode);
 
   void editIntColorChange();
   void editIntColorKeyPress(char& key);
@@ -110,6 +117,13 @@ class TFormTintora : public QWidget {
   void showPickWait(bool waiting);
   void pickAnswered(const tintora::PickService::Answer& answer);
   void grabEnded(std::uintptr_t nativeWindow);
+  // The colour a pick gives for that pixel, shown by a monitor with that profile; a pixel that
+  // could not be read stays as it is.
+  tintora::ColorWord pickedColor(std::uint32_t pixel, const tintora::MonitorProfile& profile) const;
+  // The swatch menu's choice, for the monitor under the pointer.
+  tintora::PickChoice pickChoice();
+  // The Picker's tooltip says what a pick gives.
+  void showPickMode();
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
@@ -117,6 +131,7 @@ class TFormTintora : public QWidget {
   std::unique_ptr<tintora::ScreenDC> m_screenDC;
   bool m_picking = false;
   bool m_pickingByKeyboard = false;
+  tintora::PickAs m_pickAs = tintora::PickAs::Screen;
   tintora::ColorWord m_colorBeforeKeyboardPick = 0;
   tintora::ColorDialog m_colorDialog;
   // Set instead of m_screenDC where the desktop picks and the program only asks.

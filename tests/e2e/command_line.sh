@@ -19,6 +19,7 @@ for option in --help -h; do
   grep -q -- "--version" <<<"$OUT" || fail "$option does not name --version: $OUT"
   grep -q "Ctrl+D  *Open the colour dialog" <<<"$OUT" || fail "$option does not name Ctrl+D: $OUT"
   grep -q -- "--no-loupe" <<<"$OUT" || fail "$option does not name --no-loupe: $OUT"
+  grep -q -- "--pick-as <mode>" <<<"$OUT" || fail "$option does not name --pick-as: $OUT"
   check_eq "stderr of $option" "" "$ERR"
 done
 HELP=$OUT
@@ -31,7 +32,9 @@ for option in --version -v; do
 done
 
 for row in "--colour|tintora: Unknown option 'colour'." "-x|tintora: Unknown option 'x'." \
-  "red|tintora: Unexpected argument 'red'." "-platform|tintora: Missing value after '-platform'."; do
+  "red|tintora: Unexpected argument 'red'." "-platform|tintora: Missing value after '-platform'." \
+  "--pick-as=rgb|tintora: Unknown value 'rgb' for --pick-as: screen or srgb." \
+  "--pick-as|tintora: Missing value after '--pick-as'."; do
   IFS='|' read -r argument error <<<"$row"
   run_without_display "$argument"
   check_eq "exit code of $argument" 2 "$CODE"

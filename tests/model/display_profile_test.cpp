@@ -411,6 +411,16 @@ TEST(DisplayProfileTest, AProfileFollowedByPaddingUpToTheLimitOpens) {
   EXPECT_NE(OpenDisplayProfile(bytes).profile, nullptr);
 }
 
+TEST(PickedColorTest, ConvertsOnlyInSrgbModeAndOnlyThroughAProfile) {
+  const OpenedProfile swapped = OpenDisplayProfile(ReadFile(kColord + "SwappedRedAndGreen.icc"));
+  ASSERT_NE(swapped.profile, nullptr);
+  const ColorWord red = Rgb(255, 0, 0);
+  EXPECT_EQ(PickedColor(PickAs::Screen, red, swapped.profile.get()), red);
+  EXPECT_EQ(PickedColor(PickAs::Srgb, red, swapped.profile.get()), Rgb(1, 255, 0));
+  EXPECT_EQ(PickedColor(PickAs::Srgb, red, nullptr), red);
+  EXPECT_EQ(PickedColor(PickAs::Screen, red, nullptr), red);
+}
+
 // --- A monitor's slot: one transform per profile, kept until the bytes change.
 
 TEST(ProfileSlotTest, ReopensOnlyWhenTheBytesChange) {
