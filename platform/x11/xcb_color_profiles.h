@@ -72,6 +72,8 @@ class XcbColorProfiles {
   std::uint32_t m_profileAtom = 0;         // _ICC_PROFILE
   std::vector<std::uint32_t> m_rootAtoms;  // _ICC_PROFILE, _ICC_PROFILE_1, ...
   std::vector<Monitor> m_monitors;
+  // The monitors as the latest read found them, which profileAt last compared.
+  std::vector<ScreenRect> m_lastSeen;
 };
 
 }  // namespace tintora

@@ -227,8 +227,9 @@ ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
 
 MonitorProfile XcbScreenDC::profileAt(ScreenPoint point) {
   if (!usable() || !m_profiles) return {};
-  // Also what waits on the socket still: a change the server has sent by now counts.
-  takeEvents(true);
+  // A pick asks after its read, whose round trip has brought every event the server sent
+  // before it: a change made before the pick counts for it. Between picks the notifier reads.
+  takeEvents(false);
   MonitorProfile profile = m_profiles->profileAt(point, m_monitorsSeen);
   if (m_profiles->watching() && m_owned && !m_eventNotifier && QCoreApplication::instance()) {
     // Between picks the events wait on the socket: read as they come, none pile up.
