@@ -1,15 +1,17 @@
 #include "app/startup.h"
 #include "platform/session_bus.h"
+#include "translations/translations.h"
 #include "ui/Tintora_Form.h"
 #include "ui/application.h"
-#include "ui/translations.h"
 
 int main(int argc, char** argv) {
   tintora::PreventSessionBusAutolaunch();
-  const tintora::CommandLine start = tintora::PrepareStart(argc, argv);
+  tintora::DescribeApplication();
+  tintora::Translations translations;
+  const tintora::CommandLine start = tintora::PrepareStart(argc, argv, translations);
   if (start.exitCode) return *start.exitCode;
   tintora::Application application(argc, argv);
-  const tintora::Translations translations;
+  translations.install();
   tintora::FormDependencies dependencies;
   dependencies.loupe = start.options.loupe;
   dependencies.pickAs = start.options.pickAs;

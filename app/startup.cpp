@@ -11,8 +11,7 @@
 #include <cstdio>
 
 #include "platform/display_check.h"
-#include "ui/application.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 namespace tintora {
 
@@ -34,8 +33,8 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb
 
 // --pick-as's value, exactly as the help writes it; nothing for any other.
 std::optional<PickAs> PickAsOf(const QString& value) {
-  if (value == QLatin1String("screen")) return PickAs::Screen;
-  if (value == QLatin1String("srgb")) return PickAs::Srgb;
+  if (value == QLatin1String("screen")) return PickAs::kScreen;
+  if (value == QLatin1String("srgb")) return PickAs::kSrgb;
   return std::nullopt;
 }
 
@@ -233,7 +232,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
           {parser.isSet(platform) ? std::optional(parser.value(platform)) : std::nullopt,
            parser.value(QStringLiteral("platformpluginpath")),
            parser.value(QStringLiteral("display")), !parser.isSet(noLoupe),
-           parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::Screen}};
+           parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen}};
 }
 
 std::optional<QString> PlatformProblem(const StartOptions& options) {
@@ -259,12 +258,12 @@ std::optional<QString> PlatformProblem(const StartOptions& options) {
   return missing.join(QLatin1Char('\n'));
 }
 
-CommandLine PrepareStart(int argc, char** argv) {
-  DescribeApplication();
+CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
   // The usage names the program as the core application's first argument; a core application
   // needs no display.
   const QCoreApplication core(argc, argv);
-  const Translations translations;
+  translations = Translations(QLocale::system());
+  translations.install();
   CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine;
   if (const std::optional<QString> problem = PlatformProblem(commandLine.options)) {

@@ -8,6 +8,8 @@
 
 namespace tintora {
 
+class Translations;
+
 // What the command line holds for the start: our own options, and Qt's own, which the
 // application object takes later, read here only to know where the window will go.
 struct StartOptions {
@@ -15,7 +17,7 @@ struct StartOptions {
   QString platformPluginPath;       // -platformpluginpath, else empty
   QString display;                  // -display, else empty
   bool loupe = true;                // false with --no-loupe
-  PickAs pickAs = PickAs::Screen;   // --pick-as=screen|srgb
+  PickAs pickAs = PickAs::kScreen;  // --pick-as=screen|srgb
 };
 
 // The command line read: either the options of a start, or the exit code of a program that has
@@ -34,8 +36,9 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 // Nothing when the platform that Qt comes to can start, or cannot be checked beforehand.
 std::optional<QString> PlatformProblem(const StartOptions& options);
 
-// Everything before the application object: the program's name and version, the command line
+// Everything before the application object, once DescribeApplication has named the program: the
+// catalogues, loaded into translations for every application object to come, the command line
 // and the display. Its exit code is set when the program ends here, without a window.
-CommandLine PrepareStart(int argc, char** argv);
+CommandLine PrepareStart(int argc, char** argv, Translations& translations);
 
 }  // namespace tintora

@@ -51,8 +51,8 @@
 
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
+#include "instruments/paint_counter.h"
 #include "tests/support/icc_publisher.h"
-#include "tests/support/paint_counter.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/loupe.h"
@@ -83,7 +83,7 @@ class CountingForm : public TFormTintora {
   int picks = 0;
 };
 
-std::unique_ptr<CountingForm> ShownForm(bool loupe, PickAs pickAs = PickAs::Screen) {
+std::unique_ptr<CountingForm> ShownForm(bool loupe, PickAs pickAs = PickAs::kScreen) {
   FormDependencies dependencies;
   dependencies.loupe = loupe;
   dependencies.pickAs = pickAs;
@@ -141,7 +141,7 @@ void BM_PickProfile_TFormTintora(benchmark::State& state) {
     publisher.deleteRoot("_ICC_PROFILE");
   }
   const auto form =
-      ShownForm(state.range(0) != 0, state.range(2) != 0 ? PickAs::Srgb : PickAs::Screen);
+      ShownForm(state.range(0) != 0, state.range(2) != 0 ? PickAs::kSrgb : PickAs::kScreen);
   if (!form) return state.SkipWithError("the window was never shown");
   form->btnColorPickerMouseDown();
   constexpr std::uint32_t kNotOnScreen = 0x123456;
@@ -171,7 +171,7 @@ void BM_PickProfilePaired(benchmark::State& state) {
   if (bytes.empty() || !publisher.setRoot("_ICC_PROFILE", bytes)) {
     return state.SkipWithError("no profile to publish (Debian package colord-data)");
   }
-  const auto form = ShownForm(state.range(0) != 0, PickAs::Srgb);
+  const auto form = ShownForm(state.range(0) != 0, PickAs::kSrgb);
   if (!form) return state.SkipWithError("the window was never shown");
   form->btnColorPickerMouseDown();
   form->FormMouseMove();
@@ -189,8 +189,8 @@ void BM_PickProfilePaired(benchmark::State& state) {
   double screen = 0;
   double srgb = 0;
   for (auto _ : state) {
-    screen += run(PickAs::Screen);
-    srgb += run(PickAs::Srgb);
+    screen += run(PickAs::kScreen);
+    srgb += run(PickAs::kSrgb);
   }
   form->FormMouseUp();
   publisher.deleteRoot("_ICC_PROFILE");
@@ -315,8 +315,6 @@ void Idle(std::chrono::milliseconds time) {
   QTimer::singleShot(time, &loop, &QEventLoop::quit);
   loop.exec();
 }
-
-using test::PaintCounter;
 
 // A drag under way over the stripes, the pointer first at their middle; the benchmark's first
 // argument says whether the loupe shows, its second how many milliseconds apart moves come.

@@ -17,7 +17,7 @@ namespace {
 
 void ReadPick(benchmark::State& state, ScreenDC& dc) {
   for (auto _ : state) {
-    const auto pos = dc.CursorPos();
+    const auto pos = dc.GetCursorPos();
     benchmark::DoNotOptimize(dc.GetPixel(pos ? pos->x : 0, pos ? pos->y : 0));
   }
 }
@@ -37,7 +37,7 @@ void BM_XcbScreenDC_Area(benchmark::State& state) {
   if (!dc) return state.SkipWithError("cannot connect to the X server");
   const int radius = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const auto pos = dc->CursorPos();
+    const auto pos = dc->GetCursorPos();
     benchmark::DoNotOptimize(dc->readArea(pos.value_or(ScreenPoint{}), radius));
   }
 }

@@ -28,19 +28,19 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
 // the profile's own bytes (without what follows them) when they are all there.
 std::optional<ProfileRefusal> CheckLength(std::span<const std::uint8_t> bytes,
                                           std::size_t& declared) {
-  if (bytes.size() > kMaxProfileBytes) return ProfileRefusal::TooLarge;
-  if (bytes.size() < kHeaderBytes + 4) return ProfileRefusal::Truncated;
+  if (bytes.size() > kMaxProfileBytes) return ProfileRefusal::kTooLarge;
+  if (bytes.size() < kHeaderBytes + 4) return ProfileRefusal::kTruncated;
   declared = BigEndian32(bytes, 0);
-  if (declared > kMaxProfileBytes) return ProfileRefusal::TooLarge;
-  if (declared > bytes.size()) return ProfileRefusal::Truncated;
-  if (declared < kHeaderBytes + 4) return ProfileRefusal::Unreadable;
+  if (declared > kMaxProfileBytes) return ProfileRefusal::kTooLarge;
+  if (declared > bytes.size()) return ProfileRefusal::kTruncated;
+  if (declared < kHeaderBytes + 4) return ProfileRefusal::kUnreadable;
   const std::size_t tags = BigEndian32(bytes, kHeaderBytes);
-  if (tags > (declared - kHeaderBytes - 4) / kTagEntryBytes) return ProfileRefusal::Truncated;
+  if (tags > (declared - kHeaderBytes - 4) / kTagEntryBytes) return ProfileRefusal::kTruncated;
   for (std::size_t i = 0; i < tags; ++i) {
     const std::size_t entry = kHeaderBytes + 4 + i * kTagEntryBytes;
     const std::size_t offset = BigEndian32(bytes, entry + 4);
     const std::size_t size = BigEndian32(bytes, entry + 8);
-    if (offset > declared || size > declared - offset) return ProfileRefusal::Truncated;
+    if (offset > declared || size > declared - offset) return ProfileRefusal::kTruncated;
   }
   return std::nullopt;
 }
@@ -149,28 +149,28 @@ OpenedProfile OpenDisplayProfile(std::span<const std::uint8_t> bytes) {
   std::size_t declared = 0;
   if (const auto refusal = CheckLength(bytes, declared)) return {nullptr, *refusal};
   ContextHandle context(cmsCreateContext(nullptr, nullptr));
-  if (!context) return {nullptr, ProfileRefusal::Unreadable};
+  if (!context) return {nullptr, ProfileRefusal::kUnreadable};
   cmsSetLogErrorHandlerTHR(context.get(), IgnoreError);
-  if (BigEndian32(bytes, kMagicAt) != cmsMagicNumber) return {nullptr, ProfileRefusal::Unreadable};
-  if (!IsRgbDisplay(bytes)) return {nullptr, ProfileRefusal::NotRgbDisplay};
+  if (BigEndian32(bytes, kMagicAt) != cmsMagicNumber) return {nullptr, ProfileRefusal::kUnreadable};
+  if (!IsRgbDisplay(bytes)) return {nullptr, ProfileRefusal::kNotRgbDisplay};
   const ProfileHandle monitor(cmsOpenProfileFromMemTHR(context.get(), bytes.data(),
                                                        static_cast<cmsUInt32Number>(declared)));
-  if (!monitor) return {nullptr, ProfileRefusal::Unreadable};
+  if (!monitor) return {nullptr, ProfileRefusal::kUnreadable};
   const ProfileHandle srgb(cmsCreate_sRGBProfileTHR(context.get()));
-  if (!srgb) return {nullptr, ProfileRefusal::Unreadable};
+  if (!srgb) return {nullptr, ProfileRefusal::kUnreadable};
   // Floating point on both sides: Little CMS then leaves a colour outside sRGB unclipped, so
   // that the conversion can tell.
   cmsHTRANSFORM transform =
       cmsCreateTransformTHR(context.get(), monitor.get(), TYPE_RGB_DBL, srgb.get(), TYPE_RGB_DBL,
                             INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
-  if (transform == nullptr) return {nullptr, ProfileRefusal::Unreadable};
+  if (transform == nullptr) return {nullptr, ProfileRefusal::kUnreadable};
   std::string description = Description(monitor.get());
   auto* profile = new DisplayProfile(context.release(), transform, std::move(description));
-  return {std::shared_ptr<const DisplayProfile>(profile), ProfileRefusal::Unreadable};
+  return {std::shared_ptr<const DisplayProfile>(profile), ProfileRefusal::kUnreadable};
 }
 
 ColorWord PickedColor(PickAs mode, ColorWord screen, const DisplayProfile* profile) {
-  if (mode == PickAs::Screen || profile == nullptr) return screen;
+  if (mode == PickAs::kScreen || profile == nullptr) return screen;
   return profile->toSrgb(screen).color;
 }
 
@@ -186,7 +186,7 @@ bool ProfileSlot::updateTooLarge() {
   if (m_tooLarge) return false;
   m_tooLarge = true;
   m_bytes.reset();
-  m_opened = {nullptr, ProfileRefusal::TooLarge};
+  m_opened = {nullptr, ProfileRefusal::kTooLarge};
   return true;
 }
 

@@ -16,10 +16,10 @@ namespace tintora {
 
 // Why a profile's bytes give no conversion.
 enum class ProfileRefusal {
-  NotRgbDisplay,  // grey, CMYK, Lab, an abstract or device-link profile, a list of named colours
-  Unreadable,     // Little CMS cannot open it, or cannot build a transform from it
-  Truncated,      // fewer bytes than a header, or than its header says it has
-  TooLarge,       // more than kMaxProfileBytes
+  kNotRgbDisplay,  // grey, CMYK, Lab, an abstract or device-link profile, a list of named colours
+  kUnreadable,     // Little CMS cannot open it, or cannot build a transform from it
+  kTruncated,      // fewer bytes than a header, or than its header says it has
+  kTooLarge,       // more than kMaxProfileBytes
 };
 
 // Monitor profiles are a few kilobytes; a calibration with large tables stays well below this.
@@ -37,8 +37,8 @@ class DisplayProfile;
 
 // What a profile's bytes give: the profile, or why not.
 struct OpenedProfile {
-  std::shared_ptr<const DisplayProfile> profile;        // null when refused
-  ProfileRefusal refusal = ProfileRefusal::Unreadable;  // why, when profile is null
+  std::shared_ptr<const DisplayProfile> profile;         // null when refused
+  ProfileRefusal refusal = ProfileRefusal::kUnreadable;  // why, when profile is null
 };
 
 // Reads a profile from its bytes as a monitor's profile; any bytes at all, never throws.
@@ -68,7 +68,7 @@ class DisplayProfile {
 };
 
 // What a pick gives: the pixel as the screen holds it, or the sRGB colour it stands for.
-enum class PickAs { Screen, Srgb };
+enum class PickAs { kScreen, kSrgb };
 
 // The colour a pick of that pixel gives, shown by a monitor with that profile (null for none):
 // in sRGB mode its conversion; a monitor without a usable profile is taken as sRGB.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace tintora {
 
@@ -12,14 +11,18 @@ class PickService {
  public:
   struct Answer {
     enum class Outcome {
-      Picked,       // the user chose a pixel: color holds it
-      Dismissed,    // cancelled, or the request failed: nothing is to change
-      Unavailable,  // the desktop cannot pick, or did not answer in time: message says which,
-                    // in English (the catalogues translate it in the context "PickService")
+      kPicked,       // the user chose a pixel: color holds it
+      kDismissed,    // cancelled, or the request failed: nothing is to change
+      kUnavailable,  // the desktop cannot pick, or did not answer in time: reason says which
     };
-    Outcome outcome = Outcome::Dismissed;
-    std::uint32_t color = 0;  // the colour word 0x00BBGGRR
-    std::string message;
+    // Why the desktop cannot pick; the window says it in the user's language.
+    enum class Reason {
+      kNoPortal,  // no portal on the bus offers PickColor
+      kSilent,    // the portal let one of the program's own calls go unanswered
+    };
+    Outcome outcome = Outcome::kDismissed;
+    std::uint32_t color = 0;            // the colour word 0x00BBGGRR
+    Reason reason = Reason::kNoPortal;  // for kUnavailable only
   };
   using AnswerHandler = std::function<void(const Answer&)>;
 

@@ -11,10 +11,10 @@ namespace tintora {
 ScreenKind ChooseScreenKind(std::string_view qtPlatform, std::string_view waylandDisplay,
                             std::string_view sessionType) {
   // Qt names its Wayland plugins wayland, wayland-egl, wayland-brcm and so on.
-  if (qtPlatform.starts_with("wayland")) return ScreenKind::Portal;
-  if (qtPlatform != "xcb") return ScreenKind::Unreadable;
-  if (!waylandDisplay.empty() || sessionType == "wayland") return ScreenKind::Portal;
-  return ScreenKind::X11;
+  if (qtPlatform.starts_with("wayland")) return ScreenKind::kPortal;
+  if (qtPlatform != "xcb") return ScreenKind::kUnreadable;
+  if (!waylandDisplay.empty() || sessionType == "wayland") return ScreenKind::kPortal;
+  return ScreenKind::kX11;
 }
 
 ScreenAccess OpenScreen() {
@@ -25,11 +25,11 @@ ScreenAccess OpenScreen() {
   const ScreenKind kind = ChooseScreenKind(platform.toStdString(), waylandDisplay.toStdString(),
                                            sessionType.toStdString());
   switch (kind) {
-    case ScreenKind::Portal:
+    case ScreenKind::kPortal:
       return OpenPortalPickService(SessionBusAddress(), platform.toStdString());
-    case ScreenKind::X11:
+    case ScreenKind::kX11:
       return {OpenDisplayDC(), std::make_unique<XcbGrabWatch>()};
-    case ScreenKind::Unreadable:
+    case ScreenKind::kUnreadable:
       break;
   }
   return OpenDisplayDC();

@@ -28,9 +28,9 @@ struct ScreenAccess {
 using ScreenOpener = std::function<ScreenAccess()>;
 
 enum class ScreenKind {
-  X11,         // an X11 session with Qt on xcb: read the root window through XCB
-  Portal,      // a Wayland session, whatever Qt runs on: ask the desktop portal
-  Unreadable,  // anything else (offscreen): every read fails
+  kX11,         // an X11 session with Qt on xcb: read the root window through XCB
+  kPortal,      // a Wayland session, whatever Qt runs on: ask the desktop portal
+  kUnreadable,  // anything else (offscreen): every read fails
 };
 
 // Which way a session reads the screen, from Qt's platform name and the session's

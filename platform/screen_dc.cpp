@@ -9,18 +9,17 @@ namespace {
 // Where the screen cannot be read (offscreen): every pick then yields white.
 class UnreadableScreenDC final : public ScreenDC {
  public:
-  std::optional<ScreenPoint> CursorPos() override { return std::nullopt; }
+  std::optional<ScreenPoint> GetCursorPos() override { return std::nullopt; }
   std::uint32_t GetPixel(int /*x*/, int /*y*/) override { return kReadFailed; }
   std::optional<ScreenSize> displaySize() override { return std::nullopt; }
   void warpPointer(ScreenPoint /*to*/) override {}
+  void waitForWindows() override {}
   ScreenArea readArea(ScreenPoint center, int radius) override {
     return UnreadArea(center, radius);
   }
 };
 
 }  // namespace
-
-MonitorProfile ScreenDC::profileAt(ScreenPoint /*point*/) { return {}; }
 
 std::unique_ptr<ScreenDC> OpenDisplayDC() {
   if (auto dc = OpenX11DC()) return dc;

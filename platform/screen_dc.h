@@ -75,7 +75,7 @@ class ScreenDC {
   virtual ~ScreenDC() = default;
 
   // The pointer's position on the display; nothing when it cannot be read.
-  virtual std::optional<ScreenPoint> CursorPos() = 0;
+  virtual std::optional<ScreenPoint> GetCursorPos() = 0;
 
   // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
   virtual std::uint32_t GetPixel(int x, int y) = 0;
@@ -87,6 +87,11 @@ class ScreenDC {
   // hears of it. Nothing happens where the display cannot be reached.
   virtual void warpPointer(ScreenPoint to) = 0;
 
+  // Returns once the display has carried out what this program's own windows asked of it so far
+  // (a move, a hide), so that a read after it sees them done. Nothing happens where the display
+  // cannot be reached.
+  virtual void waitForWindows() = 0;
+
   // The pixels within radius (clamped to 0..kMaxAreaRadius) of center, in one read of the screen;
   // its centre is what GetPixel(center) gives.
   virtual ScreenArea readArea(ScreenPoint center, int radius) = 0;
@@ -94,8 +99,9 @@ class ScreenDC {
   static constexpr int kMaxAreaRadius = 64;
 
   // The colour profile of the monitor that shows point, as published now; for a point that no
-  // monitor shows, none. A display that publishes no profiles has none anywhere.
-  virtual MonitorProfile profileAt(ScreenPoint point);
+  // monitor shows, none. A display that publishes no profiles has none anywhere, as this
+  // default says; defined here, so that the interface stays without a source of its own.
+  virtual MonitorProfile profileAt(ScreenPoint /*point*/) { return {}; }
 };
 
 using ScreenDCOpener = std::function<std::unique_ptr<ScreenDC>()>;

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Custom...</source>
-        <translation>Benutzerdefiniert...</translation>
+        <translation>Benutzerdefiniert…</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
@@ -214,17 +214,6 @@
     <message>
         <source>Menu Highlight</source>
         <translation>Menümarkierung</translation>
-    </message>
-</context>
-<context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Eine Farbe vom Bildschirm aufzunehmen braucht unter Wayland das Desktop-Portal (xdg-desktop-portal) mit einem Backend, das Farben aufnehmen kann, und keines läuft</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Eine Farbe vom Bildschirm aufzunehmen braucht unter Wayland das Desktop-Portal (xdg-desktop-portal), und es hat nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -329,12 +318,12 @@ Tasten:
     <name>TFormTintora</name>
     <message>
         <source>Some Tintora  [by Quorrin]</source>
-        <translation>Ein Tintora  [von Quorrin]</translation>
+        <translation>Tintora  [von Quorrin]</translation>
     </message>
     <message>
         <source>Int Value:</source>
         <extracomment>Caption left of the decimal field, in a window of fixed size: it ends at least a few pixels before the field (about 75 px at 8 pt).</extracomment>
-        <translation>Int-Wert:</translation>
+        <translation>Dezimalwert:</translation>
     </message>
     <message>
         <source>Hex Value:</source>
@@ -360,7 +349,7 @@ Tasten:
     </message>
     <message>
         <source>Click here and Drag your mouse to pick pixel color...</source>
-        <translation>Hier klicken und die Maus mit gedrückter Taste ziehen, um die Farbe eines Pixels aufzunehmen...</translation>
+        <translation>Hier klicken und die Maus mit gedrückter Taste ziehen, um die Farbe eines Pixels aufzunehmen…</translation>
     </message>
     <message>
         <source>Picker</source>
@@ -383,11 +372,19 @@ Tasten:
     <message>
         <source>Waiting...</source>
         <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Warten...</translation>
+        <translation>Warten…</translation>
     </message>
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>Warte auf ein Pixel von der Pipette der Arbeitsumgebung: zum Abbrechen hier erneut klicken oder Esc drücken</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) benötigt; es hat aber nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) mit einem Backend benötigt, das Farben aufnehmen kann; es läuft aber keines</translation>
     </message>
     <message>
         <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
@@ -452,7 +449,7 @@ Tasten:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Farbe|Basis</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Color</source>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation>Texte titre inactif</translation>
+        <translation>Texte de titre inactif</translation>
     </message>
     <message>
         <source>Info Background</source>
@@ -193,15 +193,15 @@
     </message>
     <message>
         <source>Custom...</source>
-        <translation>Personnalisée...</translation>
+        <translation>Personnalisée…</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation>Dégradé titre actif</translation>
+        <translation>Dégradé de titre actif</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation>Dégradé titre inactif</translation>
+        <translation>Dégradé de titre inactif</translation>
     </message>
     <message>
         <source>Hot Light</source>
@@ -214,17 +214,6 @@
     <message>
         <source>Menu Highlight</source>
         <translation>Sélection de menu</translation>
-    </message>
-</context>
-<context>
-    <name>PickService</name>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal), et il n&apos;a pas répondu</translation>
     </message>
 </context>
 <context>
@@ -306,7 +295,7 @@ Touches&#xa0;:
   Espace, Entrée  Sur Pipette&#xa0;: prélever sans tenir de bouton de la souris. Les
                   flèches déplacent alors le pointeur d&apos;un pixel de l&apos;écran
                   (Maj&#xa0;: dix)&#xa0;; Espace, Entrée ou un clic garde la couleur, Échap
-                  rend celle d&apos;avant.</translation>
+                  rétablit la précédente.</translation>
     </message>
     <message>
         <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
@@ -330,12 +319,12 @@ Touches&#xa0;:
     <name>TFormTintora</name>
     <message>
         <source>Some Tintora  [by Quorrin]</source>
-        <translation>Un Tintora  [par Quorrin]</translation>
+        <translation>Tintora  [par Quorrin]</translation>
     </message>
     <message>
         <source>Int Value:</source>
         <extracomment>Caption left of the decimal field, in a window of fixed size: it ends at least a few pixels before the field (about 75 px at 8 pt).</extracomment>
-        <translation>Valeur int&#xa0;:</translation>
+        <translation>Valeur déc.&#xa0;:</translation>
     </message>
     <message>
         <source>Hex Value:</source>
@@ -361,7 +350,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>Click here and Drag your mouse to pick pixel color...</source>
-        <translation>Cliquez ici et faites glisser la souris pour prélever la couleur d&apos;un pixel...</translation>
+        <translation>Cliquez ici et faites glisser la souris pour prélever la couleur d&apos;un pixel…</translation>
     </message>
     <message>
         <source>Picker</source>
@@ -384,11 +373,19 @@ Touches&#xa0;:
     <message>
         <source>Waiting...</source>
         <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Attente...</translation>
+        <translation>Patientez…</translation>
     </message>
     <message>
         <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
         <translation>En attente d&apos;un pixel de la pipette du bureau&#xa0;: cliquez de nouveau ici ou appuyez sur Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal), et il n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
     </message>
     <message>
         <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
@@ -453,7 +450,7 @@ Touches&#xa0;:
     <name>tintora::ColorDialogWindow</name>
     <message>
         <source>Color|Solid</source>
-        <translation>Couleur|Unie</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Color</source>
@@ -531,7 +528,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>Copy as</source>
-        <translation>Copier comme</translation>
+        <translation>Copier au format</translation>
     </message>
     <message>
         <source>Pick screen values</source>

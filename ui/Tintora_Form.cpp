@@ -11,16 +11,16 @@
 #include <optional>
 #include <stdexcept>
 
-#include "model/pointer_step.h"
+#include "model/placement.h"
 #include "platform/system_colors.h"
 #include "ui/application.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_transfer.h"
 #include "ui/controls/edit_error.h"
-#include "ui/controls/loupe.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
 #include "ui/keep_on_screen.h"
+#include "ui/pick_session.h"
 #include "ui_Tintora_Form.h"
 
 using namespace tintora;
@@ -35,6 +35,21 @@ QString AskedPickToolTip() {
   return TFormTintora::tr(
       "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on "
       "this desktop)");
+}
+
+// What a press on Picker tells the user where the desktop cannot pick.
+QString UnavailablePickText(PickService::Answer::Reason reason) {
+  switch (reason) {
+    case PickService::Answer::Reason::kSilent:
+      return TFormTintora::tr(
+          "Picking a colour from the screen on Wayland needs the desktop portal "
+          "(xdg-desktop-portal), and it did not answer");
+    case PickService::Answer::Reason::kNoPortal:
+      break;
+  }
+  return TFormTintora::tr(
+      "Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) "
+      "with a backend that can pick colours, and none is running");
 }
 
 // Qt gives a plain widget the role of a client area, a filler over AT-SPI; this one is the
@@ -90,7 +105,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
   move(kWindowPosition);
-  new KeepOnScreen(this);
+  KeepOnScreen(this);
   for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
     FitToText(caption);
   }
@@ -135,35 +150,19 @@ void TFormTintora::FormCreate() {
       [this](QObject* sender, const std::exception& error) {
         ApplicationException(sender, error);
       });
-  ScreenAccess screen = m_dependencies.openScreen();
-  m_screenDC = std::move(screen.dc);
-  m_pickService = std::move(screen.service);
-  m_grabWatch = std::move(screen.grabWatch);
-  if (m_grabWatch) {
-    m_grabWatch->setEndedHandler([this](std::uintptr_t window) { grabEnded(window); });
-  }
-  if (m_pickService) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
+  m_pick = std::make_unique<PickSession>(*this, m_dependencies.openScreen(), m_dependencies.loupe);
+  connect(m_pick.get(), &PickSession::settled, this, &TFormTintora::FormMouseMove);
+  if (m_pick->asksDesktop()) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
   // Where the desktop picks, it gives the colour itself: there is nothing to convert.
-  m_pickAs = m_pickService ? PickAs::Screen : m_dependencies.pickAs;
+  m_pickAs = m_pick->asksDesktop() ? PickAs::kScreen : m_dependencies.pickAs;
   showPickMode();
   m_ui->ShowColorPan->setPickChoice([this] { return pickChoice(); },
                                     [this](PickAs mode) { setPickAs(mode); });
-  if (m_screenDC && m_dependencies.loupe) {
-    m_loupe = new Loupe(this);
-    m_settledPick.setSingleShot(true);
-    m_settledPick.setInterval(Loupe::kSettle);
-    connect(&m_settledPick, &QTimer::timeout, this, &TFormTintora::FormMouseMove);
-  }
-  m_picking = false;
 }
 
-void TFormTintora::FormClose() {
-  // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
-  endPicking();
-  m_screenDC.reset();
-  // No answer may arrive at a closed window.
-  m_pickService.reset();
-}
+void TFormTintora::FormClose() { m_pick->close(); }
+
+bool TFormTintora::Picking() const { return m_pick->picking(); }
 
 void TFormTintora::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -182,7 +181,7 @@ void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
 
 void TFormTintora::changeEvent(QEvent* event) {
   // A minimised window holds no grab, whatever Qt believes.
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) endPicking();
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) m_pick->end();
   // Only the focus passing to another, non-modal window of this program deactivates the form;
   // other programs, dialogs and the error box do not.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -193,7 +192,7 @@ void TFormTintora::changeEvent(QEvent* event) {
 }
 
 void TFormTintora::hideEvent(QHideEvent* event) {
-  endPicking();
+  m_pick->end();
   QWidget::hideEvent(event);
 }
 
@@ -218,34 +217,19 @@ std::optional<ColorWord> TFormTintora::acceptColorDrag(QDropEvent* event) {
   return color;
 }
 
-void TFormTintora::grabEnded(std::uintptr_t nativeWindow) {
-  // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
-  // over the whole window and hand it the next click, which would pick nothing and end nothing.
-  if (nativeWindow == internalWinId()) endPicking();
-}
-
 void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
   const ColorWord before = m_currentColor;
-  if (!startPicking()) return;
-  m_colorBeforeKeyboardPick = before;
-  // No button is held: the moves come only while the window tracks the mouse, and no release
-  // ends this pick. The next click or key does, and the keyboard comes here until then.
-  setMouseTracking(true);
-  grabKeyboard();
-  m_pickingByKeyboard = true;
+  if (startPicking()) m_pick->holdKeyboard(before);
 }
 
 bool TFormTintora::startPicking() {
-  if (m_pickService) {
+  if (m_pick->asksDesktop()) {
     askForPick();
     return false;
   }
-  if (m_picking) return false;
-  // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
-  grabMouse(Qt::CrossCursor);
-  m_picking = true;
+  if (!m_pick->start()) return false;
   // The button lost its own grab and never sees the release: it must not stay drawn pressed.
   m_ui->btnColorPicker->setDown(false);
   return true;
@@ -253,8 +237,8 @@ bool TFormTintora::startPicking() {
 
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
   // The click that ends a pick started from the keyboard; its release then ends nothing more.
-  if (m_pickingByKeyboard) {
-    endPicking();
+  if (m_pick->byKeyboard()) {
+    m_pick->end();
     return;
   }
   QWidget::mousePressEvent(event);
@@ -262,19 +246,19 @@ void TFormTintora::mousePressEvent(QMouseEvent* event) {
 
 void TFormTintora::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && cancelPickWait()) return;
-  if (!m_pickingByKeyboard) {
+  if (!m_pick->byKeyboard()) {
     QWidget::keyPressEvent(event);
     return;
   }
   if (const auto step = PointerStepOfKey(*event)) {
-    stepPointer(step->x, step->y);
+    m_pick->stepPointer(step->x, step->y);
     return;
   }
   switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      endPicking();
+      m_pick->end();
       break;
     case Qt::Key_Escape:
       cancelKeyboardPick();
@@ -285,91 +269,47 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFormTintora::cancelKeyboardPick() {
-  endPicking();
-  SycnColorEdits(m_colorBeforeKeyboardPick);
-}
-
-void TFormTintora::stepPointer(int dx, int dy) {
-  const auto from = m_screenDC->CursorPos();
-  const auto display = m_screenDC->displaySize();
-  if (!from || !display) return;
-  const Point to = StepWithin({from->x, from->y}, dx, dy, {0, 0, display->width, display->height});
-  // Against an edge the pointer stays, and a pointer that stays reports no move.
-  if (to.x != from->x || to.y != from->y) m_screenDC->warpPointer({to.x, to.y});
+  m_pick->end();
+  SycnColorEdits(m_pick->colorBeforeKeyboardPick());
 }
 
 void TFormTintora::FormMouseMove() {
-  if (!m_picking) return;
+  if (!m_pick->picking()) return;
   if (QWidget::mouseGrabber() != this) {
     // The grab went away without a release: the pick is over rather than left half alive.
-    endPicking();
+    m_pick->end();
     return;
   }
-  pickUnderPointer();
-}
-
-void TFormTintora::pickUnderPointer() {
-  const auto pointer = m_screenDC->CursorPos();
-  if (m_loupe) return pickThroughLoupe(pointer);
-  if (!pointer) return SycnColorEdits(ScreenDC::kReadFailed);
-  const std::uint32_t pixel = m_screenDC->GetPixel(pointer->x, pointer->y);
-  // The profile after the pixel: a profile switched before the read counts for it.
-  SycnColorEdits(m_pickAs == PickAs::Screen ? pixel
-                                            : pickedColor(pixel, m_screenDC->profileAt(*pointer)));
-}
-
-void TFormTintora::pickThroughLoupe(std::optional<ScreenPoint> pointer) {
-  if (!pointer) {
-    m_loupe->hide();
-    SycnColorEdits(ScreenDC::kReadFailed);
-    return;
+  if (const auto color = m_pick->pickUnderPointer(m_currentColor, m_pickAs)) {
+    SycnColorEdits(*color);
   }
-  // One read serves the pick and the loupe: the pick's pixel is the area's centre.
-  ScreenArea area = m_screenDC->readArea(*pointer, Loupe::kRadius);
-  // One look-up serves the pick and the loupe's readout of both values.
-  const MonitorProfile profile = m_screenDC->profileAt(*pointer);
-  if (m_loupe->markOwnPixels(area)) {
-    m_settledPick.stop();
-    SycnColorEdits(pickedColor(area.centerColor(), profile));
-  } else {
-    // The pixel may still show the loupe: picked again once the window beneath has had time to
-    // paint it, unless the pointer moves on first.
-    m_settledPick.start();
-  }
-  m_loupe->showArea(area, m_currentColor, LoupeReadout(m_pickAs, area.centerColor(), profile));
-}
-
-ColorWord TFormTintora::pickedColor(std::uint32_t pixel, const MonitorProfile& profile) const {
-  if (pixel == ScreenDC::kReadFailed) return pixel;
-  return PickedColor(m_pickAs, pixel, profile.profile.get());
 }
 
 void TFormTintora::setPickAs(PickAs mode) {
-  if (m_pickService) return;
+  if (m_pick->asksDesktop()) return;
   m_pickAs = mode;
   showPickMode();
 }
 
 void TFormTintora::showPickMode() {
-  if (m_pickService) return;
+  if (m_pick->asksDesktop()) return;
   // The layout's hint first, as the catalogues translate it, then what a pick gives.
   const QString hint = tr("Click here and Drag your mouse to pick pixel color...");
   m_ui->btnColorPicker->setToolTip(
       hint + QLatin1Char('\n') +
-      (m_pickAs == PickAs::Srgb
+      (m_pickAs == PickAs::kSrgb
            ? tr("Picks give sRGB, converted through the colour profile of the monitor under the "
                 "pointer.")
            : tr("Picks give screen values, as the screen holds them.")));
 }
 
 PickChoice TFormTintora::pickChoice() {
-  PickChoice choice{m_pickAs, !m_pickService, {}};
-  if (m_pickService) {
+  PickChoice choice{m_pickAs, !m_pick->asksDesktop(), {}};
+  if (m_pick->asksDesktop()) {
     choice.srgbText = tr("Pick sRGB (%1)").arg(tr("the desktop's picker gives the colour itself"));
     return choice;
   }
-  const auto pointer = m_screenDC ? m_screenDC->CursorPos() : std::nullopt;
-  const MonitorProfile monitor = pointer ? m_screenDC->profileAt(*pointer) : MonitorProfile{};
+  const MonitorProfile monitor = m_pick->profileUnderPointer();
   if (monitor.profile) {
     const QString name = QString::fromStdString(monitor.profile->description());
     choice.srgbText = name.isEmpty() ? tr("Pick sRGB, through the monitor's colour profile")
@@ -379,16 +319,16 @@ PickChoice TFormTintora::pickChoice() {
   QString reason = tr("this monitor has no colour profile");
   if (monitor.refusal) {
     switch (*monitor.refusal) {
-      case ProfileRefusal::NotRgbDisplay:
+      case ProfileRefusal::kNotRgbDisplay:
         reason = tr("the profile is not an RGB display profile");
         break;
-      case ProfileRefusal::Unreadable:
+      case ProfileRefusal::kUnreadable:
         reason = tr("the profile cannot be read");
         break;
-      case ProfileRefusal::Truncated:
+      case ProfileRefusal::kTruncated:
         reason = tr("the profile is cut short");
         break;
-      case ProfileRefusal::TooLarge:
+      case ProfileRefusal::kTooLarge:
         reason = tr("the profile is larger than 16 MiB");
         break;
     }
@@ -397,21 +337,9 @@ PickChoice TFormTintora::pickChoice() {
   return choice;
 }
 
-void TFormTintora::FormMouseUp() { endPicking(); }
+void TFormTintora::FormMouseUp() { m_pick->end(); }
 
-void TFormTintora::FormDeactivate() { endPicking(); }
-
-void TFormTintora::endPicking() {
-  if (m_loupe) {
-    m_settledPick.stop();
-    m_loupe->hide();
-  }
-  if (QWidget::mouseGrabber() == this) releaseMouse();
-  if (QWidget::keyboardGrabber() == this) releaseKeyboard();
-  if (m_pickingByKeyboard) setMouseTracking(false);
-  m_picking = false;
-  m_pickingByKeyboard = false;
-}
+void TFormTintora::FormDeactivate() { m_pick->end(); }
 
 void TFormTintora::PanelToolsDblClick() {
   m_colorDialog.Color = m_currentColor;
@@ -422,7 +350,7 @@ void TFormTintora::PanelToolsDblClick() {
 
 void TFormTintora::colorDialogKeyPressed() {
   // A pick holds the pointer, so the strip's double-click cannot reach the window then either.
-  if (m_picking) return;
+  if (m_pick->picking()) return;
   PanelToolsDblClick();
 }
 
@@ -430,13 +358,11 @@ void TFormTintora::askForPick() {
   // A press while the desktop's picker is open is how the user gives up on it.
   if (cancelPickWait()) return;
   showPickWait(true);
-  m_pickService->requestPick(static_cast<std::uintptr_t>(winId()),
-                             [this](const PickService::Answer& answer) { pickAnswered(answer); });
+  m_pick->askDesktop([this](const PickService::Answer& answer) { pickAnswered(answer); });
 }
 
 bool TFormTintora::cancelPickWait() {
-  if (!m_pickService || !m_pickService->pickPending()) return false;
-  m_pickService->cancelPick();
+  if (!m_pick->cancelDesktopPick()) return false;
   showPickWait(false);
   return true;
 }
@@ -455,11 +381,11 @@ void TFormTintora::showPickWait(bool waiting) {
 void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   using Outcome = PickService::Answer::Outcome;
   showPickWait(false);
-  if (answer.outcome == Outcome::Picked) SycnColorEdits(answer.color);
-  if (answer.outcome == Outcome::Unavailable) {
+  if (answer.outcome == Outcome::kPicked) SycnColorEdits(answer.color);
+  if (answer.outcome == Outcome::kUnavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.
     m_ui->btnColorPicker->setDown(false);
-    const QString message = QCoreApplication::translate("PickService", answer.message.c_str());
+    const QString message = UnavailablePickText(answer.reason);
     Application::instance()->showException(std::runtime_error(message.toStdString()));
   }
 }
@@ -478,7 +404,7 @@ std::optional<ColorWord> TFormTintora::runCustomColorDialog(ColorWord custom) {
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
   // The application has released the pointer grab: a pick is over, and its keyboard grab must
   // not take the keys meant for the box.
-  endPicking();
+  m_pick->end();
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
   Application::instance()->showException(error);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <exception>
@@ -8,16 +7,14 @@
 #include <optional>
 
 #include "model/color_model.h"
-#include "platform/grab_watch.h"
 #include "platform/pick_service.h"
-#include "platform/screen_dc.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/form_dependencies.h"
 
 namespace tintora {
 class ColorBox;
-class Loupe;
 class MaskEdit;
+class PickSession;
 }  // namespace tintora
 
 namespace Ui {
@@ -40,7 +37,7 @@ class TFormTintora : public QWidget {
   // that tests can see how often the handlers call it.
   virtual void SycnColorEdits(std::uint32_t rgb);
 
-  bool Picking() const { return m_picking; }
+  bool Picking() const;
 
   // What a pick gives for the run: the screen's values (the default) or sRGB, converted through
   // the colour profile of the monitor under the pointer. Set from --pick-as and by the swatch's
@@ -93,20 +90,10 @@ class TFormTintora : public QWidget {
   // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
   // it. True when a pick of the first kind started.
   bool startPicking();
-  // Every way a pick ends: releases whatever part of it is still held (also after its mouse grab
-  // went away alone) and clears both flags. Does nothing when no pick runs.
-  void endPicking();
   // Escape during a keyboard pick: over, and the colour it started from back in every control.
   void cancelKeyboardPick();
-  // An arrow key during a keyboard pick: the pointer moves by (dx, dy) device pixels, staying on
-  // the display, and the window system's report of the move picks as any other move does.
-  void stepPointer(int dx, int dy);
   // Ctrl+D: the strip's double-click, from wherever the focus is.
   void colorDialogKeyPressed();
-  // One pick of the pixel under the pointer: through the loupe where it shows, else of the pixel
-  // alone.
-  void pickUnderPointer();
-  void pickThroughLoupe(std::optional<tintora::ScreenPoint> pointer);
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
   // Where the desktop picks: asks it for one pick, or, while it is asked already, cancels that.
@@ -116,10 +103,6 @@ class TFormTintora : public QWidget {
   // The Picker shows while the desktop is asked, and says how to give up.
   void showPickWait(bool waiting);
   void pickAnswered(const tintora::PickService::Answer& answer);
-  void grabEnded(std::uintptr_t nativeWindow);
-  // The colour a pick gives for that pixel, shown by a monitor with that profile; a pixel that
-  // could not be read stays as it is.
-  tintora::ColorWord pickedColor(std::uint32_t pixel, const tintora::MonitorProfile& profile) const;
   // The swatch menu's choice, for the monitor under the pointer.
   tintora::PickChoice pickChoice();
   // The Picker's tooltip says what a pick gives.
@@ -128,18 +111,8 @@ class TFormTintora : public QWidget {
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
   tintora::ColorWord m_currentColor = 0;
-  std::unique_ptr<tintora::ScreenDC> m_screenDC;
-  bool m_picking = false;
-  bool m_pickingByKeyboard = false;
-  tintora::PickAs m_pickAs = tintora::PickAs::Screen;
-  tintora::ColorWord m_colorBeforeKeyboardPick = 0;
+  tintora::PickAs m_pickAs = tintora::PickAs::kScreen;
   tintora::ColorDialog m_colorDialog;
-  // Set instead of m_screenDC where the desktop picks and the program only asks.
-  std::unique_ptr<tintora::PickService> m_pickService;
-  // Beside m_screenDC where the window system can end the pick's grab on its own.
-  std::unique_ptr<tintora::GrabWatch> m_grabWatch;
-  // Beside m_screenDC unless turned off; a child window, owned by this one.
-  tintora::Loupe* m_loupe = nullptr;
-  // A pick whose pixel the loupe had lately covered, made again once that place has settled.
-  QTimer m_settledPick;
+  // The screen or the desktop's picker, and the state of the pick under way.
+  std::unique_ptr<tintora::PickSession> m_pick;
 };

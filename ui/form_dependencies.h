@@ -2,7 +2,6 @@
 
 #include "platform/screen_access.h"
 #include "ui/color_dialog/color_dialog.h"
-#include "ui/controls/color_box.h"
 
 namespace tintora {
 
@@ -16,7 +15,7 @@ struct FormDependencies {
   // A pick that reads the screen shows the loupe beside the pointer (--no-loupe turns it off).
   bool loupe = true;
   // What a pick gives at start (--pick-as); the swatch's menu changes it for the run.
-  PickAs pickAs = PickAs::Screen;
+  PickAs pickAs = PickAs::kScreen;
 };
 
 }  // namespace tintora

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -14,20 +12,7 @@ namespace tintora {
 // of its frame outside the available area of the screen it is on, the window moves just far
 // enough to lie inside it. Checked when the window is shown and again whenever a window manager's
 // frame changes its size, since only then is that size known; the user's moves are left alone.
-class KeepOnScreen : public QObject {
- public:
-  explicit KeepOnScreen(QWidget* window);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void place();
-
-  QWidget* m_window;
-  QPoint m_position;    // of the frame's top-left corner, as last asked for
-  QSize m_placedFrame;  // the frame size that the position was last worked out for
-};
+void KeepOnScreen(QWidget* window);
 
 // Where a window whose frame is frame stands on screen: unchanged while the available areas of
 // the screen and its siblings cover the frame, else moved minimally into the screen's own area.

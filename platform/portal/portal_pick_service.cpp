@@ -32,10 +32,12 @@ constexpr uint kResponseSuccess = 0;
 using Answer = PickService::Answer;
 using Outcome = Answer::Outcome;
 
-Answer Picked(std::uint32_t color) { return {Outcome::Picked, color, {}}; }
-Answer Dismissed() { return {Outcome::Dismissed, 0, {}}; }
-Answer Unavailable() { return {Outcome::Unavailable, 0, kNoPortalMessage}; }
-Answer Silent() { return {Outcome::Unavailable, 0, kPortalSilentMessage}; }
+using Reason = Answer::Reason;
+
+Answer Picked(std::uint32_t color) { return {Outcome::kPicked, color}; }
+Answer Dismissed() { return {Outcome::kDismissed}; }
+Answer Unavailable() { return {Outcome::kUnavailable, 0, Reason::kNoPortal}; }
+Answer Silent() { return {Outcome::kUnavailable, 0, Reason::kSilent}; }
 
 // Whether a call failed for want of an answer in time rather than by the portal's answer.
 bool WentUnanswered(const QDBusError& error) {

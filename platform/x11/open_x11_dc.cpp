@@ -21,9 +21,14 @@ std::unique_ptr<ScreenDC> OpenX11DC() {
   const std::string name = DisplayName(x11->display());
   const char* displayNameOrNull = name.empty() ? nullptr : name.c_str();
   if (displayNameOrNull != nullptr) {
-    if (auto dc = XcbScreenDC::connect(displayNameOrNull)) return dc;
+    if (auto dc = XcbScreenDC::connect(displayNameOrNull)) {
+      dc->setWindowsConnection(x11->connection());
+      return dc;
+    }
   }
-  return XcbScreenDC::borrow(x11->connection(), displayNameOrNull);
+  auto dc = XcbScreenDC::borrow(x11->connection(), displayNameOrNull);
+  if (dc) dc->setWindowsConnection(x11->connection());
+  return dc;
 #else
   return nullptr;
 #endif

@@ -50,8 +50,8 @@ MonitorProfile XcbColorProfiles::profileAt(ScreenPoint point,
   // Without events of its own nothing tells of a change: every answer reads anew.
   if (!m_ownsEvents) m_stale = true;
   // Compared with the layout only when a read finds them different from the read before.
-  if (!monitorsSeen.empty() && !std::equal(monitorsSeen.begin(), monitorsSeen.end(),
-                                           m_lastSeen.begin(), m_lastSeen.end())) {
+  if (!monitorsSeen.empty() &&
+      !std::equal(monitorsSeen.begin(), monitorsSeen.end(), m_lastSeen.begin(), m_lastSeen.end())) {
     m_lastSeen.assign(monitorsSeen.begin(), monitorsSeen.end());
     if (Sorted(m_lastSeen) != Sorted(monitors())) m_stale = true;
   }

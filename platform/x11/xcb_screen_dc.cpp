@@ -130,7 +130,7 @@ bool XcbScreenDC::usable() const {
   return m_root != XCB_NONE && xcb_connection_has_error(m_connection) == 0;
 }
 
-std::optional<ScreenPoint> XcbScreenDC::CursorPos() {
+std::optional<ScreenPoint> XcbScreenDC::GetCursorPos() {
   if (!usable()) return std::nullopt;
   const auto reply =
       Await(xcb_query_pointer_reply, m_connection, xcb_query_pointer(m_connection, m_root));
@@ -331,6 +331,14 @@ std::optional<std::uint32_t> XcbScreenDC::colorOfPixelValue(std::uint32_t value)
   if (!reply || xcb_query_colors_colors_length(reply.get()) < 1) return std::nullopt;
   const xcb_rgb_t& rgb = *xcb_query_colors_colors(reply.get());
   return ColorWordFrom16Bit(rgb.red, rgb.green, rgb.blue);
+}
+
+void XcbScreenDC::waitForWindows() {
+  // Requests on one connection are carried out in order: once this reply is back, so is every
+  // move and hide the windows asked for before it.
+  if (m_windowsConnection == nullptr) return;
+  std::free(xcb_get_input_focus_reply(m_windowsConnection, xcb_get_input_focus(m_windowsConnection),
+                                      nullptr));
 }
 
 }  // namespace tintora

@@ -42,7 +42,7 @@ class XcbScreenDC final : public ScreenDC {
 
   // Nothing when the pointer is on another X screen of the display: its position there is not a
   // position on this root.
-  std::optional<ScreenPoint> CursorPos() override;
+  std::optional<ScreenPoint> GetCursorPos() override;
 
   // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
   std::uint32_t GetPixel(int x, int y) override;
@@ -56,6 +56,12 @@ class XcbScreenDC final : public ScreenDC {
   // One round trip, as GetPixel (two on an indexed screen). Off the root and off every monitor,
   // pixels are marked as not read.
   ScreenArea readArea(ScreenPoint center, int radius) override;
+  // One round trip on the windows' connection; none without one.
+  void waitForWindows() override;
+
+  // The connection that the program's windows talk through (Qt's), where it is not this one's;
+  // it must outlive this object.
+  void setWindowsConnection(xcb_connection_t* connection) { m_windowsConnection = connection; }
 
   // The monitors' profiles as XcbColorProfiles reads them: on a connection of its own it follows
   // their changes by events, which this reader then reads as they come (through Qt's event loop,
@@ -84,6 +90,7 @@ class XcbScreenDC final : public ScreenDC {
 
   xcb_connection_t* m_connection;
   bool m_owned;
+  xcb_connection_t* m_windowsConnection = nullptr;
   std::uint32_t m_root = 0;
   std::uint32_t m_colormap = 0;
   std::uint8_t m_depth = 0;

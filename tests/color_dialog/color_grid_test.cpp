@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/color_dialog/color_dialog_state.h"
-#include "ui/controls/swatch_painter.h"
+#include "ui/controls/qt_color.h"
 
 // Found by GoogleTest's printing of failed expectations.
 void PrintTo(const QRect& rect, std::ostream* out) {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "instruments/paint_counter.h"
 #include "platform/screen_area.h"
-#include "tests/support/paint_counter.h"
 
 namespace tintora {
 namespace {
@@ -202,7 +202,7 @@ TEST_F(LoupeTest, StandsClearOfTheAreaAndFlipsAtTheScreensEdges) {
 }
 
 TEST_F(LoupeTest, MovesAndRepaintsOnlyWhenSomethingChanged) {
-  test::PaintCounter counter;
+  PaintCounter counter;
   m_loupe->installEventFilter(&counter);
   const ScreenArea area = AreaAt({300, 200});
   m_loupe->showArea(area, 0x123456);
@@ -244,7 +244,7 @@ TEST_F(LoupeTest, MovesAndRepaintsOnlyWhenSomethingChanged) {
 // one move and one repaint; an area in the way of where it stands is shown at once.
 TEST(LoupeFrameTest, FollowsAtMostOnceAFrameExceptWhereItIsInTheWay) {
   Loupe loupe;
-  test::PaintCounter counter;
+  PaintCounter counter;
   loupe.installEventFilter(&counter);
   loupe.showArea(AreaAt({300, 200}), 1);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&loupe));

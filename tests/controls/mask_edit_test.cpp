@@ -24,14 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/paint_counter.h"
+#include "instruments/paint_counter.h"
 #include "ui/application.h"
 #include "ui/controls/edit_error.h"
 
 namespace tintora {
 namespace {
-
-using test::PaintCounter;
 
 const QString kWebMask = QStringLiteral("!\\#>AAAAAA;1; ");
 

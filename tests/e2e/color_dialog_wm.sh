@@ -77,61 +77,63 @@ close_dialog() {
   wait_until dialog_gone || fail "Escape did not close the dialog"
 }
 
-# At 1x, and on a screen too narrow for the expanded form where the basic one opened.
-start_x -screen 0 1280x1024x24
-start_wm
-start_tintora
-open_framed_dialog
-check_centred_on 1280 1024 0 0
-close_dialog
-close_window
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
+# The hooks of a set-up: arrange_screen runs once the X server is up, place_window once the
+# program's window is there.
+arrange_screen() { :; }
+place_window() { :; }
 
-start_x -screen 0 640x480x24
-start_wm
-start_tintora
-open_custom_dialog
-check_centred_on 640 480 0 0
-check_grows_on_screen 640 480 0 0
-close_dialog
-close_window
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
+# check_dialogs SCREEN "W H LEFT TOP" DIALOG...: on an X server whose screen is SCREEN (WxHxDEPTH),
+# under openbox, with the program started at QT_SCALE_FACTOR=$SCALE (unset at 1), each DIALOG (strip: the
+# strip's, custom: the custom entry's) opens centred one third down on the monitor W H LEFT TOP,
+# and a custom one also grows there; each closes with Escape, and last the program ends well.
+check_dialogs() {
+  local screen=$1 monitor dialog environment=()
+  read -ra monitor <<<"$2"
+  shift 2
+  ((SCALE == 1)) || environment=(QT_SCALE_FACTOR="$SCALE")
+  start_x -screen 0 "$screen"
+  arrange_screen
+  start_wm
+  start_tintora "${environment[@]}"
+  place_window
+  for dialog in "$@"; do
+    case $dialog in
+      strip) open_framed_dialog ;;
+      custom) open_custom_dialog ;;
+      *) fail "no dialog $dialog" ;;
+    esac
+    check_centred_on "${monitor[@]}"
+    [[ $dialog != custom ]] || check_grows_on_screen "${monitor[@]}"
+    close_dialog
+  done
+  close_window
+  check_eq "exit code" 0 "$EXIT_CODE"
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+}
+
+# At 1x, and on a screen too narrow for the expanded form where the basic one opened.
+check_dialogs 1280x1024x24 "1280 1024 0 0" strip
+check_dialogs 640x480x24 "640 480 0 0" custom
 
 # At twice the density, where the expanded form no longer fits beside the basic one's place.
 SCALE=2
 SLACK=2
 DECIMAL_FIELD="290 130"
 STRIP="430 330"
-start_x -screen 0 1280x1024x24
-start_wm
-start_tintora QT_SCALE_FACTOR=2
-open_framed_dialog
-check_centred_on 1280 1024 0 0
-close_dialog
-open_custom_dialog
-check_centred_on 1280 1024 0 0
-check_grows_on_screen 1280 1024 0 0
-close_dialog
-close_window
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
+check_dialogs 1280x1024x24 "1280 1024 0 0" strip custom
 
 # On the second of two monitors, where the main window stands.
 SCALE=1
 SLACK=0
 DECIMAL_FIELD="145 65"
 STRIP="215 165"
-start_x -screen 0 2560x1024x24
-xrandr --setmonitor left 1280/338x1024/270+0+0 screen >/dev/null
-xrandr --setmonitor right 1280/338x768/203+1280+0 none >/dev/null
-start_wm
-start_tintora
-xdotool windowmove --sync "$WINDOW" 1500 200
-sleep 0.3
-open_framed_dialog
-check_centred_on 1280 768 1280 0
-close_dialog
-close_window
-check_eq "exit code" 0 "$EXIT_CODE"
+arrange_screen() {
+  xrandr --setmonitor left 1280/338x1024/270+0+0 screen >/dev/null
+  xrandr --setmonitor right 1280/338x768/203+1280+0 none >/dev/null
+}
+place_window() {
+  xdotool windowmove --sync "$WINDOW" 1500 200
+  sleep 0.3
+}
+check_dialogs 2560x1024x24 "1280 768 1280 0" strip

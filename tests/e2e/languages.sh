@@ -10,15 +10,15 @@ source "$HERE/atspi.sh"
 #   usage's start|our help line|menu items of the decimal field|menu items of the web field
 NB=$'\u00a0'
 LANGUAGES=(
-  "de|de_DE.UTF-8|Ein Tintora  [von Quorrin]|RGB-Wert:,Int-Wert:,Hex-Wert:|Pipette|Leiste für den Farbdialog|Farbliste,Schwarz,Benannte Farben; die gewählte wird zur aktuellen Farbe|Aufruf:|Diese Hilfe zeigen und beenden.|Rückgängig,Wiederherstellen,Ausschneiden,Kopieren,Einfügen,Löschen,Alles auswählen|Ausschneiden,Kopieren,Einfügen,Alles auswählen"
-  "fr|fr_FR.UTF-8|Un Tintora  [par Quorrin]|Valeur RVB$NB:,Valeur int$NB:,Valeur hex$NB:|Pipette|Bande de la boîte de dialogue Couleur|Liste des couleurs,Noir,Couleurs nommées$NB; celle que vous choisissez devient la couleur actuelle|Utilisation :|Afficher cette aide et quitter.|Annuler,Rétablir,Couper,Copier,Coller,Supprimer,Tout sélectionner|Couper,Copier,Coller,Tout sélectionner"
+  "de|de_DE.UTF-8|Tintora  [von Quorrin]|RGB-Wert:,Dezimalwert:,Hex-Wert:|Pipette|Leiste für den Farbdialog|Farbliste,Schwarz,Benannte Farben; die gewählte wird zur aktuellen Farbe|Aufruf:|Diese Hilfe zeigen und beenden.|Rückgängig,Wiederherstellen,Ausschneiden,Kopieren,Einfügen,Löschen,Alles auswählen|Ausschneiden,Kopieren,Einfügen,Alles auswählen"
+  "fr|fr_FR.UTF-8|Tintora  [par Quorrin]|Valeur RVB$NB:,Valeur déc.$NB:,Valeur hex$NB:|Pipette|Bande de la boîte de dialogue Couleur|Liste des couleurs,Noir,Couleurs nommées$NB; celle que vous choisissez devient la couleur actuelle|Utilisation :|Afficher cette aide et quitter.|Annuler,Rétablir,Couper,Copier,Coller,Supprimer,Tout sélectionner|Couper,Copier,Coller,Tout sélectionner"
 )
 # The program's texts and Qt's each come from the first of the user's languages that has a
 # catalogue for them, and none from a language after English: LANGUAGE|usage's start|help line
 ORDERS=(
   "en:de|Usage:|Show this help and exit."
   "de:en|Aufruf:|Diese Hilfe zeigen und beenden."
-  "es:de|Uso:|Diese Hilfe zeigen und beenden."
+  "ca:de|Ús:|Diese Hilfe zeigen und beenden."
 )
 # The closed list's middle, in client coordinates.
 LIST="109 163"

@@ -23,13 +23,13 @@ namespace tintora {
 
 std::ostream& operator<<(std::ostream& out, ProfileRefusal refusal) {
   switch (refusal) {
-    case ProfileRefusal::NotRgbDisplay:
+    case ProfileRefusal::kNotRgbDisplay:
       return out << "NotRgbDisplay";
-    case ProfileRefusal::Unreadable:
+    case ProfileRefusal::kUnreadable:
       return out << "Unreadable";
-    case ProfileRefusal::Truncated:
+    case ProfileRefusal::kTruncated:
       return out << "Truncated";
-    case ProfileRefusal::TooLarge:
+    case ProfileRefusal::kTooLarge:
       return out << "TooLarge";
   }
   return out << "?";
@@ -370,26 +370,26 @@ std::vector<RefusalCase> RefusalCases() {
   std::vector<std::uint8_t> unknownClass = srgb;
   std::fill_n(unknownClass.begin() + 12, 4, 0xD7);
   return {
-      {"grey", ReadFile(kIcc + "Gray.icc"), ProfileRefusal::NotRgbDisplay},
-      {"grey_lab", ReadFile(kIcc + "Gray-CIE_L.icc"), ProfileRefusal::NotRgbDisplay},
-      {"cmyk", ReadFile(kIcc + "ghostscript/default_cmyk.icc"), ProfileRefusal::NotRgbDisplay},
-      {"lab_space", ReadFile(kIcc + "ITULab.icc"), ProfileRefusal::NotRgbDisplay},
-      {"lab_display", ReadFile(kIcc + "LCMSLABI.ICM"), ProfileRefusal::NotRgbDisplay},
-      {"abstract", ReadFile(kIcc + "CineLogCurve.icc"), ProfileRefusal::NotRgbDisplay},
-      {"named_colors", ReadFile(kColord + "Crayons.icc"), ProfileRefusal::NotRgbDisplay},
-      {"rgb_device_link", RgbDeviceLink(), ProfileRefusal::NotRgbDisplay},
-      {"unknown_color_space", unknownSpace, ProfileRefusal::NotRgbDisplay},
-      {"unknown_class", unknownClass, ProfileRefusal::NotRgbDisplay},
-      {"empty", {}, ProfileRefusal::Truncated},
-      {"part_of_a_header", FirstBytes(kIcc + "sRGB.icc", 100), ProfileRefusal::Truncated},
-      {"half_of_srgb", FirstBytes(kIcc + "sRGB.icc", 3461), ProfileRefusal::Truncated},
-      {"all_but_one_byte", FirstBytes(kIcc + "sRGB.icc", 6921), ProfileRefusal::Truncated},
-      {"tag_past_the_end", tagPastEnd, ProfileRefusal::Truncated},
-      {"declares_too_much", DeclaringSize(kMaxProfileBytes + 1, 4096), ProfileRefusal::TooLarge},
+      {"grey", ReadFile(kIcc + "Gray.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"grey_lab", ReadFile(kIcc + "Gray-CIE_L.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"cmyk", ReadFile(kIcc + "ghostscript/default_cmyk.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"lab_space", ReadFile(kIcc + "ITULab.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"lab_display", ReadFile(kIcc + "LCMSLABI.ICM"), ProfileRefusal::kNotRgbDisplay},
+      {"abstract", ReadFile(kIcc + "CineLogCurve.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"named_colors", ReadFile(kColord + "Crayons.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"rgb_device_link", RgbDeviceLink(), ProfileRefusal::kNotRgbDisplay},
+      {"unknown_color_space", unknownSpace, ProfileRefusal::kNotRgbDisplay},
+      {"unknown_class", unknownClass, ProfileRefusal::kNotRgbDisplay},
+      {"empty", {}, ProfileRefusal::kTruncated},
+      {"part_of_a_header", FirstBytes(kIcc + "sRGB.icc", 100), ProfileRefusal::kTruncated},
+      {"half_of_srgb", FirstBytes(kIcc + "sRGB.icc", 3461), ProfileRefusal::kTruncated},
+      {"all_but_one_byte", FirstBytes(kIcc + "sRGB.icc", 6921), ProfileRefusal::kTruncated},
+      {"tag_past_the_end", tagPastEnd, ProfileRefusal::kTruncated},
+      {"declares_too_much", DeclaringSize(kMaxProfileBytes + 1, 4096), ProfileRefusal::kTooLarge},
       {"too_many_bytes", DeclaringSize(kMaxProfileBytes + 1, kMaxProfileBytes + 1),
-       ProfileRefusal::TooLarge},
-      {"garbage", garbage, ProfileRefusal::Unreadable},
-      {"tiny_declared_size", DeclaringSize(16, 4096), ProfileRefusal::Unreadable},
+       ProfileRefusal::kTooLarge},
+      {"garbage", garbage, ProfileRefusal::kUnreadable},
+      {"tiny_declared_size", DeclaringSize(16, 4096), ProfileRefusal::kUnreadable},
   };
 }
 
@@ -415,10 +415,10 @@ TEST(PickedColorTest, ConvertsOnlyInSrgbModeAndOnlyThroughAProfile) {
   const OpenedProfile swapped = OpenDisplayProfile(ReadFile(kColord + "SwappedRedAndGreen.icc"));
   ASSERT_NE(swapped.profile, nullptr);
   const ColorWord red = Rgb(255, 0, 0);
-  EXPECT_EQ(PickedColor(PickAs::Screen, red, swapped.profile.get()), red);
-  EXPECT_EQ(PickedColor(PickAs::Srgb, red, swapped.profile.get()), Rgb(1, 255, 0));
-  EXPECT_EQ(PickedColor(PickAs::Srgb, red, nullptr), red);
-  EXPECT_EQ(PickedColor(PickAs::Screen, red, nullptr), red);
+  EXPECT_EQ(PickedColor(PickAs::kScreen, red, swapped.profile.get()), red);
+  EXPECT_EQ(PickedColor(PickAs::kSrgb, red, swapped.profile.get()), Rgb(1, 255, 0));
+  EXPECT_EQ(PickedColor(PickAs::kSrgb, red, nullptr), red);
+  EXPECT_EQ(PickedColor(PickAs::kScreen, red, nullptr), red);
 }
 
 // --- A monitor's slot: one transform per profile, kept until the bytes change.
@@ -448,7 +448,7 @@ TEST(ProfileSlotTest, TellsRefusedFromNone) {
   EXPECT_TRUE(slot.update(std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_TRUE(slot.published());
   EXPECT_EQ(slot.profile(), nullptr);
-  EXPECT_EQ(slot.refusal(), ProfileRefusal::Truncated);
+  EXPECT_EQ(slot.refusal(), ProfileRefusal::kTruncated);
 
   EXPECT_TRUE(slot.update(std::nullopt));
   EXPECT_FALSE(slot.published());
@@ -462,7 +462,7 @@ TEST(ProfileSlotTest, TooManyBytesAreRefusedUnread) {
   EXPECT_FALSE(slot.updateTooLarge());
   EXPECT_TRUE(slot.published());
   EXPECT_EQ(slot.profile(), nullptr);
-  EXPECT_EQ(slot.refusal(), ProfileRefusal::TooLarge);
+  EXPECT_EQ(slot.refusal(), ProfileRefusal::kTooLarge);
   // Back to bytes it can read, the same as before included.
   EXPECT_TRUE(slot.update(ReadFile(kColord + "AdobeRGB1998.icc")));
   EXPECT_NE(slot.profile(), nullptr);

@@ -108,7 +108,7 @@ TEST_F(OpenDisplayDCOnXcb, TheCursorPositionIsInDevicePixels) {
   // stripe 0, so a position left in logical pixels reads the wrong colour.
   QCursor::setPos(QPoint(55, 25));
   ASSERT_TRUE(WaitFor([] { return QCursor::pos() == QPoint(55, 25); }));
-  const auto pos = dc->CursorPos();
+  const auto pos = dc->GetCursorPos();
   ASSERT_EQ(pos, (ScreenPoint{110, 50}));
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), m_window.colorWord(2));
 }
@@ -162,7 +162,7 @@ TEST(OpenDisplayDCOffscreen, EveryReadFails) {
   ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
   const auto dc = OpenDisplayDC();
   ASSERT_NE(dc, nullptr);
-  EXPECT_EQ(dc->CursorPos(), std::nullopt);
+  EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 10}, std::pair{-5, 3}}) {
     EXPECT_EQ(dc->GetPixel(x, y), ScreenDC::kReadFailed);
   }

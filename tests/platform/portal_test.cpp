@@ -27,6 +27,11 @@ namespace tintora {
 namespace {
 
 using Outcome = PickService::Answer::Outcome;
+using Reason = PickService::Answer::Reason;
+
+// How long a test watches for what must not come: an answer from another client, or one that
+// crossed the request's Close.
+constexpr int kNothingHappensMs = 300;
 
 TEST(ChannelByteTest, RoundsToNearestClampsAndRefusesNaN) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -58,16 +63,16 @@ TEST(ChooseScreenKindTest, AWaylandSessionAsksThePortalWhateverQtRunsOn) {
     ScreenKind kind;
   };
   for (const Case c : {
-           Case{"xcb", "", "", ScreenKind::X11},
-           Case{"xcb", "", "x11", ScreenKind::X11},
-           Case{"xcb", "", "tty", ScreenKind::X11},
-           Case{"xcb", "wayland-0", "", ScreenKind::Portal},
-           Case{"xcb", "", "wayland", ScreenKind::Portal},
-           Case{"wayland", "", "", ScreenKind::Portal},
-           Case{"wayland-egl", "wayland-0", "wayland", ScreenKind::Portal},
-           Case{"offscreen", "", "", ScreenKind::Unreadable},
-           Case{"offscreen", "wayland-0", "wayland", ScreenKind::Unreadable},
-           Case{"", "", "", ScreenKind::Unreadable},
+           Case{"xcb", "", "", ScreenKind::kX11},
+           Case{"xcb", "", "x11", ScreenKind::kX11},
+           Case{"xcb", "", "tty", ScreenKind::kX11},
+           Case{"xcb", "wayland-0", "", ScreenKind::kPortal},
+           Case{"xcb", "", "wayland", ScreenKind::kPortal},
+           Case{"wayland", "", "", ScreenKind::kPortal},
+           Case{"wayland-egl", "wayland-0", "wayland", ScreenKind::kPortal},
+           Case{"offscreen", "", "", ScreenKind::kUnreadable},
+           Case{"offscreen", "wayland-0", "wayland", ScreenKind::kUnreadable},
+           Case{"", "", "", ScreenKind::kUnreadable},
        }) {
     EXPECT_EQ(ChooseScreenKind(c.platform, c.waylandDisplay, c.sessionType), c.kind)
         << c.platform << " / " << c.waylandDisplay << " / " << c.sessionType;
@@ -143,6 +148,12 @@ class PortalPickServiceTest : public ::testing::Test {
     return answer;
   }
 
+  // Whether the service listens for the answer on the path of the portal's last request.
+  bool listensForTheAnswer() {
+    const QStringList paths = m_bus.requestPaths();
+    return !paths.isEmpty() && m_bus.subscribedTo(paths.last());
+  }
+
   test::FakePortalBus m_bus;
 };
 
@@ -165,8 +176,8 @@ TEST_F(PortalPickServiceTest, WhereNoPortalCanPickEveryRequestIsUnavailable) {
     const auto service = c.bus ? open() : OpenPortalPickService(std::nullopt);
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::Unavailable);
-    EXPECT_EQ(answer->message, kNoPortalMessage);
+    EXPECT_EQ(answer->outcome, Outcome::kUnavailable);
+    EXPECT_EQ(answer->reason, Reason::kNoPortal);
     if (!c.portal.isEmpty()) {
       EXPECT_EQ(m_bus.pickColorCalls(), 0);
     }
@@ -182,7 +193,7 @@ TEST_F(PortalPickServiceTest, AnAnswerWithoutAUsableColourPicksNothing) {
     const auto service = open();
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::Dismissed);
+    EXPECT_EQ(answer->outcome, Outcome::kDismissed);
     m_bus.killPortal();
   }
 }
@@ -195,11 +206,11 @@ TEST_F(PortalPickServiceTest, APortalThatGoesAwayEndsTheRequestItHeld) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
   m_bus.killPortal();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-  EXPECT_EQ(answer->outcome, Outcome::Dismissed);
+  EXPECT_EQ(answer->outcome, Outcome::kDismissed);
   // The next press finds no portal rather than a request still out.
   const auto next = ask(*service);
   ASSERT_TRUE(next);
-  EXPECT_EQ(next->outcome, Outcome::Unavailable);
+  EXPECT_EQ(next->outcome, Outcome::kUnavailable);
 }
 
 TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
@@ -223,11 +234,11 @@ TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
     std::optional<PickService::Answer> answer;
     send(*service, answer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-    QTest::qWait(300);
+    QTest::qWait(kNothingHappensMs);
     EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->outcome, Outcome::kPicked);
     EXPECT_EQ(answer->color, 0xFFFFFFu);
     m_bus.killPortal();
   }
@@ -249,7 +260,7 @@ TEST_F(PortalPickServiceTest, TheAnswerCountsWhereverTheRequestTurnsOutToBe) {
     const auto service = open();
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::Picked);
+    EXPECT_EQ(answer->outcome, Outcome::kPicked);
     EXPECT_EQ(answer->color, 0x996633u);
     m_bus.killPortal();
   }
@@ -276,12 +287,13 @@ TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsA
   for (const QStringList& portal : {QStringList{}, QStringList{"--own-path"}}) {
     SCOPED_TRACE(portal.join(' ').toStdString());
     ASSERT_TRUE(m_bus.startPortal(QStringList{"--hold", "--answer", "colour:1,1,1"} + portal));
+    ASSERT_TRUE(m_bus.monitorSubscriptions());
     const auto service = open();
     std::optional<PickService::Answer> answer;
     send(*service, answer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-    // The path comes with the call's reply, which may still be on its way.
-    QTest::qWait(100);
+    // The path comes with the call's reply: the service listens on it once the reply is in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listensForTheAnswer(); }, 5000));
     EXPECT_TRUE(service->pickPending());
     service->cancelPick();
     EXPECT_FALSE(service->pickPending());
@@ -289,16 +301,16 @@ TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsA
     EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
     // An answer that crossed the Close on its way finds no request.
     m_bus.answerHeld();
-    QTest::qWait(200);
+    QTest::qWait(kNothingHappensMs);
     EXPECT_FALSE(answer.has_value());
     // Nor does the next request wait for it.
     std::optional<PickService::Answer> next;
     send(*service, next);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 2; }, 5000));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listensForTheAnswer(); }, 5000));
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.has_value(); }, 5000));
-    EXPECT_EQ(next->outcome, Outcome::Picked);
+    EXPECT_EQ(next->outcome, Outcome::kPicked);
     EXPECT_FALSE(answer.has_value());
     m_bus.killPortal();
   }
@@ -314,7 +326,7 @@ TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutClosesItAndNeverAns
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_bus.closedPaths().isEmpty(); }, 5000));
   EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
   m_bus.answerHeld();
-  QTest::qWait(200);
+  QTest::qWait(kNothingHappensMs);
   EXPECT_FALSE(answer.has_value());
 }
 
@@ -333,8 +345,8 @@ TEST_F(PortalPickServiceTest, ACallLeftUnansweredSaysSoOnceItsDeadlinePasses) {
     const auto answer = ask(*service);
     ASSERT_TRUE(answer);
     EXPECT_LT(clock.elapsed(), 3 * kDeadline.count());
-    EXPECT_EQ(answer->outcome, Outcome::Unavailable);
-    EXPECT_EQ(answer->message, kPortalSilentMessage);
+    EXPECT_EQ(answer->outcome, Outcome::kUnavailable);
+    EXPECT_EQ(answer->reason, Reason::kSilent);
     EXPECT_FALSE(service->pickPending());
     EXPECT_EQ(m_bus.closedPaths().size(), c.closes);
     m_bus.killPortal();
@@ -352,7 +364,7 @@ TEST_F(PortalPickServiceTest, TheUsersChoosingInThePortalsPickerHasNoDeadline) {
   EXPECT_TRUE(service->pickPending());
   m_bus.answerHeld();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-  EXPECT_EQ(answer->outcome, Outcome::Picked);
+  EXPECT_EQ(answer->outcome, Outcome::kPicked);
   EXPECT_EQ(answer->color, 0x996633u);
 }
 

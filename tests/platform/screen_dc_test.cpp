@@ -12,7 +12,7 @@ namespace {
 TEST(OpenDisplayDCTest, WithoutAnApplicationEveryReadFails) {
   const auto dc = OpenDisplayDC();
   ASSERT_NE(dc, nullptr);
-  EXPECT_EQ(dc->CursorPos(), std::nullopt);
+  EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{-1, -1}, std::pair{100, 100}}) {
     EXPECT_EQ(dc->GetPixel(x, y), ScreenDC::kReadFailed);
   }
@@ -34,7 +34,7 @@ TEST(FakeScreenTest, ReadsSetPixelsBeforeThePixelFunctionAndCountsEveryRead) {
   screen->setPixelFunction([](int x, int y) { return static_cast<std::uint32_t>(x * 1000 + y); });
   EXPECT_EQ(dc->GetPixel(5, 6), 5006u);
   EXPECT_EQ(dc->GetPixel(3, 4), 0x000000u);
-  EXPECT_EQ(dc->CursorPos(), (ScreenPoint{3, 4}));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{3, 4}));
 
   EXPECT_EQ(screen->cursorReads(), 1);
   EXPECT_EQ(screen->pixelReads(), (std::vector<ScreenPoint>{{3, 4}, {5, 6}, {5, 6}, {3, 4}}));
@@ -49,7 +49,7 @@ TEST(FakeScreenTest, FailingReadsGiveNothingAndAllBitsSet) {
   screen->setPixel(1, 1, 0x123456);
   auto dc = screen->open();
   screen->setReadsFail(true);
-  EXPECT_EQ(dc->CursorPos(), std::nullopt);
+  EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
   EXPECT_EQ(dc->GetPixel(1, 1), ScreenDC::kReadFailed);
   screen->setReadsFail(false);
   EXPECT_EQ(dc->GetPixel(1, 1), 0x123456u);
@@ -65,14 +65,14 @@ TEST(FakeScreenTest, AWarpMovesThePointerAndReportsTheMove) {
   auto dc = screen->open();
   EXPECT_EQ(dc->displaySize(), (ScreenSize{1280, 1024}));
   dc->warpPointer({5, 6});
-  EXPECT_EQ(dc->CursorPos(), (ScreenPoint{5, 6}));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{5, 6}));
   EXPECT_EQ(reported, (std::vector<ScreenPoint>{{5, 6}}));
 
   screen->setReadsFail(true);
   dc->warpPointer({7, 8});
   EXPECT_EQ(dc->displaySize(), std::nullopt);
   screen->setReadsFail(false);
-  EXPECT_EQ(dc->CursorPos(), (ScreenPoint{5, 6}));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{5, 6}));
   EXPECT_EQ(screen->warps(), (std::vector<ScreenPoint>{{5, 6}}));
   EXPECT_EQ(reported.size(), 1u);
   screen->setDisplaySize(ScreenSize{2560, 1600});

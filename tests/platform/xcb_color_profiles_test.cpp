@@ -48,13 +48,13 @@ std::string Described(const MonitorProfile& monitor) {
   if (monitor.profile) return monitor.profile->description();
   if (!monitor.refusal) return "none";
   switch (*monitor.refusal) {
-    case ProfileRefusal::NotRgbDisplay:
+    case ProfileRefusal::kNotRgbDisplay:
       return "refused: not an RGB display profile";
-    case ProfileRefusal::Unreadable:
+    case ProfileRefusal::kUnreadable:
       return "refused: unreadable";
-    case ProfileRefusal::Truncated:
+    case ProfileRefusal::kTruncated:
       return "refused: truncated";
-    case ProfileRefusal::TooLarge:
+    case ProfileRefusal::kTooLarge:
       return "refused: too large";
   }
   return "?";

@@ -249,8 +249,38 @@ TEST(XcbScreenDCTest, ReportsThePointerInRootPixels) {
   for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
     painter.warpPointer(point.x, point.y);
     ASSERT_TRUE(painter.ok());
-    EXPECT_EQ(dc->CursorPos(), point) << point.x << "," << point.y;
+    EXPECT_EQ(dc->GetCursorPos(), point) << point.x << "," << point.y;
   }
+}
+
+// The program's own window on a connection apart from the reader's, as Qt's is: a hide that the
+// window asked for is on the screen for a read once waitForWindows returns, not before.
+TEST(XcbScreenDCTest, AReadAfterWaitingForTheWindowsSeesThemDone) {
+  auto server = StartXvfb({"-screen", "0", "640x480x24"});
+  ASSERT_NE(server, nullptr);
+  Painter painter(server->display());
+  xcb_connection_t* windows = xcb_connect(server->display().c_str(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(windows), 0);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(windows)).data;
+  const xcb_window_t window = xcb_generate_id(windows);
+  const std::uint32_t values[] = {screen->white_pixel, 1};
+  xcb_create_window(windows, XCB_COPY_FROM_PARENT, window, screen->root, 10, 10, 20, 20, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(windows, window);
+  auto dc = XcbScreenDC::connect(server->display().c_str());
+  ASSERT_NE(dc, nullptr);
+  dc->setWindowsConnection(windows);
+  dc->waitForWindows();
+  EXPECT_EQ(dc->GetPixel(15, 15), 0xFFFFFFu) << "the window is not on the screen";
+  // Asked for, and still in the connection's buffer.
+  xcb_unmap_window(windows, window);
+  EXPECT_EQ(dc->GetPixel(15, 15), 0xFFFFFFu);
+  dc->waitForWindows();
+  EXPECT_EQ(dc->GetPixel(15, 15), 0x000000u) << "the window is still on the screen";
+  EXPECT_EQ(xcb_connection_has_error(windows), 0);
+  dc.reset();
+  xcb_disconnect(windows);
 }
 
 // The pointer moves where it is sent, as every client sees it; a point that a request's 16-bit
@@ -266,8 +296,8 @@ TEST(XcbScreenDCTest, WarpsThePointerOnTheRootAndTellsTheRootSize) {
   // A read on the warping connection comes after the warp; the server may serve another client's
   // read before it.
   const auto seen = [&dc, &onlooker] {
-    dc->CursorPos();
-    return onlooker->CursorPos();
+    dc->GetCursorPos();
+    return onlooker->GetCursorPos();
   };
   for (const ScreenPoint point : {ScreenPoint{0, 0}, ScreenPoint{639, 479}, ScreenPoint{123, 45}}) {
     dc->warpPointer(point);
@@ -368,7 +398,7 @@ TEST(XcbScreenDCTest, ReadsAXineramaRootOfTwoScreens) {
 
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
-  const auto pos = dc->CursorPos();
+  const auto pos = dc->GetCursorPos();
   ASSERT_EQ(pos, (ScreenPoint{620, 470}));
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), 0x332211u);
   EXPECT_EQ(dc->GetPixel(640, 0), ScreenDC::kReadFailed);
@@ -391,7 +421,7 @@ TEST(XcbScreenDCTest, ReadsTheSecondMonitorAndFailsInTheGap) {
   ASSERT_NE(dc, nullptr);
   painter.warpPointer(1000, 100);
   ASSERT_TRUE(painter.ok());
-  const auto pos = dc->CursorPos();
+  const auto pos = dc->GetCursorPos();
   ASSERT_EQ(pos, (ScreenPoint{1000, 100}));
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), 0x00FF00u);
   EXPECT_EQ(dc->GetPixel(1279, 239), 0x00FF00u);
@@ -453,8 +483,8 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
 
   second.warpPointer(50, 60);
   ASSERT_TRUE(first.ok() && second.ok());
-  EXPECT_EQ(dc0->CursorPos(), std::nullopt);
-  EXPECT_EQ(dc1->CursorPos(), (ScreenPoint{50, 60}));
+  EXPECT_EQ(dc0->GetCursorPos(), std::nullopt);
+  EXPECT_EQ(dc1->GetCursorPos(), (ScreenPoint{50, 60}));
   EXPECT_EQ(dc0->GetPixel(50, 60), 0x0000FFu);
   EXPECT_EQ(dc1->GetPixel(50, 60), 0xFF0000u);
   EXPECT_EQ(dc1->GetPixel(320, 60), ScreenDC::kReadFailed);
@@ -464,7 +494,7 @@ TEST(XcbScreenDCTest, ReadsOnlyItsOwnScreenOfSeveral) {
   xcb_connection_t* lender = xcb_connect(secondName.c_str(), nullptr);
   auto borrowed = XcbScreenDC::borrow(lender, secondName.c_str());
   ASSERT_NE(borrowed, nullptr);
-  EXPECT_EQ(borrowed->CursorPos(), (ScreenPoint{50, 60}));
+  EXPECT_EQ(borrowed->GetCursorPos(), (ScreenPoint{50, 60}));
   EXPECT_EQ(borrowed->GetPixel(50, 60), 0xFF0000u);
   borrowed.reset();
   xcb_disconnect(lender);
@@ -475,11 +505,11 @@ TEST(XcbScreenDCTest, FailsEveryReadOnceTheServerHasGone) {
   ASSERT_NE(server, nullptr);
   auto dc = XcbScreenDC::connect(server->display().c_str());
   ASSERT_NE(dc, nullptr);
-  ASSERT_TRUE(dc->CursorPos().has_value());
+  ASSERT_TRUE(dc->GetCursorPos().has_value());
   server->stop();
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(dc->GetPixel(0, 0), ScreenDC::kReadFailed);
-    EXPECT_EQ(dc->CursorPos(), std::nullopt);
+    EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
     EXPECT_EQ(dc->displaySize(), std::nullopt);
     dc->warpPointer({10, 10});  // goes nowhere, and harms nothing
     EXPECT_EQ(dc->readArea({5, 5}, 3).pixels,

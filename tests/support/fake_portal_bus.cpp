@@ -20,6 +20,7 @@ void EndWithTheTest(QProcess& process) {
 FakePortalBus::FakePortalBus() {
   EndWithTheTest(m_daemon);
   EndWithTheTest(m_portal);
+  EndWithTheTest(m_monitor);
   m_daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--config-file=" TINTORA_PRIVATE_BUS_CONFIG),
                   QStringLiteral("--print-address"), QStringLiteral("--nofork")});
@@ -42,6 +43,8 @@ FakePortalBus::FakePortalBus() {
 FakePortalBus::~FakePortalBus() {
   if (!m_connectionName.isEmpty()) QDBusConnection::disconnectFromBus(m_connectionName);
   killPortal();
+  m_monitor.kill();
+  m_monitor.waitForFinished();
   m_daemon.kill();
   m_daemon.waitForFinished();
 }
@@ -77,6 +80,24 @@ int FakePortalBus::pickColorCalls() {
 }
 
 void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
+
+bool FakePortalBus::monitorSubscriptions() {
+  if (m_monitor.state() != QProcess::NotRunning) return true;
+  m_monitor.start(QStringLiteral("dbus-monitor"),
+                  {QStringLiteral("--address"), m_address, QStringLiteral("--monitor"),
+                   QStringLiteral("type='method_call',interface='org.freedesktop.DBus',"
+                                  "member='AddMatch'")});
+  // A monitor gives up the name the bus gave it once it monitors.
+  while (!m_subscriptions.contains("member=NameLost") && m_monitor.waitForReadyRead(kStartMs)) {
+    m_subscriptions += m_monitor.readAllStandardOutput();
+  }
+  return m_subscriptions.contains("member=NameLost");
+}
+
+bool FakePortalBus::subscribedTo(const QString& path) {
+  m_subscriptions += m_monitor.readAllStandardOutput();
+  return m_subscriptions.contains(QStringLiteral("path='%1'").arg(path).toUtf8());
+}
 
 QStringList FakePortalBus::portalList(const QString& method) {
   const QDBusMessage reply = callPortal(method);

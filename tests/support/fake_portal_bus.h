@@ -27,6 +27,12 @@ class FakePortalBus {
   int pickColorCalls();
   // Makes a portal started with --hold answer the requests it holds.
   void answerHeld();
+  // Starts watching the bus for the subscriptions that its clients ask of it; false when the
+  // monitor does not start.
+  bool monitorSubscriptions();
+  // Whether a client has subscribed to signals on the object path at path since
+  // monitorSubscriptions(), as a pick service does to hear its request's answer.
+  bool subscribedTo(const QString& path);
   // What the fake portal has seen, one entry per PickColor call (closedPaths: per Close), in
   // order; empty when it does not answer.
   QStringList requestPaths();
@@ -40,6 +46,8 @@ class FakePortalBus {
 
   QProcess m_daemon;
   QProcess m_portal;
+  QProcess m_monitor;
+  QByteArray m_subscriptions;  // what the monitor has printed
   QString m_address;
   QString m_error;
   QString m_connectionName;

@@ -22,6 +22,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   using PixelFunction = std::function<std::uint32_t(int x, int y)>;
   using MoveHandler = std::function<void(ScreenPoint to)>;
   using ProfileFunction = std::function<MonitorProfile(ScreenPoint point)>;
+  using WaitHandler = std::function<void()>;
 
   static std::shared_ptr<FakeScreen> create() {
     return std::shared_ptr<FakeScreen>(new FakeScreen);
@@ -43,7 +44,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   void setPixelFunction(PixelFunction function) { m_pixelFunction = std::move(function); }
 
   // While true, every read fails as on a display that cannot be read: GetPixel gives
-  // kReadFailed, CursorPos and displaySize nothing, and the pointer does not move. Reads are
+  // kReadFailed, GetCursorPos and displaySize nothing, and the pointer does not move. Reads are
   // still counted.
   void setReadsFail(bool fail) { m_readsFail = fail; }
 
@@ -58,6 +59,11 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   // Runs after each move of the pointer that the code under test makes, where the window system
   // would report the move to whoever holds the pointer.
   void setMoveHandler(MoveHandler handler) { m_moveHandler = std::move(handler); }
+
+  // Runs at each waitForWindows, where the display has carried out what the windows asked of it:
+  // a screen that shows the program's windows takes their places from here.
+  void setWindowWaitHandler(WaitHandler handler) { m_waitHandler = std::move(handler); }
+  int windowWaits() const { return m_windowWaits; }
 
   int opened() const { return m_opened; }
   int openHandles() const { return m_openHandles; }
@@ -90,6 +96,11 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
     m_warps.push_back(to);
     m_cursor = to;
     if (m_moveHandler) m_moveHandler(to);
+  }
+
+  void waitForWindows() {
+    ++m_windowWaits;
+    if (m_waitHandler) m_waitHandler();
   }
 
   std::optional<ScreenSize> readDisplaySize() const {
@@ -136,6 +147,8 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   MoveHandler m_moveHandler;
   ProfileFunction m_profileFunction;
   std::vector<ScreenPoint> m_profileReads;
+  WaitHandler m_waitHandler;
+  int m_windowWaits = 0;
   std::vector<ScreenPoint> m_warps;
   int m_opened = 0;
   int m_openHandles = 0;
@@ -152,10 +165,11 @@ class FakeScreen::Handle final : public ScreenDC {
   }
   ~Handle() override { --m_screen->m_openHandles; }
 
-  std::optional<ScreenPoint> CursorPos() override { return m_screen->readCursor(); }
+  std::optional<ScreenPoint> GetCursorPos() override { return m_screen->readCursor(); }
   std::uint32_t GetPixel(int x, int y) override { return m_screen->readPixel(x, y); }
   std::optional<ScreenSize> displaySize() override { return m_screen->readDisplaySize(); }
   void warpPointer(ScreenPoint to) override { m_screen->warpPointer(to); }
+  void waitForWindows() override { m_screen->waitForWindows(); }
   ScreenArea readArea(ScreenPoint center, int radius) override {
     return m_screen->readArea(center, radius);
   }

@@ -16,12 +16,13 @@
 #include <set>
 
 #include "model/named_colors.h"
+#include "translations/languages.h"
+#include "translations/translations.h"
 #include "ui/Tintora_Form.h"
 #include "ui/color_dialog/color_dialog_window.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/mask_edit.h"
 #include "ui/controls/plain_edit.h"
-#include "ui/translations.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -93,9 +94,9 @@ const LanguageCase kLanguages[] = {
      {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
       "Alles auswählen"},
      {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles a&uswählen"},
-     {"RGB-Wert:", "Int-Wert:", "Hex-Wert:"},
+     {"RGB-Wert:", "Dezimalwert:", "Hex-Wert:"},
      "Pipette",
-     "Ein Tintora  [von Quorrin]",
+     "Tintora  [von Quorrin]",
      "Schwarz",
      "Farbliste",
      "Farbe = 255",
@@ -105,24 +106,139 @@ const LanguageCase kLanguages[] = {
     {"fr",
      {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"},
      {"Co&uper", "Cop&ier", "Co&ller", "&Tout sélectionner"},
-     {"Valeur RVB\u00a0:", "Valeur int\u00a0:", "Valeur hex\u00a0:"},
+     {"Valeur RVB\u00a0:", "Valeur déc.\u00a0:", "Valeur hex\u00a0:"},
      "Pipette",
-     "Un Tintora  [par Quorrin]",
+     "Tintora  [par Quorrin]",
      "Noir",
      "Liste des couleurs",
      "Couleur = 255",
      "Double-cliquez pour ouvrir la boîte de dialogue Couleur.",
-     "Copier comme",
+     "Copier au format",
      {"OK", "Annuler", "A&ide"}},
+    {"cs",
+     {"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit", "Smazat", "Vybrat vše"},
+     {"&Vyjmout", "&Kopírovat", "&Vložit", "V&ybrat vše"},
+     {"Hodnota RGB:", "Desítkově:", "Hodnota hex:"},
+     "Kapátko",
+     "Tintora  [autor: Quorrin]",
+     "Černá",
+     "Seznam barev",
+     "Barva = 255",
+     "Dvojklikem otevřete dialog Barva.",
+     "Kopírovat jako",
+     {"OK", "Zrušit", "&Nápověda"}},
+    {"es",
+     {"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar", "Seleccionar todo"},
+     {"Cor&tar", "&Copiar", "&Pegar", "&Seleccionar todo"},
+     {"Valor RGB:", "Valor dec.:", "Valor hex:"},
+     "Capturar",
+     "Tintora  [por Quorrin]",
+     "Negro",
+     "Lista de colores",
+     "Color = 255",
+     "Doble clic para abrir el diálogo de color.",
+     "Copiar como",
+     {"Aceptar", "Cancelar", "A&yuda"}},
+    {"it",
+     {"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina", "Seleziona tutto"},
+     {"&Taglia", "&Copia", "&Incolla", "&Seleziona tutto"},
+     {"Valore RGB:", "Valore dec.:", "Valore hex:"},
+     "Preleva",
+     "Tintora  [di Quorrin]",
+     "Nero",
+     "Elenco dei colori",
+     "Colore = 255",
+     "Doppio clic per aprire la finestra Colori.",
+     "Copia come",
+     {"OK", "Annulla", "A&iuto"}},
+    {"nl",
+     {"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren", "P&lakken", "Verwijderen",
+      "Alles selecteren"},
+     {"Kni&ppen", "&Kopiëren", "P&lakken", "Alles &selecteren"},
+     {"RGB-waarde:", "Decimaal:", "Hex-waarde:"},
+     "Pipet",
+     "Tintora  [door Quorrin]",
+     "Zwart",
+     "Kleurenlijst",
+     "Kleur = 255",
+     "Dubbelklik om het kleurenvenster te openen.",
+     "Kopiëren als",
+     {"OK", "Annuleren", "He&lp"}},
+    {"pl",
+     {"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "Zaznacz wszystko"},
+     {"W&ytnij", "S&kopiuj", "&Wklej", "&Zaznacz wszystko"},
+     {"Wartość RGB:", "Dziesiętnie:", "Wartość hex:"},
+     "Pipeta",
+     "Tintora  [autor: Quorrin]",
+     "Czarny",
+     "Lista kolorów",
+     "Kolor = 255",
+     "Kliknij dwukrotnie, aby otworzyć okno kolorów.",
+     "Kopiuj jako",
+     {"OK", "Anuluj", "&Pomoc"}},
+    {"pt_BR",
+     {"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir", "Selecionar tudo"},
+     {"Recor&tar", "&Copiar", "C&olar", "&Selecionar tudo"},
+     {"Valor RGB:", "Valor dec.:", "Valor hex:"},
+     "Capturar",
+     "Tintora  [por Quorrin]",
+     "Preto",
+     "Lista de cores",
+     "Cor = 255",
+     "Clique duplo para abrir o diálogo de cores.",
+     "Copiar como",
+     {"OK", "Cancelar", "A&juda"}},
+    {"ru",
+     {"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать", "В&ставить",
+      "Удалить", "Выделить всё"},
+     {"&Вырезать", "&Копировать", "В&ставить", "В&ыделить всё"},
+     {"RGB:", "Десятичное:", "Hex:"},
+     "Пипетка",
+     "Tintora  [автор: Quorrin]",
+     "Чёрный",
+     "Список цветов",
+     "Цвет = 255",
+     "Двойной щелчок открывает диалог «Цвет».",
+     "Копировать как",
+     {"OK", "Отмена", "Спр&авка"}},
+    {"tr",
+     {"&Geri al", "&Yinele", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"},
+     {"Ke&s", "&Kopyala", "Ya&pıştır", "&Tümünü Seç"},
+     {"RGB değeri:", "Onluk değer:", "Hex değeri:"},
+     "Damlalık",
+     "Tintora  [Quorrin tarafından]",
+     "Siyah",
+     "Renk listesi",
+     "Renk = 255",
+     "Renk iletişim kutusunu açmak için çift tıklayın.",
+     "Şu biçimde kopyala",
+     {"Tamam", "İptal", "Y&ardım"}},
+    {"uk",
+     {"&Повернути", "П&овторити", "Ви&різати", "&Копіювати", "&Вставити", "Видалити",
+      "Виділити все"},
+     {"Ви&різати", "&Копіювати", "&Вставити", "Виді&лити все"},
+     {"RGB:", "Десяткове:", "Hex:"},
+     "Піпетка",
+     "Tintora  [автор: Quorrin]",
+     "Чорний",
+     "Список кольорів",
+     "Колір = 255",
+     "Подвійне клацання відкриває діалог «Колір».",
+     "Копіювати як",
+     {"OK", "Скасувати", "До&відка"}},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
  protected:
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(QString::fromLatin1(language())));
-    // Qt's catalogues come with Debian's qt6-translations-l10n.
-    ASSERT_EQ(m_translations->qtLanguage().left(2), QLatin1String(language()));
-    ASSERT_EQ(m_translations->programLanguage().left(2), QLatin1String(language()));
+    m_translations->install();
+    // Qt's catalogues come with Debian's qt6-translations-l10n. A catalogue's language names
+    // its country too ("de_DE"), where the code may ("pt_BR").
+    ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
+        << m_translations->qtLanguage().toStdString();
+    ASSERT_TRUE(m_translations->programLanguage().startsWith(QLatin1String(language())))
+        << m_translations->programLanguage().toStdString();
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
     m_form = std::make_unique<TFormTintora>();
     m_form->show();
@@ -195,13 +311,25 @@ TEST_P(LanguageTest, TheListsTypeAheadSearchesTheTranslatedNames) {
   EXPECT_EQ(list->currentText(), green);
 }
 
+// The list's order is one of its rules: the names are translated, not sorted.
+TEST_P(LanguageTest, TheListKeepsItsOrder) {
+  auto* list = control<ColorBox>("ColorBox");
+  const std::vector<ColorListEntry> entries = ColorListEntries(0);
+  ASSERT_EQ(list->count(), static_cast<int>(entries.size()));
+  for (int row = 0; row < list->count(); ++row) {
+    const std::string& english = entries.at(static_cast<std::size_t>(row)).text;
+    EXPECT_EQ(list->itemText(row), QCoreApplication::translate("ColorNames", english.c_str()))
+        << "row " << row << ", " << english;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.language); });
 
 // Every entry has a name of its own in each catalogue, also the five that the model makes from
 // identifiers, which lupdate finds only where they are written out.
 TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
-  for (const char* language : {"de", "fr"}) {
+  for (const char* language : kCatalogueLanguages) {
     QTranslator catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral("%1/tintora_%2.qm")
                                    .arg(QLatin1String(kCatalogueFolder), QLatin1String(language))));
@@ -218,6 +346,7 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
 // and mirrors nothing, nor do its list and menus.
 TEST(DirectionTest, ARightToLeftLanguageMirrorsNothing) {
   const Translations hebrew{QLocale(QLocale::Hebrew)};
+  hebrew.install();
   ASSERT_EQ(hebrew.qtLanguage().left(2), QLatin1String("he"));
   ASSERT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
             QLatin1String("RTL"));

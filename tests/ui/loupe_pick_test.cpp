@@ -178,8 +178,99 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The pointer jumps onto the loupe between two reads: what the screen shows there is the loupe,
-// or what it left behind, so that pick waits until the place has settled.
+// The loupe as the screen shows it: one grey over the place where the display last put it, and,
+// where the window beneath has yet to paint itself again, also over places it has left.
+class ScreenWithLoupe {
+ public:
+  explicit ScreenWithLoupe(FakeScreen& screen) {
+    screen.setPixelFunction([state = m_state](int x, int y) {
+      const bool loupe = (state->shown && state->shown->contains({x, y})) ||
+                         (state->left && state->left->contains({x, y}));
+      return loupe ? kLoupePixel : ColorAt(x, y);
+    });
+  }
+  // The display has carried out the loupe's moves so far; unless the windows beneath paint at
+  // once, the place it left still shows it.
+  void displayDone(std::optional<ScreenRect> standing, bool beneathPainted) {
+    if (!beneathPainted && state().shown != standing) state().left = state().shown;
+    state().shown = standing;
+  }
+  // The window beneath the place the loupe left has painted itself again.
+  void beneathPainted() { state().left.reset(); }
+
+  static constexpr std::uint32_t kLoupePixel = 0x2B2B2B;
+
+ private:
+  struct State {
+    std::optional<ScreenRect> shown;
+    std::optional<ScreenRect> left;
+  };
+  State& state() { return *m_state; }
+  std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+class LoupeOnScreenTest : public LoupePickTest {
+ protected:
+  void SetUp() override {
+    LoupePickTest::SetUp();
+    m_shown.emplace(*m_screen);
+  }
+  // A pick under way at (100, 100), the loupe beside it on the screen; where it goes from there
+  // shows once the display has done it, and where it leaves shows the window beneath at once where
+  // beneathPaints. Gives a point on the loupe.
+  ScreenPoint pickBesideTheLoupe(bool beneathPaints) {
+    m_screen->setWindowWaitHandler(
+        [this, beneathPaints] { m_shown->displayDone(loupe()->standing(), beneathPaints); });
+    press();
+    move({100, 100});
+    m_shown->displayDone(loupe()->standing(), true);
+    const ScreenRect standing = *loupe()->standing();
+    return {standing.x + 20, standing.y + 20};
+  }
+
+  std::optional<ScreenWithLoupe> m_shown;
+};
+
+// The pointer jumps onto the loupe: it moves off first, and once the display has done that, the
+// pixel that it uncovered is picked at once, never the loupe's own.
+TEST_F(LoupeOnScreenTest, APickWhereTheLoupeStandsMovesItOffAndPicksWhatItUncoveredAtOnce) {
+  const ScreenPoint onTheLoupe = pickBesideTheLoupe(true);
+  const int syncs = m_form->syncs;
+
+  move(onTheLoupe);
+  EXPECT_EQ(m_form->syncs, syncs + 1) << "no pick within the move's own handling";
+  expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
+  EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(onTheLoupe, 7).rect()));
+  EXPECT_EQ(m_screen->pixelReads().back(), onTheLoupe);
+  // The loupe shows it too, within a frame.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return loupe()->shownColor() == ColorAt(onTheLoupe.x, onTheLoupe.y); }, 1000));
+  EXPECT_EQ(loupe()->shownArea().center, onTheLoupe);
+  EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(onTheLoupe.x, onTheLoupe.y));
+  // Picked again once the place has settled, as the screen then shows it: the same.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->syncs > syncs + 1; }, 1000));
+  expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
+}
+
+// Where the window beneath has yet to paint itself again, the place the loupe left still shows
+// it: that pick waits until the place has settled, and never takes the loupe's grey.
+TEST_F(LoupeOnScreenTest, APickWhereTheLoupeLeftItsPictureWaitsUntilThePlaceHasSettled) {
+  const ScreenPoint onTheLoupe = pickBesideTheLoupe(false);
+  const int syncs = m_form->syncs;
+
+  move(onTheLoupe);
+  EXPECT_EQ(m_form->syncs, syncs) << "picked the loupe's picture";
+  expectShows(ColorAt(100, 100));
+  EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(onTheLoupe, 7).rect()));
+  m_shown->beneathPainted();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->syncs > syncs; }, 1000));
+  expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
+  EXPECT_EQ(m_screen->pixelReads().back(), onTheLoupe);
+}
+
+// The pointer jumps onto the loupe between two reads, on a screen that shows the same there
+// before the loupe moves off and after: that may be the loupe's picture still, so that pick waits
+// until the place has settled.
 TEST_F(LoupePickTest, APickWhereTheLoupeStoodWaitsUntilThePlaceHasSettled) {
   press();
   move({100, 100});

@@ -56,7 +56,7 @@ class PickAsTest : public FormFixture {
     m_screen->setProfileFunction([this](ScreenPoint point) -> MonitorProfile {
       if (point.x < 640) return {m_swapped, std::nullopt};
       if (point.x < 1280) return {};
-      return {nullptr, ProfileRefusal::NotRgbDisplay};
+      return {nullptr, ProfileRefusal::kNotRgbDisplay};
     });
     m_screen->setMoveHandler(
         [this](ScreenPoint to) { QTest::mouseMove(m_form.get(), QPoint(to.x % 300, to.y % 150)); });
@@ -90,11 +90,11 @@ class PickAsTest : public FormFixture {
 };
 
 TEST_F(PickAsTest, ScreenValuesByDefaultWithBothValuesInTheLoupe) {
-  EXPECT_EQ(m_form->pickAs(), PickAs::Screen);
+  EXPECT_EQ(m_form->pickAs(), PickAs::kScreen);
   dragTo(kOnSwapped);
   expectShows(kRed);
   EXPECT_EQ(loupeLines(kOnSwapped),
-            (std::vector<LoupeLine>{{Label::Screen, kRed}, {Label::Srgb, swappedRed()}}));
+            (std::vector<LoupeLine>{{Label::kScreen, kRed}, {Label::kSrgb, swappedRed()}}));
   // Where no profile is known the loupe shows the picked colour alone, as it always has.
   m_screen->setCursor(kOnNone);
   QTest::mouseMove(m_form.get(), QPoint(10, 10));
@@ -104,28 +104,28 @@ TEST_F(PickAsTest, ScreenValuesByDefaultWithBothValuesInTheLoupe) {
 }
 
 class SrgbPickTest : public PickAsTest {
-  void configure(FormDependencies& dependencies) override { dependencies.pickAs = PickAs::Srgb; }
+  void configure(FormDependencies& dependencies) override { dependencies.pickAs = PickAs::kSrgb; }
 };
 
 TEST_F(SrgbPickTest, ADragPicksTheConvertedColourOfTheMonitorUnderThePointer) {
-  EXPECT_EQ(m_form->pickAs(), PickAs::Srgb);
+  EXPECT_EQ(m_form->pickAs(), PickAs::kSrgb);
   ASSERT_EQ(swappedRed() & 0x00FF00, 0x00FF00u) << "red should stand for green";
   dragTo(kOnSwapped);
   expectShows(swappedRed());
   EXPECT_EQ(loupeLines(kOnSwapped),
-            (std::vector<LoupeLine>{{Label::Srgb, swappedRed()}, {Label::Screen, kRed}}));
+            (std::vector<LoupeLine>{{Label::kSrgb, swappedRed()}, {Label::kScreen, kRed}}));
   // A monitor without a profile is taken as sRGB, and the loupe says why nothing changed.
   m_screen->setCursor(kOnNone);
   QTest::mouseMove(m_form.get(), QPoint(10, 10));
   expectShows(kRed);
   EXPECT_EQ(loupeLines(kOnNone),
-            (std::vector<LoupeLine>{{Label::Screen, kRed}, {Label::NoProfile, std::nullopt}}));
+            (std::vector<LoupeLine>{{Label::kScreen, kRed}, {Label::kNoProfile, std::nullopt}}));
   m_screen->setCursor(kOnRefused);
   QTest::mouseMove(m_form.get(), QPoint(20, 10));
   expectShows(kRed);
   EXPECT_EQ(
       loupeLines(kOnRefused),
-      (std::vector<LoupeLine>{{Label::Screen, kRed}, {Label::UnusableProfile, std::nullopt}}));
+      (std::vector<LoupeLine>{{Label::kScreen, kRed}, {Label::kUnusableProfile, std::nullopt}}));
   release();
   expectShows(kRed);
 }
@@ -164,7 +164,7 @@ TEST_F(PickWithoutLoupeTest, OnlySrgbPicksAskForTheProfile) {
   expectShows(kRed);
   EXPECT_TRUE(m_screen->profileReads().empty());
   release();
-  m_form->setPickAs(PickAs::Srgb);
+  m_form->setPickAs(PickAs::kSrgb);
   dragTo(kOnSwapped);
   expectShows(swappedRed());
   EXPECT_EQ(m_screen->profileReads(), std::vector<ScreenPoint>{kOnSwapped});
@@ -179,7 +179,7 @@ TEST_F(PickAsTest, TheLoupeMarksAValueOutsideSrgb) {
   dragTo(kOnSwapped);
   const auto lines = loupeLines(kOnSwapped);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1], (LoupeLine{Label::OutsideSrgb, wide->toSrgb(kRed).color}));
+  EXPECT_EQ(lines[1], (LoupeLine{Label::kOutsideSrgb, wide->toSrgb(kRed).color}));
   release();
 }
 
@@ -231,7 +231,7 @@ TEST_F(PickAsTest, TheSwatchsMenuNamesTheProfileAndChoosesTheMode) {
   EXPECT_EQ(PickEntries(*m_screen, *m_form, kOnSwapped, QStringLiteral("Pick sRGB")),
             (std::vector<MenuEntry>{{"Pick screen values", true, true},
                                     {"Pick sRGB, through “Swapped Red and Green”", false, true}}));
-  EXPECT_EQ(m_form->pickAs(), PickAs::Srgb);
+  EXPECT_EQ(m_form->pickAs(), PickAs::kSrgb);
   EXPECT_EQ(PickerTip(*m_form), hint +
                                     "Picks give sRGB, converted through the colour profile of "
                                     "the monitor under the pointer.");
@@ -243,7 +243,7 @@ TEST_F(PickAsTest, TheSwatchsMenuNamesTheProfileAndChoosesTheMode) {
             (std::vector<MenuEntry>{
                 {"Pick screen values", false, true},
                 {"Pick sRGB (the profile is not an RGB display profile)", true, true}}));
-  EXPECT_EQ(m_form->pickAs(), PickAs::Screen);
+  EXPECT_EQ(m_form->pickAs(), PickAs::kScreen);
   // The choice holds for the picks that follow.
   dragTo(kOnSwapped);
   expectShows(kRed);
@@ -262,20 +262,20 @@ class PortalPickAsTest : public FormFixture {
  protected:
   void SetUp() override {
     m_dependencies.openScreen = [] { return ScreenAccess(std::make_unique<DesktopPicker>()); };
-    m_dependencies.pickAs = PickAs::Srgb;
+    m_dependencies.pickAs = PickAs::kSrgb;
     FormFixture::SetUp();
   }
 };
 
 TEST_F(PortalPickAsTest, TheChoiceIsUnavailableWithItsReason) {
-  EXPECT_EQ(m_form->pickAs(), PickAs::Screen);
+  EXPECT_EQ(m_form->pickAs(), PickAs::kScreen);
   auto screen = FakeScreen::create();
   EXPECT_EQ(PickEntries(*screen, *m_form, {10, 10}, QStringLiteral("Pick sRGB")),
             (std::vector<MenuEntry>{
                 {"Pick screen values", true, false},
                 {"Pick sRGB (the desktop's picker gives the colour itself)", false, false}}));
-  m_form->setPickAs(PickAs::Srgb);
-  EXPECT_EQ(m_form->pickAs(), PickAs::Screen);
+  m_form->setPickAs(PickAs::kSrgb);
+  EXPECT_EQ(m_form->pickAs(), PickAs::kScreen);
   EXPECT_TRUE(PickerTip(*m_form).contains(QLatin1String("desktop's own picker")));
 }
 

@@ -416,20 +416,20 @@ TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
 // must be over at once, the keyboard and the pointer free, and the fields typeable again. The
 // steps go through the window as the window system delivers them, grabs included.
 enum class GrabLoss {
-  ErrorDuringThePick,     // an exception escapes a handler; the error box's handling releases it
-  ReleasedBehindItsBack,  // the grab goes away and the pointer then moves over the window
-  WindowSystemEndsIt,     // the window system ends it and the grab watch tells
+  kErrorDuringThePick,     // an exception escapes a handler; the error box's handling releases it
+  kReleasedBehindItsBack,  // the grab goes away and the pointer then moves over the window
+  kWindowSystemEndsIt,     // the window system ends it and the grab watch tells
 };
 
 void PrintTo(GrabLoss loss, std::ostream* os) {
   switch (loss) {
-    case GrabLoss::ErrorDuringThePick:
+    case GrabLoss::kErrorDuringThePick:
       *os << "ErrorDuringThePick";
       break;
-    case GrabLoss::ReleasedBehindItsBack:
+    case GrabLoss::kReleasedBehindItsBack:
       *os << "ReleasedBehindItsBack";
       break;
-    case GrabLoss::WindowSystemEndsIt:
+    case GrabLoss::kWindowSystemEndsIt:
       *os << "WindowSystemEndsIt";
       break;
   }
@@ -457,15 +457,15 @@ class LostGrabPickTest : public PickerTest, public ::testing::WithParamInterface
 
   void LoseGrab(GrabLoss loss) {
     switch (loss) {
-      case GrabLoss::ErrorDuringThePick:
+      case GrabLoss::kErrorDuringThePick:
         Thrower().raise([] { throw std::runtime_error("Disk full"); });
         ASSERT_EQ(boxes, QStringList{"Disk full."});
         break;
-      case GrabLoss::ReleasedBehindItsBack:
+      case GrabLoss::kReleasedBehindItsBack:
         m_form->releaseMouse();
         MoveOverWindow({5, 5});
         break;
-      case GrabLoss::WindowSystemEndsIt:
+      case GrabLoss::kWindowSystemEndsIt:
         m_grabWatch->endGrab(m_form->internalWinId());
         break;
     }
@@ -501,9 +501,9 @@ TEST_P(LostGrabPickTest, EndsThePickAndTheFieldsTakeTypingAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostGrabPickTest,
-                         ::testing::Values(GrabLoss::ErrorDuringThePick,
-                                           GrabLoss::ReleasedBehindItsBack,
-                                           GrabLoss::WindowSystemEndsIt));
+                         ::testing::Values(GrabLoss::kErrorDuringThePick,
+                                           GrabLoss::kReleasedBehindItsBack,
+                                           GrabLoss::kWindowSystemEndsIt));
 
 }  // namespace
 }  // namespace tintora::test

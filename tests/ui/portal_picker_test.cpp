@@ -204,7 +204,10 @@ TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_boxes.empty(); }, kWaitMs));
   QTest::qWait(100);
   ASSERT_EQ(m_boxes.size(), 1u);
-  EXPECT_EQ(m_boxes.front(), ErrorBoxText(QString::fromUtf8(kNoPortalMessage)));
+  EXPECT_EQ(m_boxes.front(),
+            ErrorBoxText(QStringLiteral(
+                "Picking a colour from the screen on Wayland needs the desktop portal "
+                "(xdg-desktop-portal) with a backend that can pick colours, and none is running")));
   EXPECT_TRUE(m_boxes.front().contains(QLatin1String("Wayland")));
   expectShows(0x123456);
   EXPECT_EQ(m_form->syncs, 0);

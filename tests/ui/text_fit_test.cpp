@@ -17,17 +17,20 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/named_colors.h"
 #include "platform/pick_service.h"
 #include "platform/screen_access.h"
+#include "translations/languages.h"
+#include "translations/translations.h"
 #include "ui/Tintora_Form.h"
 #include "ui/color_dialog/color_dialog_window.h"
 #include "ui/controls/color_box.h"
-#include "ui/translations.h"
 
 namespace tintora::test {
 namespace {
@@ -213,8 +216,11 @@ class TextFitTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     m_translations = std::make_unique<Translations>(QLocale(Language(GetParam())));
+    m_translations->install();
+    // A catalogue's language names its country too ("de_DE"), where the code may ("pt_BR").
     if (GetParam() != "en") {
-      ASSERT_EQ(m_translations->programLanguage().left(2), Language(GetParam()));
+      ASSERT_TRUE(m_translations->programLanguage().startsWith(Language(GetParam())))
+          << m_translations->programLanguage().toStdString();
     }
   }
   void TearDown() override { m_translations.reset(); }
@@ -265,7 +271,13 @@ TEST_P(TextFitTest, EveryTextOfTheExpandedColorDialogFitsItsControl) {
 }
 
 // English is the texts' own language, measured as the others are.
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values("en", "de", "fr"),
+std::vector<std::string> MeasuredLanguages() {
+  std::vector<std::string> languages{"en"};
+  languages.insert(languages.end(), std::begin(kCatalogueLanguages), std::end(kCatalogueLanguages));
+  return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(MeasuredLanguages()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

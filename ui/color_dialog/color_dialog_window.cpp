@@ -18,6 +18,7 @@
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
 #include "ui/color_dialog/luminance_bar.h"
+#include "ui/controls/placement_follower.h"
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
@@ -58,11 +59,6 @@ QLabel* CaptionFor(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
-// Nothing for a screen of no usable size, as one at a scale factor of 0 or not a number reports.
-std::optional<Rect> UsableRect(const QRect& rect) {
-  return RectBetween(rect.left(), rect.top(), rect.right(), rect.bottom());
-}
-
 // The accessible name of a control from its caption: no mnemonic marker, no colon, and no blank
 // that a language puts before the colon.
 QString PlainCaption(QString text) {
@@ -72,7 +68,10 @@ QString PlainCaption(QString text) {
 }  // namespace
 
 ColorDialogWindow::ColorDialogWindow(const ColorDialogRequest& request, QWidget* parent)
-    : QDialog(parent), m_state(request.color & kMaxColor, request.customColors) {
+    : QDialog(parent),
+      m_state(request.color & kMaxColor, request.customColors),
+      m_placement(new PlacementFollower(this, PlacementFollower::Follow::kEverySize,
+                                        [this](const QRect& frame) { return placeFrame(frame); })) {
   setWindowTitle(tr("Color"));
   setObjectName(QStringLiteral("ColorDialogWindow"));
   // A fixed frame with a close box; no resizing, no context help button.
@@ -221,7 +220,7 @@ ColorDialogResult ColorDialogWindow::result() const {
 
 void ColorDialogWindow::expand() {
   m_grown = true;
-  m_position = pos();
+  m_placement->startFrom(pos());
   m_editor->show();
   m_defineButton->setEnabled(false);
   m_hue->setFocus();
@@ -231,45 +230,21 @@ void ColorDialogWindow::expand() {
 void ColorDialogWindow::placeOnMonitor(const QRect& monitor) {
   m_monitor = monitor;
   adjustSize();
-  place();
+  m_placement->place();
 }
 
-void ColorDialogWindow::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  followFrame();
-}
-
-void ColorDialogWindow::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  followFrame();
-}
-
-void ColorDialogWindow::followFrame() {
-  // A window manager's frame arrives after the window is shown, and its size may change as the
-  // manager settles it (at a scale factor it is also rounded to logical pixels); the user's moves
-  // leave the frame's size alone.
-  if (frameGeometry().size() != m_placedFrame) place();
-}
-
-void ColorDialogWindow::place() {
-  // From the position asked for, not the one reported: while a window manager frames the window,
-  // Qt reports it for a moment at the frame's own origin.
-  m_placedFrame = frameGeometry().size();
-  const int width = m_placedFrame.width();
-  const int height = m_placedFrame.height();
+std::optional<QPoint> ColorDialogWindow::placeFrame(const QRect& frame) const {
   if (m_grown) {
-    if (screen() == nullptr) return;
+    if (screen() == nullptr) return std::nullopt;
     const std::optional<Rect> area = UsableRect(screen()->availableGeometry());
-    if (!area) return;
-    const Rect inside = ShiftInside({m_position.x(), m_position.y(), width, height}, *area);
-    m_position = {inside.x, inside.y};
-  } else {
-    const std::optional<Rect> monitor = UsableRect(m_monitor);
-    if (!monitor) return;
-    const Point at = DialogPosition(*monitor, width, height);
-    m_position = {at.x, at.y};
+    if (!area) return std::nullopt;
+    const Rect inside = ShiftInside({frame.x(), frame.y(), frame.width(), frame.height()}, *area);
+    return QPoint(inside.x, inside.y);
   }
-  move(m_position);
+  const std::optional<Rect> monitor = UsableRect(m_monitor);
+  if (!monitor) return std::nullopt;
+  const Point at = DialogPosition(*monitor, frame.width(), frame.height());
+  return QPoint(at.x, at.y);
 }
 
 void ColorDialogWindow::chooseBasic(int index) {

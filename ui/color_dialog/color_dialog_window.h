@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QRect>
+#include <optional>
 
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/color_dialog/color_dialog_state.h"
@@ -15,6 +17,7 @@ namespace tintora {
 class ColorGrid;
 class HueSatField;
 class LuminanceBar;
+class PlacementFollower;
 class ColorPreview;
 
 // The colour dialog window in the style of the classic system colour dialog: 48 basic colours and
@@ -37,18 +40,14 @@ class ColorDialogWindow : public QDialog {
   bool isExpanded() const;
   ColorDialogResult result() const;
 
- protected:
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QWidget* makeBasicPane(bool canExpand, bool showHelp);
   QWidget* makeEditorPane();
   QSpinBox* addSpinBox(QGridLayout* grid, int row, int column, const QString& caption,
                        const QString& name, int maximum);
   void expand();
-  void followFrame();
-  void place();
+  // Where the frame goes by the rule of placeOnMonitor.
+  std::optional<QPoint> placeFrame(const QRect& frame) const;
   void chooseBasic(int index);
   void chooseCustom(int index);
   void addToCustomColors();
@@ -59,8 +58,7 @@ class ColorDialogWindow : public QDialog {
   ColorDialogState m_state;
   QRect m_monitor;
   bool m_grown = false;
-  QPoint m_position;    // of the frame's top-left corner, as last asked for
-  QSize m_placedFrame;  // the frame size that the position was last worked out for
+  PlacementFollower* m_placement;
   ColorGrid* m_basicGrid = nullptr;
   ColorGrid* m_customGrid = nullptr;
   QPushButton* m_defineButton = nullptr;

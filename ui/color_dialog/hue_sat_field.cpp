@@ -9,7 +9,7 @@
 
 #include "model/hue_sat_lum.h"
 #include "ui/color_dialog/scale.h"
-#include "ui/controls/swatch_painter.h"
+#include "ui/controls/qt_color.h"
 
 namespace tintora {
 namespace {

@@ -33,6 +33,18 @@ namespace {
     QT_TRANSLATE_NOOP("ColorNames", "Menu Highlight"),
 };
 
+QAccessibleInterface* ColorListFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(ColorBox::staticMetaObject.className())) return nullptr;
+  auto* list = qobject_cast<ColorBox*>(object);
+  return list != nullptr ? new ColorListAccessible(list) : nullptr;
+}
+
+// Makes every ColorBox get a ColorListAccessible; does nothing the second time.
+void InstallColorListAccessible() {
+  static const bool installed = (QAccessible::installFactory(ColorListFactory), true);
+  (void)installed;
+}
+
 // An entry's text as the user reads it.
 QString Translated(const std::string& text) {
   return QCoreApplication::translate("ColorNames", text.c_str());

@@ -4,20 +4,9 @@
 #include <QComboBox>
 #include <QKeySequence>
 
-#include "ui/controls/color_box.h"
 #include "ui/controls/qt_text.h"
 
 namespace tintora {
-
-namespace {
-
-QAccessibleInterface* ColorListFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(ColorBox::staticMetaObject.className())) return nullptr;
-  auto* list = qobject_cast<ColorBox*>(object);
-  return list != nullptr ? new ColorListAccessible(list) : nullptr;
-}
-
-}  // namespace
 
 ColorListAccessible::ColorListAccessible(QComboBox* list)
     : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -89,10 +78,5 @@ void ColorListAccessible::doAction(const QString& action) {
 }
 
 QStringList ColorListAccessible::keyBindingsForAction(const QString&) const { return {}; }
-
-void InstallColorListAccessible() {
-  static const bool installed = (QAccessible::installFactory(ColorListFactory), true);
-  (void)installed;
-}
 
 }  // namespace tintora

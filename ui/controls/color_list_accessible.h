@@ -31,7 +31,4 @@ class ColorListAccessible : public QAccessibleWidget {
   QComboBox* list() const;
 };
 
-// Makes every tintora::ColorBox get a ColorListAccessible; does nothing the second time.
-void InstallColorListAccessible();
-
 }  // namespace tintora

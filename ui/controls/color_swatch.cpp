@@ -53,8 +53,8 @@ void ColorSwatch::showCopyMenu(const QPoint& globalPosition) {
     const PickChoice choice = m_describePickChoice();
     menu.addSeparator();
     auto* group = new QActionGroup(&menu);
-    for (const auto& [mode, text] : {std::pair{PickAs::Screen, tr("Pick screen values")},
-                                     std::pair{PickAs::Srgb, choice.srgbText}}) {
+    for (const auto& [mode, text] : {std::pair{PickAs::kScreen, tr("Pick screen values")},
+                                     std::pair{PickAs::kSrgb, choice.srgbText}}) {
       QAction* entry = menu.addAction(text);
       entry->setCheckable(true);
       entry->setChecked(choice.current == mode);

@@ -11,7 +11,7 @@ namespace tintora {
 
 // The pair of menu entries below "Copy as" that choose what a pick gives.
 struct PickChoice {
-  PickAs current = PickAs::Screen;
+  PickAs current = PickAs::kScreen;
   bool available = true;  // false: both shown, neither can be chosen
   QString srgbText;       // the sRGB entry's text: the profile it converts through, or why not
 };

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "model/color_exchange.h"
+#include "ui/controls/qt_color.h"
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
@@ -18,12 +19,6 @@ namespace {
 // The swatch that follows the pointer, just below and to the right of it.
 constexpr int kDragImageSide = 24;
 constexpr QPoint kDragImageHotSpot{-8, -8};
-
-ColorWord ColorWordOf(const QColor& color) {
-  const QColor rgb = color.toRgb();
-  return static_cast<ColorWord>(rgb.red()) | (static_cast<ColorWord>(rgb.green()) << 8) |
-         (static_cast<ColorWord>(rgb.blue()) << 16);
-}
 
 QPixmap DragImage(ColorWord color, const QWidget& source) {
   const qreal ratio = source.devicePixelRatioF();

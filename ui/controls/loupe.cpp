@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/screen_area.h"
-#include "ui/controls/swatch_painter.h"
+#include "ui/controls/qt_color.h"
 
 namespace tintora {
 namespace {
@@ -227,6 +227,11 @@ std::optional<ScreenRect> Loupe::standing() const {
   return ScreenRect{rect->x + 1, rect->y + 1, rect->width - 2, rect->height - 2};
 }
 
+bool Loupe::covers(ScreenPoint point) const {
+  const auto rect = m_footprint.standing();
+  return rect && ScreenRect{rect->x, rect->y, rect->width, rect->height}.contains(point);
+}
+
 bool Loupe::markOwnPixels(ScreenArea& area) {
   bool centerShown = true;
   for (const Rect& rect : m_footprint.unsettled(LoupeFootprint::Clock::now())) {
@@ -354,22 +359,22 @@ const QImage& Loupe::labelImage(LoupeLine::Label label, qreal ratio) {
   if (!image.isNull() && image.devicePixelRatio() == ratio) return image;
   QString text;
   switch (label) {
-    case LoupeLine::Label::Screen:
+    case LoupeLine::Label::kScreen:
       //: Beside the colour a pixel has on the screen, beneath the loupe's cells.
       text = tr("screen");
       break;
-    case LoupeLine::Label::Srgb:
+    case LoupeLine::Label::kSrgb:
       //: Beside the same pixel's colour converted to sRGB.
       text = tr("sRGB");
       break;
-    case LoupeLine::Label::OutsideSrgb:
+    case LoupeLine::Label::kOutsideSrgb:
       //: Beside an sRGB colour that had to be clipped: the pixel's colour lies outside sRGB.
       text = tr("outside sRGB");
       break;
-    case LoupeLine::Label::NoProfile:
+    case LoupeLine::Label::kNoProfile:
       text = tr("no colour profile");
       break;
-    case LoupeLine::Label::UnusableProfile:
+    case LoupeLine::Label::kUnusableProfile:
       //: The monitor publishes a colour profile that cannot convert to sRGB.
       text = tr("profile not usable");
       break;
@@ -405,14 +410,14 @@ std::vector<LoupeLine> LoupeReadout(PickAs mode, std::uint32_t pixel,
                                     const MonitorProfile& profile) {
   using Label = LoupeLine::Label;
   if (pixel == ScreenDC::kReadFailed) return {};
-  const LoupeLine screen{Label::Screen, pixel & kMaxColor};
+  const LoupeLine screen{Label::kScreen, pixel & kMaxColor};
   if (!profile.profile) {
-    if (mode == PickAs::Screen) return {};
-    return {screen, {profile.refusal ? Label::UnusableProfile : Label::NoProfile, std::nullopt}};
+    if (mode == PickAs::kScreen) return {};
+    return {screen, {profile.refusal ? Label::kUnusableProfile : Label::kNoProfile, std::nullopt}};
   }
   const ConvertedColor converted = profile.profile->toSrgb(pixel & kMaxColor);
-  const LoupeLine srgb{converted.clipped ? Label::OutsideSrgb : Label::Srgb, converted.color};
-  if (mode == PickAs::Srgb) return {srgb, screen};
+  const LoupeLine srgb{converted.clipped ? Label::kOutsideSrgb : Label::kSrgb, converted.color};
+  if (mode == PickAs::kSrgb) return {srgb, screen};
   return {screen, srgb};
 }
 

@@ -17,8 +17,8 @@ namespace tintora {
 
 // One line beneath the loupe's cells: a colour and what it is, or a note alone.
 struct LoupeLine {
-  enum class Label { Screen, Srgb, OutsideSrgb, NoProfile, UnusableProfile };
-  Label label = Label::Screen;
+  enum class Label { kScreen, kSrgb, kOutsideSrgb, kNoProfile, kUnusableProfile };
+  Label label = Label::kScreen;
   std::optional<ColorWord> color;  // nothing for a note
   friend bool operator==(const LoupeLine&, const LoupeLine&) = default;
 };
@@ -54,7 +54,7 @@ class Loupe : public QWidget {
 
   // Marks as not read each pixel of area that may show the loupe rather than the screen: where it
   // stands, and where it stood too lately for the windows beneath to have painted again. False
-  // when the centre is one of them, and a pick there must wait kSettle.
+  // when the centre is one of them: a pick there cannot take what this read found.
   bool markOwnPixels(ScreenArea& area);
 
   // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it:
@@ -70,6 +70,8 @@ class Loupe : public QWidget {
   const std::vector<LoupeLine>& shownLines() const { return m_lines; }
   // Where it stands on the screen, in device pixels; nothing while hidden.
   std::optional<ScreenRect> standing() const;
+  // Whether it stands on point now, or near enough that rounding may put it there.
+  bool covers(ScreenPoint point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

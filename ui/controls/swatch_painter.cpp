@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QRect>
 
+#include "ui/controls/qt_color.h"
+
 namespace tintora {
 namespace {
 
@@ -28,11 +30,6 @@ void PaintBevel(QPainter& painter, const QRect& rect, const QPalette& palette) {
 }
 
 }  // namespace
-
-QColor ToQColor(ColorWord color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
 
 ColorWord SwatchBorderColor(ColorWord color, bool selected) {
   for (int shift : {0, 8, 16}) {

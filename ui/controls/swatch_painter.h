@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 #include "model/color_model.h"
 
 class QPainter;
@@ -9,8 +7,6 @@ class QPalette;
 class QRect;
 
 namespace tintora {
-
-QColor ToQColor(ColorWord color);
 
 // How a swatch is framed.
 enum class SwatchFrame {

@@ -1,4 +1,4 @@
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -21,9 +21,8 @@ std::unique_ptr<QTranslator> FirstCatalogue(const QStringList& languages, const 
   return nullptr;
 }
 
-std::unique_ptr<QTranslator> Installed(std::unique_ptr<QTranslator> translator) {
+void Install(const std::unique_ptr<QTranslator>& translator) {
   if (translator) QCoreApplication::installTranslator(translator.get());
-  return translator;
 }
 
 QString LanguageOf(const std::unique_ptr<QTranslator>& translator) {
@@ -32,16 +31,25 @@ QString LanguageOf(const std::unique_ptr<QTranslator>& translator) {
 
 }  // namespace
 
+Translations::Translations() = default;
+
 Translations::Translations(const QLocale& locale) {
   const QStringList languages = locale.uiLanguages();
-  m_qt = Installed(FirstCatalogue(languages, QStringLiteral("qtbase"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-  m_program = Installed(
-      FirstCatalogue(languages, QStringLiteral("tintora"), QString::fromLatin1(kCatalogueFolder)));
+  m_qt = FirstCatalogue(languages, QStringLiteral("qtbase"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  m_program =
+      FirstCatalogue(languages, QStringLiteral("tintora"), QString::fromLatin1(kCatalogueFolder));
 }
 
 // A translator removes itself from the application as it goes.
 Translations::~Translations() = default;
+Translations::Translations(Translations&&) noexcept = default;
+Translations& Translations::operator=(Translations&&) noexcept = default;
+
+void Translations::install() const {
+  Install(m_qt);
+  Install(m_program);
+}
 
 QString Translations::qtLanguage() const { return LanguageOf(m_qt); }
 

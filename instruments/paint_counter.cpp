@@ -1,0 +1,12 @@
+#include "instruments/paint_counter.h"
+
+#include <QEvent>
+
+namespace tintora {
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint) ++paints;
+  return false;
+}
+
+}  // namespace tintora

@@ -1,0 +1,160 @@
+#include "ui/pick_session.h"
+
+#include <QWidget>
+
+#include "model/pointer_step.h"
+#include "ui/controls/loupe.h"
+
+namespace tintora {
+
+PickSession::PickSession(QWidget& window, ScreenAccess access, bool loupe)
+    : m_window(window),
+      m_screenDC(std::move(access.dc)),
+      m_service(std::move(access.service)),
+      m_grabWatch(std::move(access.grabWatch)) {
+  if (m_grabWatch) {
+    m_grabWatch->setEndedHandler([this](std::uintptr_t nativeWindow) { grabEnded(nativeWindow); });
+  }
+  if (m_screenDC && loupe) {
+    m_loupe = new Loupe(&m_window);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(Loupe::kSettle);
+    connect(&m_settle, &QTimer::timeout, this, &PickSession::settled);
+  }
+}
+
+PickSession::~PickSession() = default;
+
+bool PickSession::start() {
+  if (m_service || m_picking) return false;
+  // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
+  m_window.grabMouse(Qt::CrossCursor);
+  m_picking = true;
+  return true;
+}
+
+void PickSession::holdKeyboard(ColorWord colorBefore) {
+  m_colorBeforeKeyboardPick = colorBefore;
+  // No button is held: the moves come only while the window tracks the mouse, and no release
+  // ends this pick. The next click or key does, and the keyboard comes here until then.
+  m_window.setMouseTracking(true);
+  m_window.grabKeyboard();
+  m_byKeyboard = true;
+}
+
+void PickSession::end() {
+  if (m_loupe) {
+    m_settle.stop();
+    m_loupe->hide();
+  }
+  if (QWidget::mouseGrabber() == &m_window) m_window.releaseMouse();
+  if (QWidget::keyboardGrabber() == &m_window) m_window.releaseKeyboard();
+  if (m_byKeyboard) m_window.setMouseTracking(false);
+  m_picking = false;
+  m_byKeyboard = false;
+}
+
+void PickSession::close() {
+  // A pick still under way (Alt+F4 during a drag) must not read from the released screen.
+  end();
+  m_screenDC.reset();
+  // No answer may arrive at a closed window.
+  m_service.reset();
+}
+
+void PickSession::grabEnded(std::uintptr_t nativeWindow) {
+  // The window system dropped the grab behind Qt's back: without this, Qt would keep the cross
+  // over the whole window and hand it the next click, which would pick nothing and end nothing.
+  if (nativeWindow == m_window.internalWinId()) end();
+}
+
+namespace {
+
+// The colour a pick gives for that pixel, shown by a monitor with that profile; a pixel that could
+// not be read stays as it is.
+std::uint32_t Picked(PickAs mode, std::uint32_t pixel, const MonitorProfile& profile) {
+  if (pixel == ScreenDC::kReadFailed) return pixel;
+  return PickedColor(mode, pixel, profile.profile.get());
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PickSession::pickUnderPointer(ColorWord shown, PickAs mode) {
+  if (!m_screenDC) return std::nullopt;
+  const auto pointer = m_screenDC->GetCursorPos();
+  if (m_loupe && pointer) return pickThroughLoupe(*pointer, shown, mode);
+  if (m_loupe) m_loupe->hide();
+  if (!pointer) return ScreenDC::kReadFailed;
+  const std::uint32_t pixel = m_screenDC->GetPixel(pointer->x, pointer->y);
+  // The profile after the pixel: a profile switched before the read counts for it.
+  return mode == PickAs::kScreen ? pixel : Picked(mode, pixel, m_screenDC->profileAt(*pointer));
+}
+
+MonitorProfile PickSession::profileUnderPointer() {
+  if (!m_screenDC) return {};
+  const auto pointer = m_screenDC->GetCursorPos();
+  return pointer ? m_screenDC->profileAt(*pointer) : MonitorProfile{};
+}
+
+std::optional<std::uint32_t> PickSession::pickThroughLoupe(ScreenPoint pointer, ColorWord shown,
+                                                           PickAs mode) {
+  // One read serves the pick and the loupe: the pick's pixel is the area's centre.
+  ScreenArea area = m_screenDC->readArea(pointer, Loupe::kRadius);
+  const bool underLoupe = m_loupe->covers(pointer);
+  // One look-up serves the pick and the loupe's readout of both values.
+  const MonitorProfile profile = m_screenDC->profileAt(pointer);
+  if (m_loupe->markOwnPixels(area)) {
+    m_settle.stop();
+    const std::uint32_t color = Picked(mode, area.centerColor(), profile);
+    m_loupe->showArea(area, color & kMaxColor, LoupeReadout(mode, area.centerColor(), profile));
+    return color;
+  }
+  const std::optional<std::uint32_t> beneath =
+      underLoupe ? readBeneathLoupe(area, shown, mode) : std::optional<std::uint32_t>{};
+  // Until the pixel can be read, the lines it showed last.
+  if (!beneath) m_loupe->showArea(area, shown, m_loupe->shownLines());
+  // Picked again once the place has settled, unless the pointer moves on first: also after a read
+  // beneath the loupe, since a window that the display cleared there may paint itself only later.
+  m_settle.start();
+  return beneath;
+}
+
+std::optional<std::uint32_t> PickSession::readBeneathLoupe(ScreenArea& area, ColorWord shown,
+                                                           PickAs mode) {
+  const ScreenPoint center = area.center;
+  // What the screen shows there once the loupe's last picture is on it.
+  m_screenDC->waitForWindows();
+  const std::uint32_t withLoupe = m_screenDC->GetPixel(center.x, center.y);
+  // In the area's way, the loupe moves off at once; its centre cell shows no pixel for now.
+  m_loupe->showArea(area, shown, m_loupe->shownLines());
+  m_screenDC->waitForWindows();
+  const std::uint32_t beneath = m_screenDC->GetPixel(center.x, center.y);
+  if (beneath == withLoupe) return std::nullopt;
+  area.pixels[static_cast<std::size_t>(area.radius * area.side() + area.radius)] = beneath;
+  const MonitorProfile profile = m_screenDC->profileAt(center);
+  const std::uint32_t color = Picked(mode, beneath, profile);
+  m_loupe->showArea(area, color & kMaxColor, LoupeReadout(mode, beneath, profile));
+  return color;
+}
+
+void PickSession::stepPointer(int dx, int dy) {
+  if (!m_screenDC) return;
+  const auto from = m_screenDC->GetCursorPos();
+  const auto display = m_screenDC->displaySize();
+  if (!from || !display) return;
+  const Point to = StepWithin({from->x, from->y}, dx, dy, {0, 0, display->width, display->height});
+  // Against an edge the pointer stays, and a pointer that stays reports no move.
+  if (to.x != from->x || to.y != from->y) m_screenDC->warpPointer({to.x, to.y});
+}
+
+void PickSession::askDesktop(PickService::AnswerHandler handler) {
+  m_service->requestPick(static_cast<std::uintptr_t>(m_window.winId()), std::move(handler));
+}
+
+bool PickSession::cancelDesktopPick() {
+  if (!m_service || !m_service->pickPending()) return false;
+  m_service->cancelPick();
+  return true;
+}
+
+}  // namespace tintora
