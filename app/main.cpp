@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/startup.h"
 #include "platform/session_bus.h"
 #include "translations/translations.h"
@@ -10,7 +12,9 @@ int main(int argc, char** argv) {
   tintora::Translations translations;
   const tintora::CommandLine start = tintora::PrepareStart(argc, argv, translations);
   if (start.exitCode) return *start.exitCode;
+  std::optional<tintora::PlatformStartGuard> platformStart(std::in_place, start);
   tintora::Application application(argc, argv);
+  platformStart.reset();
   translations.install();
   tintora::FormDependencies dependencies;
   dependencies.loupe = start.options.loupe;

@@ -7,8 +7,13 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 
+#include <unistd.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/display_check.h"
 #include "translations/translations.h"
@@ -100,14 +105,26 @@ QStringList InstalledPlatforms(const QString& pluginPath) {
   return names;
 }
 
-// The Debian package that brings a platform plugin which Qt's GUI library does not.
+// The Debian package that brings a platform plugin which Qt's GUI library does not, of those that
+// can show the program's window.
 QString DebianPackageOf(const QString& platform) {
   if (platform.startsWith(QLatin1String("wayland"))) return QStringLiteral("qt6-wayland");
-  if (platform == QLatin1String("vnc")) return QStringLiteral("qt6-qpa-plugins");
-  if (platform == QLatin1String("eglfs") || platform == QLatin1String("minimalegl")) {
-    return QStringLiteral("libqt6opengl6");
-  }
   return {};
+}
+
+// Qt's platforms that show a desktop window: X11, Wayland (in each of its plugins' variants), and
+// the tests' offscreen one. The others (eglfs, linuxfb, vnc, minimal...) draw on a whole screen
+// or none, and some abort where they find none.
+bool ShowsDesktopWindows(const QString& platform) {
+  return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen") ||
+         platform.startsWith(QLatin1String("wayland"));
+}
+
+QString UnsupportedPlatform(const QString& platform) {
+  return Startup::tr(
+             "%1: the Qt platform '%2' cannot show Tintora's window; Tintora runs on xcb (X11), "
+             "wayland and offscreen")
+      .arg(Name(), platform);
 }
 
 QString InstalledText(const QStringList& installed) {
@@ -125,14 +142,21 @@ QString MissingPlatform(const QString& platform, const QStringList& installed) {
 }
 
 // Why the X server that Qt would use cannot take the window, as one line; nothing when it can.
-std::optional<QString> DisplayProblem(const StartOptions& options) {
-  const QString display =
-      options.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.display;
+QString DisplayOf(const StartOptions& options) {
+  return options.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.display;
+}
+
+QString CannotOpen(const QString& display) {
+  return Startup::tr("%1: cannot open the X display '%2'").arg(Name(), display);
+}
+
+std::optional<QString> DisplayProblem(const StartOptions& options, HeldXConnection* hold) {
+  const QString display = DisplayOf(options);
   if (display.isEmpty()) {
     return Startup::tr("%1: cannot open an X display: DISPLAY is not set").arg(Name());
   }
-  const XDisplayCheck check = CheckXDisplay(display.toStdString(), kXServerDeadline);
-  const QString cannotOpen = Startup::tr("%1: cannot open the X display '%2'").arg(Name(), display);
+  const XDisplayCheck check = CheckXDisplay(display.toStdString(), kXServerDeadline, hold);
+  const QString cannotOpen = CannotOpen(display);
   switch (check.answer) {
     case XDisplayCheck::Answer::kUsable:
       return std::nullopt;
@@ -156,6 +180,51 @@ std::optional<QString> DisplayProblem(const StartOptions& options) {
   return cannotOpen;
 }
 
+// The platform of the list that Qt comes to: the first that is installed; empty for none.
+QString PlatformQtComesTo(const QString& list, const QStringList& installed) {
+  for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    // "xcb:option=value" passes options to the plugin.
+    const QString platform = entry.section(QLatin1Char(':'), 0, 0).toLower();
+    if (installed.contains(platform)) return platform;
+  }
+  return {};
+}
+
+// What stderr says where the platform that Qt comes to fails to start after the checks passed:
+// for X, the check's own words for a display that refuses the connection.
+QString PlatformFailure(const StartOptions& options) {
+  const QString list = PlatformList(options.platform);
+  const QString platform = PlatformQtComesTo(list, InstalledPlatforms(options.platformPluginPath));
+  if (platform == QLatin1String("xcb")) return CannotOpen(DisplayOf(options));
+  return Startup::tr("%1: the Qt platform '%2' could not start").arg(Name(), platform);
+}
+
+// What Qt said while its platform started; it goes out once the application object stands.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+
+std::mutex heldMessagesMutex;
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+QString platformFailureText;
+constexpr std::size_t kMostHeldMessages = 100;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    // Qt aborts once this returns; what it said is no news to the user.
+    Print(stderr, platformFailureText + QLatin1Char('\n'));
+    std::fflush(stderr);
+    _exit(1);
+  }
+  const std::lock_guard lock(heldMessagesMutex);
+  if (heldMessages.size() < kMostHeldMessages) {
+    heldMessages.push_back({type, context.category ? context.category : "", text});
+  }
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -167,12 +236,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                   "Keys:\n"
                   "  Ctrl+D         Open the colour dialog, as a double-click on the bottom strip "
                   "does.\n"
-                  "  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow "
-                  "keys\n"
-                  "                 move the pointer by one screen pixel (Shift: ten); Space, "
-                  "Enter or a\n"
-                  "                 click keeps the colour, Escape gives back the one from "
-                  "before."));
+                  "  Ctrl+Shift+C   Open the swatch's menu (Copy as); on Picker and on the closed "
+                  "list\n"
+                  "                 the Menu key and Shift+F10 open it too.\n"
+                  "  Space, Enter   On Picker: pick without holding a mouse button, at once and at "
+                  "every\n"
+                  "                 pointer move. The arrow keys move the pointer by one screen "
+                  "pixel\n"
+                  "                 (Shift: ten); Space, Enter or a click keeps the colour, Escape "
+                  "gives\n"
+                  "                 back the colour and the list's entry from before."));
   // Qt's own options start with one dash and are whole words, not bundles of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -235,27 +308,64 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
            parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen}};
 }
 
-std::optional<QString> PlatformProblem(const StartOptions& options) {
+std::optional<QString> PlatformProblem(const StartOptions& options, HeldXConnection* hold) {
   const QString list = PlatformList(options.platform);
   const QStringList installed = InstalledPlatforms(options.platformPluginPath);
-  QStringList missing;
   // Qt goes on to the next platform of the list where a plugin is not installed or cannot
   // start; of the starts, only an X display's can be checked beforehand.
+  const QString platform = PlatformQtComesTo(list, installed);
+  if (platform == QLatin1String("xcb")) return DisplayProblem(options, hold);
+  if (!platform.isEmpty()) {
+    if (!ShowsDesktopWindows(platform)) return UnsupportedPlatform(platform);
+    return std::nullopt;
+  }
+  QStringList missing;
   for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    // "xcb:option=value" passes options to the plugin.
-    const QString platform = entry.section(QLatin1Char(':'), 0, 0).toLower();
-    if (platform.isEmpty()) continue;
-    if (installed.contains(platform)) {
-      if (platform == QLatin1String("xcb")) return DisplayProblem(options);
-      return std::nullopt;
-    }
-    missing << MissingPlatform(platform, installed);
+    const QString name = entry.section(QLatin1Char(':'), 0, 0).toLower();
+    if (!name.isEmpty()) missing << MissingPlatform(name, installed);
   }
   if (missing.isEmpty()) {
     return Startup::tr("%1: no Qt platform plugin is named in '%2'; %3")
         .arg(Name(), list, InstalledText(installed));
   }
   return missing.join(QLatin1Char('\n'));
+}
+
+std::optional<QString> ScaleFactorProblem(const QString& factor) {
+  if (factor.isEmpty()) return std::nullopt;
+  bool isNumber = false;
+  const double value = factor.toDouble(&isNumber);
+  // Written so that NaN fails too.
+  if (isNumber && value >= kLeastScaleFactor && value <= kGreatestScaleFactor) {
+    return std::nullopt;
+  }
+  return Startup::tr("%1: QT_SCALE_FACTOR is '%2'; it must be a number from %3 to %4")
+      .arg(Name(), factor, QString::number(kLeastScaleFactor),
+           QString::number(kGreatestScaleFactor));
+}
+
+PlatformStartGuard::PlatformStartGuard(const CommandLine& start)
+    : m_heldDisplay(start.heldDisplay) {
+  platformFailureText = start.platformFailure;
+  previousHandler = qInstallMessageHandler(HoldMessage);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &m_brokenPipe);
+}
+
+PlatformStartGuard::~PlatformStartGuard() {
+  sigaction(SIGPIPE, &m_brokenPipe, nullptr);
+  qInstallMessageHandler(previousHandler);
+  std::vector<HeldMessage> messages;
+  {
+    const std::lock_guard lock(heldMessagesMutex);
+    messages.swap(heldMessages);
+  }
+  for (const HeldMessage& message : messages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+    previousHandler(message.type, context, message.text);
+  }
+  if (m_heldDisplay) m_heldDisplay->release();
 }
 
 CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
@@ -266,10 +376,16 @@ CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
   translations.install();
   CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine;
-  if (const std::optional<QString> problem = PlatformProblem(commandLine.options)) {
+  auto held = std::make_shared<HeldXConnection>();
+  std::optional<QString> problem = PlatformProblem(commandLine.options, held.get());
+  if (!problem) problem = ScaleFactorProblem(qEnvironmentVariable("QT_SCALE_FACTOR"));
+  if (problem) {
     Print(stderr, *problem + QLatin1Char('\n'));
     commandLine.exitCode = 1;
+    return commandLine;
   }
+  commandLine.platformFailure = PlatformFailure(commandLine.options);
+  commandLine.heldDisplay = std::move(held);
   return commandLine;
 }
 

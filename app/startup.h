@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <csignal>
+#include <memory>
 #include <optional>
 
 #include "model/display_profile.h"
+#include "platform/display_check.h"
 
 namespace tintora {
 
@@ -25,6 +28,10 @@ struct StartOptions {
 struct CommandLine {
   std::optional<int> exitCode;
   StartOptions options;
+  // For a start: what stderr says should Qt's platform fail to start after all, and the display
+  // check's connection, kept open until Qt has one of its own.
+  QString platformFailure = {};
+  std::shared_ptr<HeldXConnection> heldDisplay = {};
 };
 
 // Reads arguments (the program's name first), answering --help and --version on stdout and a
@@ -32,9 +39,36 @@ struct CommandLine {
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Why Qt would find no platform to start on, for stderr: one line for each platform of its list
-// that is not installed, or why the X display cannot take the window where Qt comes to xcb.
-// Nothing when the platform that Qt comes to can start, or cannot be checked beforehand.
-std::optional<QString> PlatformProblem(const StartOptions& options);
+// that is not installed, that the platform Qt comes to cannot show the program's window (only
+// xcb, wayland and offscreen can), or why the X display cannot take the window where Qt comes to
+// xcb. Nothing when the platform that Qt comes to can start, or cannot be checked beforehand.
+// A usable X display's connection stays open in hold, where given.
+std::optional<QString> PlatformProblem(const StartOptions& options,
+                                       HeldXConnection* hold = nullptr);
+
+// Why Qt's scale factor (QT_SCALE_FACTOR, as Qt reads it) would give no usable window: not a
+// number, or one outside kLeastScaleFactor to kGreatestScaleFactor. Nothing for a sane factor, or
+// none (unset or empty, as Qt takes it).
+inline constexpr double kLeastScaleFactor = 0.1;
+inline constexpr double kGreatestScaleFactor = 10;
+std::optional<QString> ScaleFactorProblem(const QString& factor);
+
+// From before the application object until it stands: Qt's own messages wait, and a fatal one,
+// which Qt gives where its platform cannot start after all, ends the program with exit code 1 and
+// start.platformFailure on stderr instead of Qt's abort. Afterwards, the messages that waited go
+// out and the display check's connection is released. A connection that the server closes at once
+// must fail there rather than end the program with SIGPIPE, which stays ignored meanwhile.
+class PlatformStartGuard {
+ public:
+  explicit PlatformStartGuard(const CommandLine& start);
+  ~PlatformStartGuard();
+  PlatformStartGuard(const PlatformStartGuard&) = delete;
+  PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+ private:
+  std::shared_ptr<HeldXConnection> m_heldDisplay;
+  struct sigaction m_brokenPipe {};
+};
 
 // Everything before the application object, once DescribeApplication has named the program: the
 // catalogues, loaded into translations for every application object to come, the command line

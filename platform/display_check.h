@@ -20,9 +20,29 @@ struct XDisplayCheck {
   int visualClass = -1;  // of the root window's visual, as X numbers the classes
 };
 
+// The check's connection to an X server that can take the window, kept open until released: a
+// server that resets once its last client leaves (as Xvfb does) must not do so between the check
+// and the connection of the program's own that follows it.
+class HeldXConnection {
+ public:
+  HeldXConnection() = default;
+  explicit HeldXConnection(int socket) : m_socket(socket) {}
+  HeldXConnection(HeldXConnection&& other) noexcept;
+  HeldXConnection& operator=(HeldXConnection&& other) noexcept;
+  ~HeldXConnection() { release(); }
+
+  bool held() const { return m_socket >= 0; }
+  void release();
+
+ private:
+  int m_socket = -1;
+};
+
 // Connects to the X server at name, a display name as $DISPLAY holds one, and looks at the
 // screen that the name asks for; a server that has not answered within deadline is given up.
-XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds deadline);
+// With hold, a connection to a usable screen stays open in it.
+XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds deadline,
+                            HeldXConnection* hold = nullptr);
 
 // The name of an X visual class as X's tools write it ("PseudoColor"); empty for no class.
 std::string VisualClassName(int visualClass);

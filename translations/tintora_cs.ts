@@ -279,25 +279,43 @@
         <translation>%1: „%2“ neuvádí žádný zásuvný modul platformy Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Vybírat bez lupy, která zvětšuje pixely kolem ukazatele.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Kapátko pro obrazovku a převodník zápisů barev.
 
 Klávesy:
   Ctrl+D           Otevřít dialog Barva, stejně jako dvojklik na spodní pruh.
-  Mezerník, Enter  Na Kapátku: vybírat bez držení tlačítka myši. Šipky pak posouvají
-                   ukazatel o jeden pixel obrazovky (Shift: o deset); Mezerník, Enter
-                   nebo kliknutí barvu ponechá, Esc vrátí předchozí.</translation>
+  Ctrl+Shift+C     Otevřít nabídku vzorku barvy (Kopírovat jako); na Kapátku a na
+                   zavřeném seznamu ji otevře i klávesa Menu a Shift+F10.
+  Mezerník, Enter  Na Kapátku: vybírat bez držení tlačítka myši, hned a při každém
+                   pohybu ukazatele. Šipky posouvají ukazatel o jeden pixel obrazovky
+                   (Shift: o deset); Mezerník, Enter nebo kliknutí barvu ponechá, Esc
+                   vrátí předchozí barvu i položku seznamu.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Vybírat bez lupy, která zvětšuje pixely kolem ukazatele.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: platforma Qt „%2“ nedokáže zobrazit okno programu Tintora; Tintora běží na xcb (X11), wayland a offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: platformu Qt „%2“ se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR je „%2“; musí to být číslo od %3 do %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -517,6 +535,11 @@ Klávesy:
         <source>No colour chosen</source>
         <translation>Není vybrána žádná barva</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, pole %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -578,19 +601,12 @@ Klávesy:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Pruh jasu</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Jas %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>V&amp;ybrat vše</translation>
+        <source>Luminance bar</source>
+        <translation>Pruh jasu</translation>
     </message>
 </context>
 </TS>

@@ -279,26 +279,45 @@
         <translation>%1: &apos;%2&apos; nennt kein Qt-Plattform-Plugin; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Ohne die Lupe aufnehmen, die die Pixel um den Zeiger vergrößert.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Farbpipette für den Bildschirm und Umrechner zwischen Farbschreibweisen.
 
 Tasten:
   Strg+D              Den Farbdialog öffnen, wie ein Doppelklick auf die untere Leiste.
-  Leertaste, Eingabe  Auf Pipette: aufnehmen, ohne eine Maustaste zu halten. Dann
-                      bewegen die Pfeiltasten den Zeiger um ein Bildschirmpixel
-                      (Umschalt: zehn); Leertaste, Eingabe oder ein Klick behält die
-                      Farbe, Esc stellt die vorige wieder her.</translation>
+  Strg+Umschalt+C     Das Menü der Farbfläche öffnen (Kopieren als); auf Pipette und
+                      in der geschlossenen Liste öffnen es auch die Menütaste und
+                      Umschalt+F10.
+  Leertaste, Eingabe  Auf Pipette: aufnehmen, ohne eine Maustaste zu halten, sofort
+                      und bei jeder Zeigerbewegung. Die Pfeiltasten bewegen den Zeiger
+                      um ein Bildschirmpixel (Umschalt: zehn); Leertaste, Eingabe oder
+                      ein Klick behält die Farbe, Esc stellt die Farbe und den
+                      Listeneintrag von vorher wieder her.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Ohne die Lupe aufnehmen, die die Pixel um den Zeiger vergrößert.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: die Qt-Plattform &apos;%2&apos; kann das Fenster von Tintora nicht anzeigen; Tintora läuft auf xcb (X11), wayland und offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: die Qt-Plattform &apos;%2&apos; konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR ist &apos;%2&apos;; es muss eine Zahl von %3 bis %4 sein</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -518,6 +537,11 @@ Tasten:
         <source>No colour chosen</source>
         <translation>Keine Farbe gewählt</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, Feld %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -579,19 +603,12 @@ Tasten:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Helligkeit %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Alles a&amp;uswählen</translation>
+        <source>Luminance bar</source>
+        <translation>Helligkeitsbalken</translation>
     </message>
 </context>
 </TS>

@@ -279,26 +279,44 @@
         <translation>%1: «%2» no nombra ningún complemento de plataforma de Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Toma el color sin la lupa que amplía los píxeles alrededor del puntero.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Cuentagotas de pantalla y conversor de notaciones de color.
 
 Teclas:
   Ctrl+D          Abre el diálogo de color, como un doble clic en la franja inferior.
+  Ctrl+Mayús+C    Abre el menú de la muestra (Copiar como); en Capturar y en la lista
+                  cerrada también lo abren la tecla Menú y Mayús+F10.
   Espacio, Intro  En el botón Capturar: toma un color sin mantener pulsado un botón
-                  del ratón. Después, las flechas mueven el puntero un píxel de la
-                  pantalla (Mayús: diez); Espacio, Intro o un clic conservan el color,
-                  Esc devuelve el anterior.</translation>
+                  del ratón, al momento y con cada movimiento del puntero. Las flechas
+                  mueven el puntero un píxel de la pantalla (Mayús: diez); Espacio,
+                  Intro o un clic conservan el color, Esc devuelve el color y la
+                  entrada de la lista de antes.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Toma el color sin la lupa que amplía los píxeles alrededor del puntero.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: la plataforma de Qt «%2» no puede mostrar la ventana de Tintora; Tintora funciona en xcb (X11), wayland y offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: la plataforma de Qt «%2» no ha podido iniciarse</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR vale «%2»; debe ser un número de %3 a %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -518,6 +536,11 @@ Teclas:
         <source>No colour chosen</source>
         <translation>Ningún color elegido</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, casilla %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -579,19 +602,12 @@ Teclas:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Barra de luminosidad</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Luminosidad %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Seleccionar todo</translation>
+        <source>Luminance bar</source>
+        <translation>Barra de luminosidad</translation>
     </message>
 </context>
 </TS>

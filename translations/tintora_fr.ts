@@ -279,27 +279,45 @@
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» ne nomme aucun greffon de plateforme Qt&#xa0;; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Prélever sans la loupe qui grossit les pixels autour du pointeur.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Pipette de couleurs à l&apos;écran et convertisseur de notations de couleur.
 
 Touches&#xa0;:
   Ctrl+D          Ouvrir la boîte de dialogue Couleur, comme un double-clic sur la
                   bande du bas.
-  Espace, Entrée  Sur Pipette&#xa0;: prélever sans tenir de bouton de la souris. Les
-                  flèches déplacent alors le pointeur d&apos;un pixel de l&apos;écran
-                  (Maj&#xa0;: dix)&#xa0;; Espace, Entrée ou un clic garde la couleur, Échap
-                  rétablit la précédente.</translation>
+  Ctrl+Maj+C      Ouvrir le menu de l&apos;échantillon (Copier au format)&#xa0;; sur Pipette
+                  et sur la liste fermée, la touche Menu et Maj+F10 l&apos;ouvrent aussi.
+  Espace, Entrée  Sur Pipette&#xa0;: prélever sans tenir de bouton de la souris, tout
+                  de suite et à chaque mouvement du pointeur. Les flèches déplacent
+                  le pointeur d&apos;un pixel de l&apos;écran (Maj&#xa0;: dix)&#xa0;; Espace, Entrée
+                  ou un clic garde la couleur, Échap rétablit la couleur et l&apos;entrée
+                  de la liste d&apos;avant.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Prélever sans la loupe qui grossit les pixels autour du pointeur.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1&#xa0;: la plateforme Qt «&#xa0;%2&#xa0;» ne peut pas afficher la fenêtre de Tintora&#xa0;; Tintora fonctionne sur xcb (X11), wayland et offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1&#xa0;: la plateforme Qt «&#xa0;%2&#xa0;» n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1&#xa0;: QT_SCALE_FACTOR vaut «&#xa0;%2&#xa0;»&#xa0;; ce doit être un nombre de %3 à %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -519,6 +537,11 @@ Touches&#xa0;:
         <source>No colour chosen</source>
         <translation>Aucune couleur choisie</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, case %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -580,19 +603,12 @@ Touches&#xa0;:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Luminosité %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
+        <source>Luminance bar</source>
+        <translation>Barre de luminosité</translation>
     </message>
 </context>
 </TS>

@@ -279,26 +279,44 @@
         <translation>%1: «%2» non indica nessun plugin di piattaforma Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Preleva senza la lente che ingrandisce i pixel attorno al puntatore.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Contagocce per lo schermo e convertitore di notazioni di colore.
 
 Tasti:
   Ctrl+D         Apre la finestra Colori, come un doppio clic sulla striscia in basso.
-  Spazio, Invio  Su Preleva: preleva senza tenere premuto un pulsante del mouse. Poi i
-                 tasti freccia spostano il puntatore di un pixel dello schermo
-                 (Maiusc: dieci); Spazio, Invio o un clic tengono il colore, Esc
-                 rimette quello di prima.</translation>
+  Ctrl+Maiusc+C  Apre il menu del campione (Copia come); su Preleva e sull&apos;elenco
+                 chiuso lo aprono anche il tasto Menu e Maiusc+F10.
+  Spazio, Invio  Su Preleva: preleva senza tenere premuto un pulsante del mouse,
+                 subito e a ogni spostamento del puntatore. I tasti freccia spostano
+                 il puntatore di un pixel dello schermo (Maiusc: dieci); Spazio, Invio
+                 o un clic tengono il colore, Esc rimette il colore e la voce
+                 dell&apos;elenco di prima.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Preleva senza la lente che ingrandisce i pixel attorno al puntatore.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: la piattaforma Qt «%2» non può mostrare la finestra di Tintora; Tintora funziona su xcb (X11), wayland e offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: non è stato possibile avviare la piattaforma Qt «%2»</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR vale «%2»; deve essere un numero da %3 a %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -518,6 +536,11 @@ Tasti:
         <source>No colour chosen</source>
         <translation>Nessun colore scelto</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, casella %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -579,19 +602,12 @@ Tasti:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Barra della luminosità</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Luminosità %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Seleziona tutto</translation>
+        <source>Luminance bar</source>
+        <translation>Barra della luminosità</translation>
     </message>
 </context>
 </TS>

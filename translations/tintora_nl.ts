@@ -279,27 +279,45 @@
         <translation>%1: ‘%2’ noemt geen Qt-platformplug-in; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Oppakken zonder het vergrootglas dat de pixels rond de aanwijzer vergroot.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Kleurenpipet voor het scherm en omzetter tussen kleurnotaties.
 
 Toetsen:
   Ctrl+D         Het kleurenvenster openen, zoals een dubbelklik op de strook
                  onderaan.
-  Spatie, Enter  Op Pipet: oppakken zonder een muisknop ingedrukt te houden. Daarna
-                 verplaatsen de pijltoetsen de aanwijzer met één schermpixel (Shift:
-                 tien); Spatie, Enter of een klik houdt de kleur, Esc zet de vorige
+  Ctrl+Shift+C   Het menu van het kleurvlak openen (Kopiëren als); op Pipet en op de
+                 gesloten lijst openen de Menu-toets en Shift+F10 het ook.
+  Spatie, Enter  Op Pipet: oppakken zonder een muisknop ingedrukt te houden, meteen
+                 en bij elke beweging van de aanwijzer. De pijltoetsen verplaatsen de
+                 aanwijzer met één schermpixel (Shift: tien); Spatie, Enter of een
+                 klik houdt de kleur, Esc zet de kleur en het lijstitem van daarvoor
                  terug.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Oppakken zonder het vergrootglas dat de pixels rond de aanwijzer vergroot.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: het Qt-platform ‘%2’ kan het venster van Tintora niet tonen; Tintora draait op xcb (X11), wayland en offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: het Qt-platform ‘%2’ kon niet starten</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR is ‘%2’; het moet een getal van %3 tot %4 zijn</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -519,6 +537,11 @@ Toetsen:
         <source>No colour chosen</source>
         <translation>Geen kleur gekozen</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, vak %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -580,19 +603,12 @@ Toetsen:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Helderheidsbalk</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Helderheid %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Alles &amp;selecteren</translation>
+        <source>Luminance bar</source>
+        <translation>Helderheidsbalk</translation>
     </message>
 </context>
 </TS>

@@ -279,26 +279,44 @@
         <translation>%1: „%2” nie wskazuje żadnej wtyczki platformy Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Pobiera kolor bez lupy, która powiększa piksele wokół wskaźnika.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Pipeta ekranowa i konwerter zapisów kolorów.
 
 Klawisze:
   Ctrl+D         Otwiera okno kolorów, tak jak dwukrotne kliknięcie dolnego paska.
+  Ctrl+Shift+C   Otwiera menu próbki koloru (Kopiuj jako); na przycisku Pipeta i na
+                 zamkniętej liście otwiera je też klawisz Menu i Shift+F10.
   Spacja, Enter  Na przycisku Pipeta: pobiera kolor bez przytrzymywania przycisku
-                 myszy. Potem strzałki przesuwają wskaźnik o jeden piksel ekranu
-                 (Shift: o dziesięć); Spacja, Enter lub kliknięcie zachowuje kolor,
-                 Esc przywraca poprzedni.</translation>
+                 myszy, od razu i przy każdym ruchu wskaźnika. Strzałki przesuwają
+                 wskaźnik o jeden piksel ekranu (Shift: o dziesięć); Spacja, Enter lub
+                 kliknięcie zachowuje kolor, Esc przywraca poprzedni kolor i pozycję
+                 listy.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Pobiera kolor bez lupy, która powiększa piksele wokół wskaźnika.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: platforma Qt „%2” nie może wyświetlić okna programu Tintora; Tintora działa na xcb (X11), wayland i offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: nie udało się uruchomić platformy Qt „%2”</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR ma wartość „%2”; musi to być liczba od %3 do %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -518,6 +536,11 @@ Klawisze:
         <source>No colour chosen</source>
         <translation>Nie wybrano koloru</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, pole %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -579,19 +602,12 @@ Klawisze:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Pasek jasności</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Jasność %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Zaznacz wszystko</translation>
+        <source>Luminance bar</source>
+        <translation>Pasek jasności</translation>
     </message>
 </context>
 </TS>

@@ -279,25 +279,43 @@
         <translation>%1: “%2” não indica nenhum plugin de plataforma do Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Captura sem a lupa que amplia os pixels ao redor do ponteiro.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Conta-gotas de tela e conversor de notações de cor.
 
 Teclas:
   Ctrl+D         Abre o diálogo de cores, como um clique duplo na faixa inferior.
-  Espaço, Enter  No botão Capturar: captura sem segurar um botão do mouse. Depois, as
-                 setas movem o ponteiro um pixel da tela (Shift: dez); Espaço, Enter
-                 ou um clique mantém a cor, Esc devolve a anterior.</translation>
+  Ctrl+Shift+C   Abre o menu da amostra (Copiar como); no botão Capturar e na lista
+                 fechada, a tecla Menu e Shift+F10 também o abrem.
+  Espaço, Enter  No botão Capturar: captura sem segurar um botão do mouse, na hora e
+                 a cada movimento do ponteiro. As setas movem o ponteiro um pixel da
+                 tela (Shift: dez); Espaço, Enter ou um clique mantém a cor, Esc
+                 devolve a cor e o item da lista de antes.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Captura sem a lupa que amplia os pixels ao redor do ponteiro.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: a plataforma do Qt “%2” não consegue mostrar a janela do Tintora; o Tintora funciona em xcb (X11), wayland e offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: não foi possível iniciar a plataforma do Qt “%2”</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR é “%2”; deve ser um número de %3 a %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -517,6 +535,11 @@ Teclas:
         <source>No colour chosen</source>
         <translation>Nenhuma cor escolhida</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, posição %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -578,19 +601,12 @@ Teclas:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Barra de luminosidade</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Luminosidade %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Selecionar tudo</translation>
+        <source>Luminance bar</source>
+        <translation>Barra de luminosidade</translation>
     </message>
 </context>
 </TS>

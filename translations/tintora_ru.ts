@@ -279,25 +279,43 @@
         <translation>%1: в «%2» не указан модуль платформы Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Брать цвет без лупы, увеличивающей пиксели вокруг указателя.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Экранная пипетка и преобразователь записей цвета.
 
 Клавиши:
   Ctrl+D         Открыть диалог «Цвет», как двойной щелчок по нижней полосе.
-  Пробел, Enter  На кнопке «Пипетка»: взять цвет, не удерживая кнопку мыши. Затем
-                 стрелки сдвигают указатель на один пиксель экрана (Shift: на десять);
-                 Пробел, Enter или щелчок оставляет цвет, Esc возвращает прежний.</translation>
+  Ctrl+Shift+C   Открыть меню образца цвета («Копировать как»); на кнопке «Пипетка»
+                 и на закрытом списке его открывают также клавиша Menu и Shift+F10.
+  Пробел, Enter  На кнопке «Пипетка»: брать цвет, не удерживая кнопку мыши, сразу и
+                 при каждом движении указателя. Стрелки сдвигают указатель на один
+                 пиксель экрана (Shift: на десять); Пробел, Enter или щелчок оставляет
+                 цвет, Esc возвращает прежний цвет и прежний пункт списка.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Брать цвет без лупы, увеличивающей пиксели вокруг указателя.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: платформа Qt «%2» не может показать окно Tintora; Tintora работает на xcb (X11), wayland и offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: не удалось запустить платформу Qt «%2»</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR равен «%2»; это должно быть число от %3 до %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -517,6 +535,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>Цвет не выбран</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, ячейка %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -578,19 +601,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Полоса яркости</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Яркость %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>В&amp;ыделить всё</translation>
+        <source>Luminance bar</source>
+        <translation>Полоса яркости</translation>
     </message>
 </context>
 </TS>

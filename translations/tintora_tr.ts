@@ -279,26 +279,43 @@
         <translation>%1: &apos;%2&apos; hiçbir Qt platform eklentisini belirtmiyor; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>İmlecin çevresindeki pikselleri büyüten büyüteç olmadan renk alır.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Ekran renk seçicisi ve renk gösterimi dönüştürücüsü.
 
 Tuşlar:
   Ctrl+D         Renk iletişim kutusunu açar, alttaki şeride çift tıklamak gibi.
-  Boşluk, Enter  Damlalık düğmesinde: fare düğmesini basılı tutmadan renk alır.
-                 Ardından ok tuşları imleci bir ekran pikseli kaydırır (Shift: on);
-                 Boşluk, Enter veya bir tıklama rengi tutar, Esc öncekini geri
-                 getirir.</translation>
+  Ctrl+Shift+C   Renk örneğinin menüsünü açar (Şu biçimde kopyala); Damlalık
+                 düğmesinde ve kapalı listede Menü tuşu ve Shift+F10 da açar.
+  Boşluk, Enter  Damlalık düğmesinde: fare düğmesini basılı tutmadan renk alır, hemen
+                 ve imlecin her hareketinde. Ok tuşları imleci bir ekran pikseli
+                 kaydırır (Shift: on); Boşluk, Enter veya bir tıklama rengi tutar, Esc
+                 önceki rengi ve liste öğesini geri getirir.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>İmlecin çevresindeki pikselleri büyüten büyüteç olmadan renk alır.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: Qt platformu &apos;%2&apos; Tintora penceresini gösteremez; Tintora xcb (X11), wayland ve offscreen üzerinde çalışır</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: Qt platformu &apos;%2&apos; başlatılamadı</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;; %3 ile %4 arasında bir sayı olmalıdır</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -518,6 +535,11 @@ Tuşlar:
         <source>No colour chosen</source>
         <translation>Renk seçilmedi</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, yuva %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -579,19 +601,12 @@ Tuşlar:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Parlaklık çubuğu</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Parlaklık %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tümünü Seç</translation>
+        <source>Luminance bar</source>
+        <translation>Parlaklık çubuğu</translation>
     </message>
 </context>
 </TS>

@@ -279,25 +279,43 @@
         <translation>%1: у «%2» не вказано додатка платформи Qt; %3</translation>
     </message>
     <message>
+        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
+        <translation>Брати колір без лупи, що збільшує пікселі навколо вказівника.</translation>
+    </message>
+    <message>
         <source>Screen colour picker and colour notation converter.
 
 Keys:
   Ctrl+D         Open the colour dialog, as a double-click on the bottom strip does.
-  Space, Enter   On Picker: pick without holding a mouse button. Then the arrow keys
-                 move the pointer by one screen pixel (Shift: ten); Space, Enter or a
-                 click keeps the colour, Escape gives back the one from before.</source>
+  Ctrl+Shift+C   Open the swatch&apos;s menu (Copy as); on Picker and on the closed list
+                 the Menu key and Shift+F10 open it too.
+  Space, Enter   On Picker: pick without holding a mouse button, at once and at every
+                 pointer move. The arrow keys move the pointer by one screen pixel
+                 (Shift: ten); Space, Enter or a click keeps the colour, Escape gives
+                 back the colour and the list&apos;s entry from before.</source>
         <extracomment>The help&apos;s first lines; the keys&apos; explanations line up in one column.</extracomment>
         <translation>Екранна піпетка і перетворювач записів кольору.
 
 Клавіші:
   Ctrl+D         Відкрити діалог «Колір», як подвійне клацання на нижній смузі.
-  Пробіл, Enter  На кнопці «Піпетка»: узяти колір, не утримуючи кнопку миші. Потім
-                 стрілки зсувають вказівник на один піксель екрана (Shift: на десять);
-                 Пробіл, Enter або клацання залишає колір, Esc повертає попередній.</translation>
+  Ctrl+Shift+C   Відкрити меню зразка кольору («Копіювати як»); на кнопці «Піпетка»
+                 і на закритому списку його відкривають також клавіша Menu і Shift+F10.
+  Пробіл, Enter  На кнопці «Піпетка»: брати колір, не утримуючи кнопку миші, одразу і
+                 під час кожного руху вказівника. Стрілки зсувають вказівник на один
+                 піксель екрана (Shift: на десять); Пробіл, Enter або клацання залишає
+                 колір, Esc повертає попередній колір і попередній пункт списку.</translation>
     </message>
     <message>
-        <source>Pick without the loupe that magnifies the pixels around the pointer.</source>
-        <translation>Брати колір без лупи, що збільшує пікселі навколо вказівника.</translation>
+        <source>%1: the Qt platform &apos;%2&apos; cannot show Tintora&apos;s window; Tintora runs on xcb (X11), wayland and offscreen</source>
+        <translation>%1: платформа Qt «%2» не може показати вікно Tintora; Tintora працює на xcb (X11), wayland і offscreen</translation>
+    </message>
+    <message>
+        <source>%1: the Qt platform &apos;%2&apos; could not start</source>
+        <translation>%1: не вдалося запустити платформу Qt «%2»</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
+        <translation>%1: QT_SCALE_FACTOR дорівнює «%2»; це має бути число від %3 до %4</translation>
     </message>
     <message>
         <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
@@ -517,6 +535,11 @@ Keys:
         <source>No colour chosen</source>
         <translation>Колір не вибрано</translation>
     </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>A custom colour&apos;s cell as a screen reader names it: its colour, then its slot&apos;s number.</extracomment>
+        <translation>%1, комірка %2</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ColorSwatch</name>
@@ -578,19 +601,12 @@ Keys:
 <context>
     <name>tintora::LuminanceBar</name>
     <message>
-        <source>Luminance</source>
-        <translation>Смуга яскравості</translation>
-    </message>
-    <message>
         <source>Luminance %1</source>
         <translation>Яскравість %1</translation>
     </message>
-</context>
-<context>
-    <name>tintora::MaskEdit</name>
     <message>
-        <source>Select &amp;All</source>
-        <translation>Виді&amp;лити все</translation>
+        <source>Luminance bar</source>
+        <translation>Смуга яскравості</translation>
     </message>
 </context>
 </TS>

@@ -1,20 +1,23 @@
 #include "ui/Tintora_Form.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <functional>
 #include <optional>
-#include <stdexcept>
 
 #include "model/placement.h"
 #include "platform/system_colors.h"
 #include "ui/application.h"
 #include "ui/controls/color_box.h"
+#include "ui/controls/color_swatch.h"
 #include "ui/controls/color_transfer.h"
 #include "ui/controls/edit_error.h"
 #include "ui/controls/panel.h"
@@ -72,6 +75,25 @@ void FitToText(QLabel* label) { label->resize(label->sizeHint().width(), label->
 
 // The key that opens the strip's colour dialog from anywhere in the window.
 constexpr QKeyCombination kColorDialogKey(Qt::ControlModifier, Qt::Key_D);
+
+// The keys of the whole window act also while the colour list is open, whose popup is a window
+// of its own; each handler checks what else may be open.
+void AddWindowKey(QWidget* window, QKeyCombination key, std::function<void()> handler) {
+  auto* shortcut = new QShortcut(QKeySequence(key), window);
+  shortcut->setContext(Qt::ApplicationShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, window, std::move(handler));
+}
+
+// The menu keys that ask a control without a menu of its own for the swatch's: the Menu key, as
+// the window system turns it into a request, and Shift+F10, which it leaves a key.
+bool IsMenuRequest(const QEvent& event) {
+  if (event.type() == QEvent::ContextMenu) {
+    return static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard;
+  }
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
 
 // How far an arrow key moves the pointer during a keyboard pick, in device pixels: one, or ten
 // with Shift. Nothing for any other key or with any other modifier.
@@ -137,8 +159,10 @@ void TFormTintora::connectHandlers() {
           Qt::DirectConnection);
   connect(m_ui->PanelTools, &Panel::doubleClicked, this, &TFormTintora::PanelToolsDblClick,
           Qt::DirectConnection);
-  connect(new QShortcut(QKeySequence(kColorDialogKey), this), &QShortcut::activated, this,
-          &TFormTintora::colorDialogKeyPressed);
+  AddWindowKey(this, kColorDialogKey, [this] { colorDialogKeyPressed(); });
+  AddWindowKey(this, kCopyMenuKey, [this] { copyMenuKeyPressed(); });
+  m_ui->btnColorPicker->installEventFilter(this);
+  m_ui->ColorBox->installEventFilter(this);
   connect(m_ui->ColorBox, &ColorBox::OnSelect, this, &TFormTintora::ColorBoxSelect,
           Qt::DirectConnection);
   m_ui->ColorBox->setCustomColorDialogRunner(
@@ -221,7 +245,12 @@ void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
 
 void TFormTintora::btnColorPickerKeyPick() {
   const ColorWord before = m_currentColor;
-  if (startPicking()) m_pick->holdKeyboard(before);
+  const ColorBox::Choice listBefore = m_ui->ColorBox->choice();
+  if (!startPicking()) return;
+  m_pick->holdKeyboard(before);
+  m_listBeforeKeyboardPick = listBefore;
+  // As a press picks where it is, the key picks under the pointer at once, loupe and all.
+  FormMouseMove();
 }
 
 bool TFormTintora::startPicking() {
@@ -271,6 +300,8 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
 void TFormTintora::cancelKeyboardPick() {
   m_pick->end();
   SycnColorEdits(m_pick->colorBeforeKeyboardPick());
+  // The entry too, which the colour alone cannot tell: "Window Text" rather than "Black".
+  m_ui->ColorBox->restoreChoice(m_listBeforeKeyboardPick);
 }
 
 void TFormTintora::FormMouseMove() {
@@ -349,9 +380,33 @@ void TFormTintora::PanelToolsDblClick() {
 }
 
 void TFormTintora::colorDialogKeyPressed() {
+  if (readyForWindowKey()) PanelToolsDblClick();
+}
+
+void TFormTintora::copyMenuKeyPressed() {
+  if (readyForWindowKey()) m_ui->ShowColorPan->showCopyMenu();
+}
+
+bool TFormTintora::readyForWindowKey() {
   // A pick holds the pointer, so the strip's double-click cannot reach the window then either.
-  if (m_pick->picking()) return;
-  PanelToolsDblClick();
+  if (m_pick->picking()) return false;
+  QWidget* popup = QApplication::activePopupWidget();
+  if (popup == nullptr) return true;
+  // A menu keeps its keys; the open list is left as Escape leaves it, with the entry the keys
+  // moved to.
+  if (popup != m_ui->ColorBox->view()->window()) return false;
+  m_ui->ColorBox->hidePopup();
+  return true;
+}
+
+bool TFormTintora::eventFilter(QObject* watched, QEvent* event) {
+  // Picker and the list have no menu of their own: the menu keys there open the swatch's.
+  if (IsMenuRequest(*event) && !m_pick->picking()) {
+    event->accept();
+    copyMenuKeyPressed();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFormTintora::askForPick() {
@@ -385,8 +440,8 @@ void TFormTintora::pickAnswered(const PickService::Answer& answer) {
   if (answer.outcome == Outcome::kUnavailable) {
     // The box takes the release of a press still held: the button must not stay drawn pressed.
     m_ui->btnColorPicker->setDown(false);
-    const QString message = UnavailablePickText(answer.reason);
-    Application::instance()->showException(std::runtime_error(message.toStdString()));
+    // A desktop without the service is no failure of the program: information, not an error.
+    Application::instance()->showNotice(UnavailablePickText(answer.reason));
   }
 }
 

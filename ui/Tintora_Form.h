@@ -8,11 +8,11 @@
 
 #include "model/color_model.h"
 #include "platform/pick_service.h"
+#include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/form_dependencies.h"
 
 namespace tintora {
-class ColorBox;
 class MaskEdit;
 class PickSession;
 }  // namespace tintora
@@ -71,6 +71,7 @@ class TFormTintora : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -94,6 +95,12 @@ class TFormTintora : public QWidget {
   void cancelKeyboardPick();
   // Ctrl+D: the strip's double-click, from wherever the focus is.
   void colorDialogKeyPressed();
+  // Ctrl+Shift+C from wherever the focus is, and the menu keys on Picker and the closed list: the
+  // swatch's menu at the swatch.
+  void copyMenuKeyPressed();
+  // Whether a key of the whole window may act now: not while a pick holds the pointer or a menu
+  // is open; the open list is closed first, as Escape closes it.
+  bool readyForWindowKey();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
   // Where the desktop picks: asks it for one pick, or, while it is asked already, cancels that.
@@ -112,6 +119,8 @@ class TFormTintora : public QWidget {
   tintora::FormDependencies m_dependencies;
   tintora::ColorWord m_currentColor = 0;
   tintora::PickAs m_pickAs = tintora::PickAs::kScreen;
+  // The list's entry that a keyboard pick started from, which Escape gives back.
+  tintora::ColorBox::Choice m_listBeforeKeyboardPick;
   tintora::ColorDialog m_colorDialog;
   // The screen or the desktop's picker, and the state of the pick under way.
   std::unique_ptr<tintora::PickSession> m_pick;

@@ -6,17 +6,45 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "platform/close_request_watch.h"
+
 namespace tintora {
 
 namespace {
 // The sizes of the icon's images, as the icon theme holds them too.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+void ShowMessageBox(QMessageBox::Icon icon, const QString& text, const QString& title) {
+  // Without a window manager nobody hands the activation back when the box closes, and the next
+  // key would go nowhere.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const QPointer<QWidget> focus = QApplication::focusWidget();
+  {
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    // Qt drops the window system's request to close a window that the box blocks: the box gives
+    // way, and the request then reaches the window, as it does once the box is closed.
+    const auto watch = WatchCloseRequests([&box](std::uintptr_t window) {
+      for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != &box && top->isVisible() && top->internalWinId() == window) {
+          box.done(QMessageBox::Ok);
+          return;
+        }
+      }
+    });
+    box.exec();
+  }
+  if (active == nullptr || !active->isVisible()) return;
+  if (focus != nullptr && focus->window() == active) focus->setFocus(Qt::ActiveWindowFocusReason);
+  active->activateWindow();
+}
 }  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       m_title(TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
-      m_errorBox(ShowStandardErrorBox) {
+      m_errorBox(ShowStandardErrorBox),
+      m_noticeBox(ShowStandardNoticeBox) {
   DescribeApplication();
   // Every pointer movement during a pick reads the pixel under it: no merging of motion events.
   setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
@@ -36,6 +64,10 @@ Application* Application::instance() { return static_cast<Application*>(qApp); }
 
 void Application::showException(const std::exception& error) const {
   m_errorBox(ErrorBoxText(QString::fromUtf8(error.what())), m_title);
+}
+
+void Application::showNotice(const QString& message) const {
+  m_noticeBox(ErrorBoxText(message), m_title);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -78,18 +110,11 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowStandardErrorBox(const QString& text, const QString& title) {
-  // Without a window manager nobody hands the activation back when the box closes, and the next
-  // key would go nowhere.
-  const QPointer<QWidget> active = QApplication::activeWindow();
-  const QPointer<QWidget> focus = QApplication::focusWidget();
-  {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-  }
-  if (active == nullptr || !active->isVisible()) return;
-  if (focus != nullptr && focus->window() == active) focus->setFocus(Qt::ActiveWindowFocusReason);
-  active->activateWindow();
+  ShowMessageBox(QMessageBox::Critical, text, title);
+}
+
+void ShowStandardNoticeBox(const QString& text, const QString& title) {
+  ShowMessageBox(QMessageBox::Information, text, title);
 }
 
 }  // namespace tintora

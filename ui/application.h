@@ -30,6 +30,12 @@ class Application : public QApplication {
   // The standard error box for an exception, under the application's title.
   void showException(const std::exception& error) const;
 
+  // Tests answer the notice box through this instead of a modal loop.
+  void setNoticeBox(ErrorBox box) { m_noticeBox = std::move(box); }
+  // Something the user should know that is no failure of the program, such as a desktop service
+  // that is missing: the information box, worded as the error box words its messages.
+  void showNotice(const QString& message) const;
+
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
@@ -38,6 +44,7 @@ class Application : public QApplication {
   QString m_title;
   ExceptionHandler m_exceptionHandler;
   ErrorBox m_errorBox;
+  ErrorBox m_noticeBox;
 };
 
 // The program's name, version and desktop entry, for the command line, the window system and
@@ -55,5 +62,7 @@ QString ErrorBoxText(const QString& message);
 // Shows a critical message box with one OK button; every other window waits until it closes.
 // Afterwards the window that was active is active again, with the focus where it was.
 void ShowStandardErrorBox(const QString& text, const QString& title);
+// The same with the information icon.
+void ShowStandardNoticeBox(const QString& text, const QString& title);
 
 }  // namespace tintora

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 #include "platform/portal/portal_color.h"
 
@@ -28,6 +29,8 @@ const QString kResponse = QStringLiteral("Response");
 const QString kResponseSignature = QStringLiteral("ua{sv}");
 constexpr uint kFirstVersionWithPickColor = 2;
 constexpr uint kResponseSuccess = 0;
+// Answers kept while PickColor's reply is still on its way; the portal sends one.
+constexpr std::size_t kMostEarlyResponses = 4;
 
 using Answer = PickService::Answer;
 using Outcome = Answer::Outcome;
@@ -104,14 +107,12 @@ class PortalPickService final : public QObject, public PickService {
         m_bus(ConnectToBus(busAddress, m_connectionName)),
         m_qtPlatform(qtPlatform),
         m_callDeadlineMs(static_cast<int>(callDeadline.count())) {
-    // A portal that goes away takes the request it holds with it; without this, that request
-    // would stay out for good. Before PickColor it holds none: a call to it fails on its own, and
-    // the news of an earlier portal's end must not end a request sent to its successor.
+    // A portal that goes away or hands its name on takes the request it holds with it; without
+    // this, that request would stay out for good, or the name's next owner could answer it.
     auto* watcher =
-        new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-      if (!m_requestPath.isEmpty()) finish(Dismissed());
-    });
+        new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &PortalPickService::ownerChanged);
   }
 
   ~PortalPickService() override {
@@ -146,6 +147,13 @@ class PortalPickService final : public QObject, public PickService {
   // they are decoded only once their signature is known to be the documented one, since decoding
   // another (ua{ss}) as a{sv} crashes inside libdbus.
   void responded(const QDBusMessage& response) {
+    // An answer that overtakes PickColor's reply waits for it to tell who took the call.
+    if (m_owner.isEmpty()) {
+      if (m_early.size() < kMostEarlyResponses) m_early.push_back(response);
+      return;
+    }
+    // Whoever owns the portal's name now, only the owner that took the call holds the request.
+    if (response.service() != m_owner || response.path() != m_requestPath) return;
     if (response.signature() != kResponseSignature) {
       finish(Dismissed());
       return;
@@ -158,6 +166,35 @@ class PortalPickService final : public QObject, public PickService {
   }
 
  private:
+  // Before PickColor no request is out: a call to a portal that has gone fails on its own, and the
+  // news of an earlier owner's end must not end a request sent to its successor. Once PickColor
+  // is out, the name's owner at its reply holds the request: a change from that one ends it; news
+  // before the reply counts only where the owner it names is not the one that replies.
+  void ownerChanged(const QString&, const QString&, const QString& newOwner) {
+    if (m_requestPath.isEmpty()) return;
+    if (m_owner.isEmpty() && !newOwner.isEmpty()) {
+      m_ownerSeen = newOwner;
+      return;
+    }
+    if (!m_owner.isEmpty()) closeRequest();
+    finish(Dismissed());
+  }
+
+  // PickColor's reply comes from the unique name that took the call, which alone may answer it.
+  void takeOwner(const QString& owner) {
+    if (m_ownerSeen && *m_ownerSeen != owner) {
+      m_owner = owner;
+      closeRequest();
+      finish(Dismissed());
+      return;
+    }
+    m_owner = owner;
+    for (const QDBusMessage& response : std::exchange(m_early, {})) {
+      if (!m_handler) return;
+      responded(response);
+    }
+  }
+
   static QString nextConnectionName() {
     static std::atomic<int> count = 0;
     return QStringLiteral("tintora-portal-%1").arg(++count);
@@ -223,10 +260,13 @@ class PortalPickService final : public QObject, public PickService {
         pick, [this](const QDBusPendingReply<QDBusObjectPath>& reply) {
           if (reply.isError()) {
             finish(Dismissed());
-          } else if (reply.value().path() != m_requestPath) {
+            return;
+          }
+          if (reply.value().path() != m_requestPath) {
             // The portal chose a path of its own: that one is the request.
             watchRequest(reply.value().path());
           }
+          takeOwner(reply.reply().service());
         });
   }
 
@@ -250,13 +290,16 @@ class PortalPickService final : public QObject, public PickService {
   // the portal then sends no answer, and one already on its way finds no request.
   void closeRequest() {
     if (m_requestPath.isEmpty()) return;
-    m_bus.send(
-        QDBusMessage::createMethodCall(kService, m_requestPath, kRequest, QStringLiteral("Close")));
+    m_bus.send(QDBusMessage::createMethodCall(m_owner.isEmpty() ? kService : m_owner, m_requestPath,
+                                              kRequest, QStringLiteral("Close")));
   }
 
   // Ends the request that is out, if any, and gives its handler.
   AnswerHandler endRequest() {
     unwatchRequest();
+    m_owner.clear();
+    m_ownerSeen.reset();
+    m_early.clear();
     ++m_request;
     return std::exchange(m_handler, {});
   }
@@ -274,6 +317,9 @@ class PortalPickService final : public QObject, public PickService {
   int m_request = 0;        // tells a late reply of an ended request from the current one
   QString m_parentWindow;
   QString m_requestPath;
+  QString m_owner;                     // the unique name that took PickColor, once its reply came
+  std::optional<QString> m_ownerSeen;  // the name's owner as the news told it before that reply
+  std::vector<QDBusMessage> m_early;   // answers that came before that reply
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -10,7 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "platform/x11/xcb_setup.h"
 
@@ -51,7 +54,8 @@ DisplayAndScreen SplitScreen(const std::string& name) {
   return {dot == std::string::npos ? name : name.substr(0, dot), screen};
 }
 
-XDisplayCheck Check(const std::string& name) {
+// With keep, a connection to a usable screen is left open there rather than closed.
+XDisplayCheck Check(const std::string& name, xcb_connection_t** keep = nullptr) {
   XDisplayCheck check;
   const DisplayAndScreen target = SplitScreen(name);
   xcb_connection_t* connection = xcb_connect(target.display.c_str(), nullptr);
@@ -72,8 +76,63 @@ XDisplayCheck Check(const std::string& name) {
       check.answer = QtDrawsInto(*screen, visual) ? Answer::kUsable : Answer::kTooFewColors;
     }
   }
-  xcb_disconnect(connection);
+  if (keep != nullptr && check.answer == Answer::kUsable) {
+    *keep = connection;
+  } else {
+    xcb_disconnect(connection);
+  }
   return check;
+}
+
+// The check, and with it the socket of the connection to keep open where there is one.
+bool SendCheck(int socket, const XDisplayCheck& check, int connectionSocket) {
+  iovec data{const_cast<XDisplayCheck*>(&check), sizeof check};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
+  if (connectionSocket >= 0) {
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &connectionSocket, sizeof(int));
+  }
+  ssize_t sent = 0;
+  do {
+    sent = sendmsg(socket, &message, MSG_NOSIGNAL);
+  } while (sent < 0 && errno == EINTR);
+  return sent == sizeof check;
+}
+
+// The check the child sent, and the socket that came with it (-1 for none); a short message
+// counts as none.
+XDisplayCheck ReceiveCheck(int socket, int& connectionSocket) {
+  XDisplayCheck sent;
+  iovec data{&sent, sizeof sent};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
+  message.msg_control = control.data();
+  message.msg_controllen = control.size();
+  ssize_t got = 0;
+  do {
+    got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+  } while (got < 0 && errno == EINTR);
+  connectionSocket = -1;
+  for (cmsghdr* header = got > 0 ? CMSG_FIRSTHDR(&message) : nullptr; header != nullptr;
+       header = CMSG_NXTHDR(&message, header)) {
+    if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS) {
+      std::memcpy(&connectionSocket, CMSG_DATA(header), sizeof(int));
+    }
+  }
+  if (got == sizeof sent) return sent;
+  if (connectionSocket >= 0) close(connectionSocket);
+  connectionSocket = -1;
+  return {};
 }
 
 bool ReadableWithin(int fd, std::chrono::milliseconds deadline) {
@@ -91,42 +150,62 @@ bool ReadableWithin(int fd, std::chrono::milliseconds deadline) {
 
 }  // namespace
 
-XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds deadline) {
+XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds deadline,
+                            HeldXConnection* hold) {
   // XCB waits for the server's answer without a time limit, and a thread cannot be taken out of
   // that wait: the check runs in a child process, which is ended when the deadline has passed.
-  std::array<int, 2> pipeEnds{};
-  if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) return Check(name);
+  // A connection to keep comes back over the socket pair, so that it outlives the child.
+  std::array<int, 2> ends{};
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) return Check(name);
   const pid_t child = fork();
   if (child < 0) {
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
+    close(ends[0]);
+    close(ends[1]);
     return Check(name);
   }
   if (child == 0) {
-    close(pipeEnds[0]);
-    const XDisplayCheck check = Check(name);
-    const bool sent = write(pipeEnds[1], &check, sizeof check) == sizeof check;
-    _exit(sent ? 0 : 1);
+    close(ends[0]);
+    xcb_connection_t* kept = nullptr;
+    const XDisplayCheck check = Check(name, hold != nullptr ? &kept : nullptr);
+    // Ending without a disconnect leaves the server's end open while the parent holds the socket.
+    _exit(SendCheck(ends[1], check, kept != nullptr ? xcb_get_file_descriptor(kept) : -1) ? 0 : 1);
   }
-  close(pipeEnds[1]);
+  close(ends[1]);
   // A child that ends without a word (it crashed on what the server sent) counts as refused.
   XDisplayCheck check;
-  if (ReadableWithin(pipeEnds[0], deadline)) {
-    XDisplayCheck sent;
-    ssize_t got = 0;
-    do {
-      got = read(pipeEnds[0], &sent, sizeof sent);
-    } while (got < 0 && errno == EINTR);
-    if (got == sizeof sent) check = sent;
+  if (ReadableWithin(ends[0], deadline)) {
+    int connectionSocket = -1;
+    check = ReceiveCheck(ends[0], connectionSocket);
+    if (hold != nullptr && connectionSocket >= 0) {
+      *hold = HeldXConnection(connectionSocket);
+    } else if (connectionSocket >= 0) {
+      close(connectionSocket);
+    }
   } else {
     check.answer = Answer::kSilent;
   }
-  close(pipeEnds[0]);
+  close(ends[0]);
   // Ended or not, the child is reaped here and leaves nothing behind.
   kill(child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
   return check;
+}
+
+HeldXConnection::HeldXConnection(HeldXConnection&& other) noexcept
+    : m_socket(std::exchange(other.m_socket, -1)) {}
+
+HeldXConnection& HeldXConnection::operator=(HeldXConnection&& other) noexcept {
+  if (this != &other) {
+    release();
+    m_socket = std::exchange(other.m_socket, -1);
+  }
+  return *this;
+}
+
+void HeldXConnection::release() {
+  if (m_socket >= 0) close(m_socket);
+  m_socket = -1;
 }
 
 std::string VisualClassName(int visualClass) {

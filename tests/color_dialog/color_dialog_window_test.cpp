@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -511,6 +512,106 @@ TEST(ColorDialogWindowTest, TabReachesEveryControlAndEveryControlHasAName) {
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
         << widget->metaObject()->className() << " " << widget->objectName().toStdString();
   }
+}
+
+QAccessibleInterface* AccessibleOf(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
+// What a screen reader gets of the grids: a list each, of cells named by their colour, the
+// custom ones by their slot's number too, the selected cell marked, and focused with its grid.
+TEST(ColorDialogAccessibilityTest, TheGridsAreListsOfCellsNamedByTheirColour) {
+  ColorDialogRequest request = Request(0x123456, cdFullOpen);
+  request.customColors[3] = 0x123456;  // #563412
+  ColorDialogWindow window(request);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* basic = Find<ColorGrid>(window, "basicColors");
+  auto* custom = Find<ColorGrid>(window, "customColors");
+  QAccessibleInterface* basicList = AccessibleOf(basic);
+  QAccessibleInterface* customList = AccessibleOf(custom);
+  ASSERT_NE(basicList, nullptr);
+  EXPECT_EQ(basicList->role(), QAccessible::List);
+  EXPECT_EQ(customList->role(), QAccessible::List);
+  EXPECT_EQ(basicList->text(QAccessible::Name), QStringLiteral("Basic colors"));
+  ASSERT_EQ(basicList->childCount(), 48);
+  ASSERT_EQ(customList->childCount(), 16);
+  const auto& colors = BasicColors();
+  for (int i = 0; i < 48; ++i) {
+    QAccessibleInterface* cell = basicList->child(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::ListItem);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), WebText(colors[i] & kMaxColor));
+    EXPECT_TRUE(cell->state().selectable);
+    EXPECT_FALSE(cell->state().selected);
+    EXPECT_EQ(cell->parent(), basicList);
+    EXPECT_EQ(basicList->indexOfChild(cell), i);
+    EXPECT_EQ(basicList->child(i), cell) << "a cell is one interface for as long as it lives";
+    const QPoint middle = basic->mapToGlobal(basic->cellRect(i).center());
+    EXPECT_EQ(basicList->childAt(middle.x(), middle.y()), cell);
+    EXPECT_TRUE(cell->rect().contains(middle));
+  }
+  EXPECT_EQ(customList->child(3)->text(QAccessible::Name), QStringLiteral("#563412, slot 4"));
+  EXPECT_EQ(customList->child(0)->text(QAccessible::Name), QStringLiteral("#FFFFFF, slot 1"));
+  ASSERT_TRUE(custom->hasFocus());
+  EXPECT_TRUE(customList->child(3)->state().selected);
+  EXPECT_TRUE(customList->child(3)->state().focused);
+  EXPECT_EQ(customList->focusChild(), customList->child(3));
+
+  // A click on a basic cell selects it there and nowhere else.
+  QTest::mouseClick(basic, Qt::LeftButton, {}, basic->cellRect(25).center());
+  EXPECT_TRUE(basicList->child(25)->state().selected);
+  EXPECT_FALSE(customList->child(3)->state().selected);
+  basic->setFocus();
+  EXPECT_EQ(basicList->focusChild(), basicList->child(25));
+  EXPECT_EQ(customList->focusChild(), nullptr);
+}
+
+// The field and the bar are sliders with their values and their names.
+TEST(ColorDialogAccessibilityTest, TheFieldAndTheBarAreSlidersWithTheirValues) {
+  ColorDialogWindow window(Request(WebValueToColor(0xFF8000), cdFullOpen));
+  window.show();
+  auto* fieldWidget = Find<HueSatField>(window, "hueSatField");
+  auto* barWidget = Find<LuminanceBar>(window, "luminanceBar");
+  QAccessibleInterface* field = AccessibleOf(fieldWidget);
+  QAccessibleInterface* bar = AccessibleOf(barWidget);
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(field->role(), QAccessible::Slider);
+  EXPECT_EQ(bar->role(), QAccessible::Slider);
+  EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Hue and saturation"));
+  EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Luminance bar"));
+  QAccessibleValueInterface* hue = field->valueInterface();
+  QAccessibleValueInterface* lum = bar->valueInterface();
+  ASSERT_NE(hue, nullptr);
+  ASSERT_NE(lum, nullptr);
+  const int hueValue = Find<QSpinBox>(window, "hue")->value();
+  const int satValue = Find<QSpinBox>(window, "sat")->value();
+  const int lumValue = Find<QSpinBox>(window, "lum")->value();
+  EXPECT_EQ(hue->currentValue().toInt(), hueValue);
+  EXPECT_EQ(hue->minimumValue().toInt(), 0);
+  EXPECT_EQ(hue->maximumValue().toInt(), 239);
+  EXPECT_EQ(lum->currentValue().toInt(), lumValue);
+  EXPECT_EQ(lum->maximumValue().toInt(), 240);
+  const QString both = QStringLiteral("Hue %1, saturation %2").arg(hueValue).arg(satValue);
+  EXPECT_EQ(field->text(QAccessible::Value), both);
+  EXPECT_EQ(field->text(QAccessible::Description), both);
+  EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("Luminance %1").arg(lumValue));
+
+  // A screen reader that sets a value moves the control as the user would, and the rest follow.
+  lum->setCurrentValue(60);
+  EXPECT_EQ(Find<QSpinBox>(window, "lum")->value(), 60);
+  hue->setCurrentValue(80);
+  EXPECT_EQ(Find<QSpinBox>(window, "hue")->value(), 80);
+  EXPECT_EQ(Find<QSpinBox>(window, "sat")->value(), satValue);
+  // Keys move the values it reads.
+  fieldWidget->setFocus();
+  QTest::keyClick(fieldWidget, Qt::Key_Right);
+  EXPECT_EQ(hue->currentValue().toInt(), 81);
+  barWidget->setFocus();
+  QTest::keyClick(barWidget, Qt::Key_Up);
+  EXPECT_EQ(lum->currentValue().toInt(), 61);
 }
 
 TEST(ColorDialogWindowTest, MnemonicsReachTheirControls) {

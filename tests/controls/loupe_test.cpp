@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,11 +62,13 @@ class LoupeTest : public ::testing::Test {
 
   // What the loupe shows, one image pixel for each device pixel.
   QImage picture() const { return m_loupe->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  // The device pixels of a magnified cell: a frame of one logical pixel, then 8 for each cell.
+  // The device pixels of a magnified cell: a frame of two lines of one logical pixel each, then 8
+  // for each cell.
   QRect cell(int column, int row) const {
     const int size = Device(Loupe::kCellSize);
-    return {Device(1) + column * size, Device(1) + row * size, size, size};
+    return {frameWidth() + column * size, frameWidth() + row * size, size, size};
   }
+  static int frameWidth() { return 2 * Device(1); }
   static bool Overlap(const ScreenRect& a, const ScreenRect& b) { return Intersects(a, b); }
 
   std::unique_ptr<Loupe> m_loupe;
@@ -78,7 +82,7 @@ TEST_F(LoupeTest, ShowsEachDevicePixelAsOneCellWithTheCentreOutlined) {
   m_loupe->showArea(area, 0x000000);
   const QImage image = picture();
   const int side = area.side();
-  ASSERT_EQ(image.width(), 2 * Device(1) + side * Device(Loupe::kCellSize));
+  ASSERT_EQ(image.width(), 2 * frameWidth() + side * Device(Loupe::kCellSize));
 
   const int ring = Device(1);
   for (int row = 0; row < side; ++row) {
@@ -127,6 +131,21 @@ TEST_F(LoupeTest, ShowsEachDevicePixelAsOneCellWithTheCentreOutlined) {
 
 // The text strip beneath the cells says the picked colour: another colour, another picture
 // there, and the same colour again, the same picture.
+TEST(LoupeSizeTest, StaysAModestSizeWhateverTheScale) {
+  constexpr qreal kInfinity = std::numeric_limits<qreal>::infinity();
+  // At 1x: a frame of two lines around 15 cells of 8, and the text strip beneath.
+  EXPECT_EQ(Loupe::logicalSizeAt(1, 14), QSize(124, 124 + 18));
+  EXPECT_EQ(Loupe::logicalSizeAt(2, 14), QSize(124, 124 + 18));
+  for (const qreal ratio : {0.0, -0.0, 1e-9, -1.0, 1e-300, 1e308, kInfinity, -kInfinity,
+                            std::numeric_limits<qreal>::quiet_NaN(), 1e9}) {
+    const QSize size = Loupe::logicalSizeAt(ratio, 14);
+    EXPECT_GE(size.width(), 1) << ratio;
+    EXPECT_GE(size.height(), 1) << ratio;
+    EXPECT_LE(size.width(), 4 * 124) << ratio;
+    EXPECT_LE(size.height(), 4 * 142) << ratio;
+  }
+}
+
 TEST_F(LoupeTest, ThePickedColourStandsBeneath) {
   const ScreenArea area = AreaAt({300, 200});
   const int top = cell(0, area.side()).top();
@@ -148,6 +167,38 @@ TEST_F(LoupeTest, ThePickedColourStandsBeneath) {
   EXPECT_NE(strip(), first);
   m_loupe->showArea(area, 0x563412);
   EXPECT_EQ(strip(), first);
+}
+
+// Whatever the screen shows around the loupe, black, white or grey, one line of its frame stands
+// out from it all the way round.
+TEST_F(LoupeTest, ItsFrameStandsOutOverBlackWhiteAndGrey) {
+  m_loupe->showArea(AreaAt({300, 200}), 0x563412);
+  const QImage image = picture();
+  const int line = Device(1);
+  // The grey levels of the frame's outer (0) or inner (1) line, every pixel of it on all sides.
+  const auto levels = [&](int which) {
+    std::vector<int> found;
+    const QRect ring =
+        image.rect().adjusted(which * line, which * line, -which * line, -which * line);
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+      for (int x = ring.left(); x <= ring.right(); ++x) {
+        const bool onLine = x < ring.left() + line || x > ring.right() - line ||
+                            y < ring.top() + line || y > ring.bottom() - line;
+        if (onLine) found.push_back(qGray(image.pixel(x, y)));
+      }
+    }
+    return found;
+  };
+  const std::vector<int> lines[] = {levels(0), levels(1)};
+  for (const int background : {0x00, 0x80, 0xFF}) {
+    int best = 0;
+    for (const std::vector<int>& pixels : lines) {
+      int nearest = 255;
+      for (const int level : pixels) nearest = std::min(nearest, std::abs(level - background));
+      best = std::max(best, nearest);
+    }
+    EXPECT_GE(best, 0x50) << "over grey level " << background;
+  }
 }
 
 TEST_F(LoupeTest, TakesNoInputAndNoFocusAndActivatesNothing) {

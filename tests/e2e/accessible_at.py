@@ -4,7 +4,8 @@ usage: accessible_at.py PID [X Y [--do ACTION]]
        accessible_at.py PID --menu
 
 Waits up to 5 s for the program with that process id to show a window in the AT-SPI registry.
-Without a point it prints every shown accessible of its windows, one a line. With a point on the
+Without a point it prints every shown accessible of its windows, one a line, with its value where
+it has one and "selected" where it is. With a point on the
 screen it prints four lines, the role, the name, the description and the value of the innermost
 shown accessible whose extents hold that point (the smallest one where siblings overlap). The
 value is where screen readers find a combo box's: the names of the selected rows of its list;
@@ -86,13 +87,26 @@ def combo_box_value(accessible):
                      if row is not None and row.getState().contains(pyatspi.STATE_SELECTED))
 
 
+def value_of(accessible):
+    try:
+        return accessible.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
 def print_tree(windows):
+    """One line for each: role, name, description, extents, then the value where it has one and
+    "selected" where it is."""
     for window in windows:
         for accessible, depth in shown_tree(window):
             box = extents(accessible)
             where = f"{box.width}x{box.height}+{box.x}+{box.y}" if box else "-"
+            value = value_of(accessible)
             print(f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r}"
-                  f" {accessible.description!r} {where}")
+                  f" {accessible.description!r} {where}"
+                  + (f" value={value:g}" if value is not None else "")
+                  + (" selected" if accessible.getState().contains(pyatspi.STATE_SELECTED)
+                     else ""))
 
 
 def do_action(accessible, wanted):

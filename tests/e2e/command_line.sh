@@ -18,6 +18,8 @@ for option in --help -h; do
   check_eq "first line of $option" "Usage: $TINTORA [options]" "$(head -n1 <<<"$OUT")"
   grep -q -- "--version" <<<"$OUT" || fail "$option does not name --version: $OUT"
   grep -q "Ctrl+D  *Open the colour dialog" <<<"$OUT" || fail "$option does not name Ctrl+D: $OUT"
+  grep -q "Ctrl+Shift+C  *Open the swatch's menu" <<<"$OUT" ||
+    fail "$option does not name Ctrl+Shift+C: $OUT"
   grep -q -- "--no-loupe" <<<"$OUT" || fail "$option does not name --no-loupe: $OUT"
   grep -q -- "--pick-as <mode>" <<<"$OUT" || fail "$option does not name --pick-as: $OUT"
   check_eq "stderr of $option" "" "$ERR"

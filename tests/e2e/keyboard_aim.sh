@@ -3,7 +3,8 @@
 # device pixel and Shift+arrow by ten, read back from the X server, each step picking the stripe
 # one device pixel wide under it; the pointer never leaves the root; Escape gives back the colour
 # from before the pick and Enter keeps the pick; Ctrl+D opens the colour dialog, whose OK reaches
-# every field with the focus back where it was.
+# every field with the focus back where it was; Space picks at once; the Menu key, Shift+F10 and
+# Ctrl+Shift+C open the swatch's menu.
 source "$(dirname "$0")/lib.sh"
 
 SCALE=${TINTORA_E2E_SCALE:-1}
@@ -120,6 +121,39 @@ keys Right Right Right Return
 wait_until dialog_gone || fail "OK did not close the dialog"
 check_eq "web field after the dialog's OK" "#0000FF" "$(copy_focused_text)"
 check_fields '#0000FF' 16711680 0xFF0000 "after the dialog's OK"
+
+# Space on Picker picks where the pointer is at once, before any move.
+xdotool mousemove 108 110
+keys Tab Tab Tab Tab space
+wait_until swatch_is "$(stripe 108)" || true
+check_eq "swatch right after Space on Picker" "$(stripe 108)" "$(client_pixel $SWATCH)"
+keys Escape
+wait_until swatch_is '#0000FF' || true
+check_eq "swatch after Escape" '#0000FF' "$(client_pixel $SWATCH)"
+
+# The swatch's menu from the keyboard: the Menu key on Picker (a key that Qt turns into a request
+# for a menu), Shift+F10 on the closed list, Ctrl+Shift+C in the web field. Its entries under
+# Copy as put their texts on the clipboard, and the focus stays where it was.
+menu_shown() { (($(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l) > 1)); }
+clipboard_is() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
+# copy_through_menu KEY DOWNS TEXT: KEY opens the menu, and the entry DOWNS below the first under
+# Copy as copies TEXT.
+copy_through_menu() {
+  set_clipboard "nothing yet"
+  keys "$1"
+  wait_until menu_shown || fail "no menu after $1"
+  local downs=()
+  for ((i = 0; i < $2; i++)); do downs+=(Down); done
+  keys Down Right "${downs[@]}" Return
+  wait_until clipboard_is "$3" || true
+  check_eq "clipboard after $1 and Copy as" "$3" "$(xclip -o -selection clipboard)"
+}
+copy_through_menu Menu 0 '#0000FF'
+keys shift+Tab
+copy_through_menu shift+F10 1 'rgb(0, 0, 255)'
+keys shift+Tab shift+Tab shift+Tab
+copy_through_menu ctrl+shift+c 2 'hsl(240, 100%, 50%)'
+check_eq "web field after the menus" "#0000FF" "$(copy_focused_text)"
 
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"

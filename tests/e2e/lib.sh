@@ -34,6 +34,8 @@ trap cleanup EXIT
 start_x() {
   local screen=("$@")
   [[ ${#screen[@]} -gt 0 ]] || screen=(-screen 0 1280x1024x24)
+  # Emptied first: the last server's number must not stand for this one's.
+  : >"$E2E_TMP/display"
   Xvfb -displayfd 3 -nolisten tcp -noreset "${screen[@]}" 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 100); do

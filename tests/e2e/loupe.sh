@@ -22,13 +22,14 @@ find_loupe() {
   read -r LOUPE_X LOUPE_Y LOUPE_W LOUPE_H < <("$X11_CLIENT" client "$window")
 }
 
-# With the scale factor SCALE the loupe's frame is SCALE device pixels, each cell 8 * SCALE.
+# With the scale factor SCALE the loupe's frame is two lines of SCALE device pixels, each cell
+# 8 * SCALE.
 # cell_pixel COLUMN ROW [DX DY]: a device pixel of a magnified cell of the loupe that find_loupe
 # found (by default the cell's middle), as #RRGGBB.
 cell_pixel() {
   local cell=$((8 * SCALE))
-  pixel $((LOUPE_X + SCALE + $1 * cell + ${3:-$((cell / 2))})) \
-    $((LOUPE_Y + SCALE + $2 * cell + ${4:-$((cell / 2))}))
+  pixel $((LOUPE_X + 2 * SCALE + $1 * cell + ${3:-$((cell / 2))})) \
+    $((LOUPE_Y + 2 * SCALE + $2 * cell + ${4:-$((cell / 2))}))
 }
 
 # centre_shows #RRGGBB: the loupe's outlined centre cell shows that now. It follows the pointer
@@ -134,8 +135,8 @@ xdotool mousemove 1000 200
 wait_until swatch_is '#123456' || fail "no pick over the one-colour window"
 wait_until centre_shows '#123456' || true
 find_loupe || fail "no loupe over the one-colour window"
-jump_x=$((LOUPE_X + 3))
-jump_y=$((LOUPE_Y + LOUPE_H - 3))
+jump_x=$((LOUPE_X + 2 * SCALE + 2))
+jump_y=$((LOUPE_Y + LOUPE_H - 2 * SCALE - 2))
 check_eq "the screen where the pointer jumps, before the jump" "#2B2B2B" "$(pixel $jump_x $jump_y)"
 xdotool mousemove "$jump_x" "$jump_y"
 for _ in $(seq 20); do

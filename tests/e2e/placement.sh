@@ -42,21 +42,14 @@ frame_on_screen || fail "scaled frame not on the screen: $(frame)"
 echo "ok: scaled frame on the screen: $(frame)"
 close_window
 
-# At a scale factor of 0 or not a number Qt reports screens of no size, or of more than an int
-# holds, and shows no window: the program places nothing on them and runs on. Qt's first window
-# of the program, its client leader, comes with the main window.
-leader_or_end() {
-  ! kill -0 "$APP_PID" 2>/dev/null || xdotool search --name '^tintora$' >/dev/null
-}
+# At a scale factor of 0 or not a number Qt would report screens of no size, or of more than an
+# int holds, and show no window: the program refuses such a factor before it places anything
+# (odd_starts.sh has every case), with a message and exit code 1.
 for factor in 0 nan; do
-  env QT_SCALE_FACTOR=$factor "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 &
-  APP_PID=$!
-  wait_until leader_or_end || fail "no client leader at scale factor $factor"
-  sleep 1
-  kill -0 "$APP_PID" 2>/dev/null ||
-    fail "ended at scale factor $factor: $(cat "$E2E_TMP/tintora.log")"
-  echo "ok: running at scale factor $factor"
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
-  APP_PID=""
+  code=0
+  timeout 20 env QT_SCALE_FACTOR=$factor "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 || code=$?
+  check_eq "exit code at scale factor $factor" 1 "$code"
+  check_eq "stderr at scale factor $factor" \
+    "tintora: QT_SCALE_FACTOR is '$factor'; it must be a number from 0.1 to 10" \
+    "$(cat "$E2E_TMP/tintora.log")"
 done

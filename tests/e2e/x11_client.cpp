@@ -3,6 +3,11 @@
 //   x11_client client WINDOW  prints the window's position on the root and its size: X Y W H
 //   x11_client frame WINDOW   the same for its outer frame: the window manager's frame around it,
 //                             border included, or the window itself where nothing frames it
+//   x11_client own-clipboard silent|incr
+//                             takes the CLIPBOARD, prints "ready" and holds it until another
+//                             client takes it: silent never answers a request for its data; incr
+//                             answers that an incremental transfer follows, and stalls before
+//                             its first piece
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -70,15 +75,61 @@ int Frame(xcb_connection_t* connection, xcb_window_t window) {
   return 0;
 }
 
+// A holder of the clipboard that never hands anything over.
+int OwnClipboard(xcb_connection_t* connection, const std::string& mode) {
+  if (mode != "silent" && mode != "incr") return 2;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const xcb_window_t window = xcb_generate_id(connection);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+  const xcb_atom_t clipboard = Atom(connection, "CLIPBOARD");
+  const xcb_atom_t incr = Atom(connection, "INCR");
+  xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard),
+                                    nullptr),
+      &std::free);
+  if (!owner || owner->owner != window) return 1;
+  std::printf("ready\n");
+  std::fflush(stdout);
+  while (auto* event = xcb_wait_for_event(connection)) {
+    const int type = event->response_type & 0x7F;
+    if (type == XCB_SELECTION_CLEAR) return 0;
+    if (type == XCB_SELECTION_REQUEST && mode == "incr") {
+      const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+      // The size of what would follow; nothing follows.
+      const uint32_t size = 1 << 20;
+      xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, request->property,
+                          incr, 32, 1, &size);
+      const uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE;
+      xcb_change_window_attributes(connection, request->requestor, XCB_CW_EVENT_MASK, &changes);
+      xcb_selection_notify_event_t notify{};
+      notify.response_type = XCB_SELECTION_NOTIFY;
+      notify.time = request->time;
+      notify.requestor = request->requestor;
+      notify.selection = request->selection;
+      notify.target = request->target;
+      notify.property = request->property;
+      xcb_send_event(connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+                     reinterpret_cast<const char*>(&notify));
+      xcb_flush(connection);
+    }
+    std::free(event);
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s close|client|frame WINDOW\n", argv[0]);
+    std::fprintf(stderr, "usage: %s close|client|frame WINDOW | own-clipboard silent|incr\n",
+                 argv[0]);
     return 2;
   }
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) return 1;
+  if (std::string(argv[1]) == "own-clipboard") return OwnClipboard(connection, argv[2]);
   const auto window = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
   const std::string command = argv[1];
   const int result = command == "close"   ? Close(connection, window)

@@ -244,6 +244,37 @@ TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
   }
 }
 
+TEST_F(PortalPickServiceTest, APortalThatHandsItsNameOnEndsTheRequestAndItsSuccessorCannotAnswer) {
+  // A second client queued for the portal's name gets it the moment the portal lets go, with no
+  // moment in between without an owner, and answers on the request's path: while the request
+  // is out, or before the portal's reply to PickColor has come.
+  for (const QStringList& handOver : {QStringList{}, QStringList{"--hand-over-first"}}) {
+    SCOPED_TRACE(handOver.join(' ').toStdString());
+    ASSERT_TRUE(m_bus.startPortal(
+        QStringList{"--hold", "--answer", "colour:1,1,1", "--successor", "colour:0.9,0.1,0.1"} +
+        handOver));
+    ASSERT_TRUE(m_bus.monitorSubscriptions());
+    const auto service = open();
+    std::optional<PickService::Answer> answer;
+    send(*service, answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
+    if (handOver.isEmpty()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return listensForTheAnswer(); }, 5000));
+      EXPECT_TRUE(service->pickPending());
+      m_bus.handOver();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(answer->outcome, Outcome::kDismissed) << "colour " << std::hex << answer->color;
+    EXPECT_FALSE(service->pickPending());
+    // Nor does the portal that let go answer it later.
+    answer.reset();
+    m_bus.answerHeld();
+    QTest::qWait(kNothingHappensMs);
+    EXPECT_FALSE(answer.has_value());
+    m_bus.killPortal();
+  }
+}
+
 TEST_F(PortalPickServiceTest, TheAnswerCountsWhereverTheRequestTurnsOutToBe) {
   struct Case {
     const char* what;

@@ -1,7 +1,7 @@
 // A stand-in for the desktop portal's Screenshot interface, for tests on a private session bus:
 //   fake_portal [--version N] [--without-pick-color] [--answer WHAT] [--delay MS] [--hold]
 //               [--answer-first] [--own-path] [--mute METHOD] [--impostor WHAT]
-//               [--blind-impostor WHAT]
+//               [--blind-impostor WHAT] [--successor WHAT [--hand-over-first]]
 // WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error, or ua{ss} or ua{si}: a
 // success whose results have that malformed signature. Given more than once, the requests get the
 // answers in turn and the last one repeats; without it, every request fails. Each PickColor is
@@ -13,8 +13,12 @@
 // way. With --impostor, another client on the bus answers each request at once with its WHAT, on
 // the request's path, before the portal does; with --blind-impostor, one that knows neither the
 // caller nor the path sends WHAT to every client on the bus, and to all, on each path that the
-// handle tokens tintora0 to tintora15 would give. Prints "ready" once it owns the portal's name.
-// Control interface io.github.tintora.FakePortal: PickColorCalls() -> u, Answer(),
+// handle tokens tintora0 to tintora15 would give. With --successor, a second client queues for the
+// portal's name; the control method HandOver makes the portal release it, so that the name passes
+// straight to that client, which then answers each held request with WHAT on its path; with
+// --hand-over-first, that happens on each PickColor, before its reply. Prints "ready" once it owns
+// the portal's name (and the successor waits in the queue).
+// Control interface io.github.tintora.FakePortal: PickColorCalls() -> u, Answer(), HandOver(),
 // RequestPaths() -> as, HandleTokens() -> as, ParentWindows() -> as, ClosedPaths() -> as.
 
 #include <QCoreApplication>
@@ -53,6 +57,8 @@ struct Script {
   QStringList muted;
   QString impostorAnswer;  // empty: no impostor
   QString blindImpostorAnswer;
+  QString successorAnswer;  // empty: no successor
+  bool handOverFirst = false;
 };
 
 // Results of one entry "color" whose value has the type of T rather than a variant.
@@ -130,9 +136,30 @@ QString ScreenshotMethod(const QString& name) {
       .arg(name);
 }
 
+// A client of the bus that has asked for the portal's name and waits in the queue for it.
+QDBusConnection Successor() {
+  QDBusConnection successor =
+      QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("successor"));
+  successor.interface()->registerService(kService, QDBusConnectionInterface::QueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+  return successor;
+}
+
 class FakePortal final : public QDBusVirtualObject {
  public:
   FakePortal(Script script, QDBusConnection bus) : m_script(std::move(script)), m_bus(bus) {}
+
+  // Gives up the portal's name to the client queued for it, which answers these requests.
+  void handOver(const std::vector<std::pair<QString, QString>>& requests) {
+    if (m_script.successorAnswer.isEmpty()) return;
+    // The release's reply comes once the bus has passed the name on: whatever the successor sends
+    // from here on comes from the name's owner.
+    m_bus.interface()->unregisterService(kService);
+    QDBusConnection successor(QStringLiteral("successor"));
+    for (const auto& [caller, path] : requests) {
+      successor.send(ResponseSignal(caller, path, m_script.successorAnswer));
+    }
+  }
 
   QString introspect(const QString& path) const override {
     if (path != kPath) return {};
@@ -186,6 +213,9 @@ class FakePortal final : public QDBusVirtualObject {
     } else if (member == QLatin1String("Answer")) {
       for (const auto& [sender, path] : std::exchange(m_held, {})) respond(sender, path);
       bus.send(message.createReply());
+    } else if (member == QLatin1String("HandOver")) {
+      handOver(m_held);
+      bus.send(message.createReply());
     } else if (member == QLatin1String("RequestPaths")) {
       bus.send(message.createReply(m_paths));
     } else if (member == QLatin1String("HandleTokens")) {
@@ -215,6 +245,7 @@ class FakePortal final : public QDBusVirtualObject {
     const QString path = kRequestPrefix + sender + QLatin1Char('/') + pathToken;
     m_paths.append(path);
     if (m_script.answerFirst) respond(message.service(), path);
+    if (m_script.handOverFirst) handOver({{message.service(), path}});
     bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
     if (!m_script.impostorAnswer.isEmpty()) {
       Impostor().send(ResponseSignal(message.service(), path, m_script.impostorAnswer));
@@ -276,6 +307,11 @@ Script ParseScript(const QStringList& args) {
     } else if (arg == QLatin1String("--impostor")) {
       script.impostorAnswer = next;
       ++i;
+    } else if (arg == QLatin1String("--successor")) {
+      script.successorAnswer = next;
+      ++i;
+    } else if (arg == QLatin1String("--hand-over-first")) {
+      script.handOverFirst = true;
     } else if (arg == QLatin1String("--blind-impostor")) {
       script.blindImpostorAnswer = next;
       ++i;
@@ -301,6 +337,7 @@ int main(int argc, char** argv) {
                  qPrintable(bus.lastError().message()));
     return 1;
   }
+  if (!script.successorAnswer.isEmpty()) Successor();
   std::printf("ready\n");
   std::fflush(stdout);
   return app.exec();

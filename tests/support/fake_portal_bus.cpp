@@ -81,6 +81,7 @@ int FakePortalBus::pickColorCalls() {
 
 void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
 
+void FakePortalBus::handOver() { callPortal(QStringLiteral("HandOver")); }
 bool FakePortalBus::monitorSubscriptions() {
   if (m_monitor.state() != QProcess::NotRunning) return true;
   m_monitor.start(QStringLiteral("dbus-monitor"),

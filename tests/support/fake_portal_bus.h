@@ -27,6 +27,8 @@ class FakePortalBus {
   int pickColorCalls();
   // Makes a portal started with --hold answer the requests it holds.
   void answerHeld();
+  // Makes a portal started with --successor pass its name to the client queued for it.
+  void handOver();
   // Starts watching the bus for the subscriptions that its clients ask of it; false when the
   // monitor does not start.
   bool monitorSubscriptions();

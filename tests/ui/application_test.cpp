@@ -1,6 +1,9 @@
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "tests/ui/form_fixture.h"
@@ -114,6 +117,32 @@ TEST_F(ErrorFilterTest, AfterTheBoxTheWindowIsActiveAgainWithTheFocusWhereItWas)
   // The next key lands in the field.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
   EXPECT_EQ(decimalField()->text(), "70");
+}
+
+// The real boxes, read and answered once they show: an error is critical, a notice information.
+TEST(MessageBoxTest, AnErrorIsCriticalANoticeInformation) {
+  const std::pair<void (*)(const QString&, const QString&), QMessageBox::Icon> boxes[] = {
+      {ShowStandardErrorBox, QMessageBox::Critical},
+      {ShowStandardNoticeBox, QMessageBox::Information}};
+  for (const auto& [show, icon] : boxes) {
+    std::optional<QMessageBox::Icon> shown;
+    QString text;
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      shown = box->icon();
+      text = box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, answer);
+    show(QStringLiteral("No picker."), QStringLiteral("Tintora"));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(*shown, icon);
+    EXPECT_EQ(text, QStringLiteral("No picker."));
+  }
 }
 
 }  // namespace

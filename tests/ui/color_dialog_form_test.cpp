@@ -162,6 +162,45 @@ TEST_F(ColorDialogFormTest, CtrlDCancelledChangesNothingAndOtherDsOpenNothing) {
   EXPECT_EQ(m_requests.size(), 1u);
 }
 
+// In the open list Ctrl+D works as from anywhere else: the list closes as Escape closes it, on
+// the entry the keys moved to and without the custom entry's dialog, and the strip's dialog opens.
+TEST_F(ColorDialogFormTest, CtrlDInTheOpenListClosesItAsEscapeDoesAndOpensTheDialog) {
+  auto* list = control<ColorBox>("ColorBox");
+  struct Closed {
+    QString entry;
+    std::int32_t color;
+    bool open;
+    bool focused;
+  };
+  // Opens the list on the custom entry, moves one entry down and back onto it, and closes it.
+  const auto closeWith = [&](const std::function<void()>& close) {
+    m_form->SycnColorEdits(0x563412);
+    list->setFocus(Qt::TabFocusReason);
+    list->showPopup();
+    EXPECT_TRUE(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Up);
+    close();
+    return Closed{list->currentText(), m_form->CurrentColor(), list->view()->isVisible(),
+                  list->hasFocus()};
+  };
+  m_answer = Chosen(0x405060);
+  const Closed escaped = closeWith([&] { QTest::keyClick(list->view(), Qt::Key_Escape); });
+  EXPECT_TRUE(m_requests.empty());
+  const Closed keyed = closeWith([&] {
+    QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+  });
+  ASSERT_EQ(m_requests.size(), 1u);
+  EXPECT_EQ(m_requests[0].color, 0x563412u);
+  EXPECT_EQ(m_requests[0].options, cdFullOpen | cdAnyColor);
+  expectShows(0x405060);
+  EXPECT_EQ(escaped.entry, QStringLiteral("Custom..."));
+  EXPECT_EQ(escaped.color, 0x563412);
+  EXPECT_FALSE(keyed.open);
+  EXPECT_EQ(keyed.open, escaped.open);
+  EXPECT_EQ(keyed.focused, escaped.focused);
+}
+
 // A pick holds the pointer, and the strip cannot be double-clicked then: nor does Ctrl+D open the
 // dialog, in a drag or in a pick started from the keyboard.
 TEST_F(ColorDialogFormTest, CtrlDOpensNothingWhileAPickRuns) {

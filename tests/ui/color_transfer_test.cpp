@@ -1,11 +1,16 @@
 // Colours that travel: the swatch's drag and its "Copy as" menu, and drops onto the window.
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
+#include <cstring>
+#include <functional>
 
 #include "model/color_exchange.h"
 #include "platform/system_colors.h"
@@ -116,6 +121,144 @@ TEST_F(ColorTransferTest, TheSwatchsMenuCopiesEveryTextOfTheColour) {
   EXPECT_TRUE(m_dragged.empty());
 }
 
+// The menu that shows while `open` runs, read and closed as soon as it shows; nothing when none
+// does.
+struct ShownMenu {
+  QWidget* parent = nullptr;
+  QRect geometry;
+  QStringList texts;
+  QKeySequence copyAsKey;
+};
+
+ShownMenu MenuShownBy(const std::function<void()>& open) {
+  ShownMenu shown;
+  bool read = false;
+  int looks = 0;
+  std::function<void()> look = [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      shown.parent = menu->parentWidget();
+      shown.geometry = menu->geometry();
+      for (QAction* action : menu->actions()) {
+        shown.texts << action->text();
+        if (action->menu() != nullptr) shown.copyAsKey = action->shortcut();
+      }
+      menu->close();
+    } else if (++looks < 20) {
+      QTimer::singleShot(10, look);
+      return;
+    }
+    read = true;
+  };
+  QTimer::singleShot(0, look);
+  open();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return read; }));
+  return shown;
+}
+
+class CopyMenuKeyTest : public ColorTransferTest {
+ protected:
+  QWidget* focusOn(const char* name) {
+    // A menu took the window's activation, and offscreen nothing hands it back.
+    m_form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    QWidget* widget = control<QWidget>(name);
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(widget->hasFocus());
+    return widget;
+  }
+  // The swatch's menu, at the swatch, naming the key that opens it.
+  void expectSwatchMenu(const ShownMenu& menu) const {
+    EXPECT_EQ(menu.parent, swatch());
+    // "Copy as" first; the pick's choice below it has tests of its own.
+    EXPECT_EQ(menu.texts.value(0), QStringLiteral("Copy as"));
+    EXPECT_EQ(menu.copyAsKey, QKeySequence(kCopyMenuKey));
+    // From the swatch's middle, on whichever side the screen has room for it.
+    const QPoint middle = swatch()->mapToGlobal(swatch()->rect().center());
+    EXPECT_TRUE(menu.geometry.adjusted(-1, -1, 1, 1).contains(middle))
+        << menu.geometry.x() << "," << menu.geometry.y() << " " << middle.x() << "," << middle.y();
+  }
+  void pressOnWindow(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWindow(), key, modifiers);
+  }
+};
+
+// Ctrl+Shift+C opens the menu at the swatch from every control, whose own Ctrl+C or type-ahead it
+// never reaches; the focus stays where it was.
+TEST_F(CopyMenuKeyTest, CtrlShiftCOpensTheSwatchsMenuFromEveryControl) {
+  for (const char* name :
+       {"meditRGBColor", "editIntColor", "meditHexColor", "ColorBox", "btnColorPicker"}) {
+    SCOPED_TRACE(name);
+    QWidget* focused = focusOn(name);
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    expectSwatchMenu(
+        MenuShownBy([this] { pressOnWindow(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }));
+    EXPECT_EQ(m_form->focusWidget(), focused);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+  }
+  expectShows(kStart);
+  EXPECT_EQ(m_form->syncs, 0);
+}
+
+// Picker and the closed list have no menu of their own: the Menu key (which the window system
+// turns into a request for a menu) and Shift+F10 open the swatch's. In a field the Menu key
+// opens the field's menu.
+TEST_F(CopyMenuKeyTest, TheMenuKeysOnPickerAndTheListOpenTheSwatchsMenu) {
+  const auto menuKey = [](QWidget* widget) {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->rect().center(),
+                              widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &request);
+  };
+  for (const char* name : {"ColorBox", "btnColorPicker"}) {
+    SCOPED_TRACE(name);
+    QWidget* focused = focusOn(name);
+    expectSwatchMenu(MenuShownBy([&] { menuKey(focused); }));
+    focusOn(name);
+    expectSwatchMenu(MenuShownBy([this] { pressOnWindow(Qt::Key_F10, Qt::ShiftModifier); }));
+    EXPECT_EQ(m_form->focusWidget(), focused);
+  }
+  for (const char* name : {"meditRGBColor", "editIntColor"}) {
+    SCOPED_TRACE(name);
+    QWidget* field = focusOn(name);
+    const ShownMenu menu = MenuShownBy([&] { menuKey(field); });
+    EXPECT_EQ(menu.parent == nullptr ? nullptr : menu.parent->window(), m_form.get());
+    EXPECT_NE(menu.parent, swatch());
+    EXPECT_GT(menu.texts.size(), 1);
+  }
+  // F10 alone, and other menu-like keys, open nothing.
+  focusOn("btnColorPicker");
+  EXPECT_EQ(MenuShownBy([this] { pressOnWindow(Qt::Key_F10, Qt::NoModifier); }).parent, nullptr);
+  EXPECT_EQ(MenuShownBy([this] { pressOnWindow(Qt::Key_F10, Qt::ControlModifier); }).parent,
+            nullptr);
+  EXPECT_EQ(m_form->syncs, 0);
+}
+
+// In the open list the key closes the list as Escape does, on the entry the keys moved to, and
+// opens the menu; while a pick holds the pointer it opens nothing.
+TEST_F(CopyMenuKeyTest, CtrlShiftCClosesTheOpenListFirstAndWaitsForAPick) {
+  auto* list = control<ColorBox>("ColorBox");
+  focusOn("ColorBox");
+  list->showPopup();
+  ASSERT_TRUE(list->view()->isVisible());
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  const QString entry = list->currentText();
+  expectSwatchMenu(
+      MenuShownBy([this] { pressOnWindow(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }));
+  EXPECT_FALSE(list->view()->isVisible());
+  EXPECT_EQ(list->currentText(), entry);
+
+  focusOn("btnColorPicker");
+  QTest::keyClick(control<QWidget>("btnColorPicker"), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  EXPECT_EQ(MenuShownBy([this] {
+              QTest::keyClick(m_form->windowHandle(), Qt::Key_C,
+                              Qt::ControlModifier | Qt::ShiftModifier);
+            }).parent,
+            nullptr);
+  EXPECT_TRUE(m_form->Picking());
+  QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(m_form->Picking());
+}
+
 // Qt gives a drag to the innermost widget under the pointer that accepts drops, or to its nearest
 // parent that does (QWidgetWindow's rule). Offscreen no drag runs, so this follows that rule.
 QWidget* DropTarget(QWidget* window, QPoint at) {
@@ -169,6 +312,54 @@ std::unique_ptr<QMimeData> ColorData(const QColor& color, const char* text = nul
   return data;
 }
 
+// Qt's colour data in its 8-byte form: 16 bits each of red, green, blue and alpha, in this
+// machine's byte order as Qt writes them.
+QByteArray EightBytes(quint16 red, quint16 green, quint16 blue, quint16 alpha) {
+  const std::array<quint16, 4> channels{red, green, blue, alpha};
+  return QByteArray(reinterpret_cast<const char*>(channels.data()), sizeof channels);
+}
+
+std::unique_ptr<QMimeData> RawColorData(const QByteArray& bytes, const char* text = nullptr) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QStringLiteral("application/x-color"), bytes);
+  if (text != nullptr) data->setText(QString::fromLatin1(text));
+  return data;
+}
+
+// Another program's drop as Qt hands it over: its 8-byte colour form already read as a QColor,
+// any other bytes as they came (which colorData() would read as a colour's name).
+class ForeignDrop : public QMimeData {
+ public:
+  ForeignDrop(QByteArray color, const char* text) : m_color(std::move(color)), m_text(text) {}
+
+  QStringList formats() const override {
+    QStringList formats{QStringLiteral("application/x-color")};
+    if (m_text != nullptr) formats << QStringLiteral("text/plain");
+    return formats;
+  }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format == QLatin1String("text/plain") && m_text != nullptr) {
+      return QString::fromLatin1(m_text);
+    }
+    if (format != QLatin1String("application/x-color")) return {};
+    if (m_color.size() != 8) return m_color;
+    std::array<quint16, 4> channels{};
+    std::memcpy(channels.data(), m_color.constData(), sizeof channels);
+    return QColor::fromRgba64(channels[0], channels[1], channels[2], channels[3]);
+  }
+
+ private:
+  QByteArray m_color;
+  const char* m_text;
+};
+
+std::unique_ptr<QMimeData> Foreign(const QByteArray& color, const char* text = nullptr) {
+  return std::make_unique<ForeignDrop>(color, text);
+}
+
 struct DropCase {
   const char* name;
   std::function<std::unique_ptr<QMimeData>()> data;
@@ -180,6 +371,27 @@ const DropCase kDropCases[] = {
     {"colour data over a text", [] { return ColorData(QColor(0x00, 0x80, 0xFF), "#FF8000"); },
      0x0080FF},
     {"invalid colour data, a text", [] { return ColorData(QColor(), "#FF8000"); }, 0xFF8000},
+    {"wholly transparent colour data, a text",
+     [] { return ColorData(QColor(0x00, 0x80, 0xFF, 0), "#FF8000"); }, 0xFF8000},
+    {"Qt's 8 bytes", [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0xFFFF)); }, 0xFF8000},
+    {"Qt's 8 bytes, half transparent, over a text",
+     [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0x8000), "#0080FF"); }, 0xFF8000},
+    {"Qt's 8 bytes with alpha 0, a text",
+     [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0), "#0080FF"); }, 0x0080FF},
+    {"Qt's 8 bytes with alpha 0 alone",
+     [] { return RawColorData(EightBytes(0xFFFF, 0x8080, 0, 0)); }, std::nullopt},
+    {"a colour's name as colour data, a text", [] { return RawColorData("#00FF00", "#FF8000"); },
+     0xFF8000},
+    {"transparent as colour data alone", [] { return RawColorData("transparent"); }, std::nullopt},
+    {"7 bytes of colour data, a text",
+     [] { return RawColorData(EightBytes(0xFFFF, 0, 0, 0xFFFF).left(7), "#FF8000"); }, 0xFF8000},
+    {"another program's 8 bytes", [] { return Foreign(EightBytes(0, 0x8080, 0xFFFF, 0xFFFF)); },
+     0x0080FF},
+    {"another program's 8 bytes with alpha 0, a text",
+     [] { return Foreign(EightBytes(0, 0x8080, 0xFFFF, 0), "#FF8000"); }, 0xFF8000},
+    {"another program's colour name, a text", [] { return Foreign("#00FF00", "#FF8000"); },
+     0xFF8000},
+    {"another program's colour name alone", [] { return Foreign("#00FF00"); }, std::nullopt},
     {"web text", [] { return TextData("#FF8000"); }, 0xFF8000},
     {"web text in lower case", [] { return TextData("#ff8000"); }, 0xFF8000},
     {"hex text", [] { return TextData("0x0080FF"); }, 0xFF8000},

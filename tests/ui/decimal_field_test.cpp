@@ -90,7 +90,8 @@ TEST_F(DecimalFieldTest, TypingAndPastingEndInTheCanonicalTextOfTheColour) {
 TEST_F(DecimalFieldTest, CutAndCopyFillTheClipboard) {
   enter(12345, 0);
   decimalField()->setSelection(1, 3);
-  QTest::keyClick(decimalField(), Qt::Key_C, kCtrlShift);
+  // Ctrl+Shift+C is the window's key for the swatch's menu; Ctrl+Insert copies as Ctrl+C does.
+  QTest::keyClick(decimalField(), Qt::Key_Insert, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "234");
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(decimalField(), Qt::Key_C, Qt::ControlModifier);

@@ -2,9 +2,11 @@
 // standard context menu) from Qt's, and no mirroring for a right-to-left one.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -74,8 +77,8 @@ QString AccessibleName(QWidget* widget) {
 
 struct LanguageCase {
   const char* language;
-  // The decimal field's menu is Qt's own; the masked fields' menu is the program's, with Qt's
-  // words for what Qt's menu has too.
+  // The decimal field's menu is Qt's own; the masked fields' menu is the program's, in Qt's
+  // words, which Qt's menu has too.
   QStringList standardMenu;
   QStringList maskedMenu;
   QStringList captions;  // web, decimal, hex
@@ -87,13 +90,15 @@ struct LanguageCase {
   QString stripTip;
   QString copyAs;  // the swatch's menu
   QStringList dialogButtons;
+  // Debian ships no Qt catalogue for some languages: Qt's own texts stay English there.
+  bool qtCatalogue = true;
 };
 
 const LanguageCase kLanguages[] = {
     {"de",
      {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
       "Alles auswählen"},
-     {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles a&uswählen"},
+     {"&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles auswählen"},
      {"RGB-Wert:", "Dezimalwert:", "Hex-Wert:"},
      "Pipette",
      "Tintora  [von Quorrin]",
@@ -105,7 +110,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Abbrechen", "&Hilfe"}},
     {"fr",
      {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"},
-     {"Co&uper", "Cop&ier", "Co&ller", "&Tout sélectionner"},
+     {"Co&uper", "Cop&ier", "Co&ller", "Tout sélectionner"},
      {"Valeur RVB\u00a0:", "Valeur déc.\u00a0:", "Valeur hex\u00a0:"},
      "Pipette",
      "Tintora  [par Quorrin]",
@@ -117,7 +122,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Annuler", "A&ide"}},
     {"cs",
      {"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit", "Smazat", "Vybrat vše"},
-     {"&Vyjmout", "&Kopírovat", "&Vložit", "V&ybrat vše"},
+     {"&Vyjmout", "&Kopírovat", "&Vložit", "Vybrat vše"},
      {"Hodnota RGB:", "Desítkově:", "Hodnota hex:"},
      "Kapátko",
      "Tintora  [autor: Quorrin]",
@@ -127,9 +132,34 @@ const LanguageCase kLanguages[] = {
      "Dvojklikem otevřete dialog Barva.",
      "Kopírovat jako",
      {"OK", "Zrušit", "&Nápověda"}},
+    {"da",
+     {"&Fortryd", "&Omgør", "K&lip", "&Kopiér", "&Sæt ind", "Slet", "Markér alt"},
+     {"K&lip", "&Kopiér", "&Sæt ind", "Markér alt"},
+     {"RGB:", "Decimal:", "Hex:"},
+     "Pipette",
+     "Tintora  [af Quorrin]",
+     "Sort",
+     "Farveliste",
+     "Farve = 255",
+     "Dobbeltklik for at åbne farvedialogen.",
+     "Kopiér som",
+     {"OK", "Annuller", "&Hjælp"}},
+    {"el",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Select All"},
+     {"RGB:", "Δεκαδική:", "Δεκαεξ.:"},
+     "Επιλογέας",
+     "Tintora  [δημιουργός: Quorrin]",
+     "Μαύρο",
+     "Λίστα χρωμάτων",
+     "Χρώμα = 255",
+     "Διπλό κλικ για άνοιγμα του διαλόγου χρώματος.",
+     "Αντιγραφή ως",
+     {"OK", "Ακύρωση", "&Βοήθεια"},
+     false},
     {"es",
      {"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar", "Seleccionar todo"},
-     {"Cor&tar", "&Copiar", "&Pegar", "&Seleccionar todo"},
+     {"Cor&tar", "&Copiar", "&Pegar", "Seleccionar todo"},
      {"Valor RGB:", "Valor dec.:", "Valor hex:"},
      "Capturar",
      "Tintora  [por Quorrin]",
@@ -139,9 +169,34 @@ const LanguageCase kLanguages[] = {
      "Doble clic para abrir el diálogo de color.",
      "Copiar como",
      {"Aceptar", "Cancelar", "A&yuda"}},
+    {"fi",
+     {"&Kumoa", "&Tee uudelleen", "L&eikkaa", "K&opioi", "&Liitä", "Poista", "Valitse kaikki"},
+     {"L&eikkaa", "K&opioi", "&Liitä", "Valitse kaikki"},
+     {"RGB:", "Desimaali:", "Heksa:"},
+     "Pipetti",
+     "Tintora  [tekijä: Quorrin]",
+     "Musta",
+     "Väriluettelo",
+     "Väri = 255",
+     "Kaksoisnapsauta avataksesi värivalintaikkunan.",
+     "Kopioi muodossa",
+     {"OK", "Peru", "O&hje"}},
+    {"hu",
+     {"&Visszavonás", "Új&ra", "&Kivágás", "&Másolás", "&Beillesztés", "Törlés",
+      "Összes kijelölése"},
+     {"&Kivágás", "&Másolás", "&Beillesztés", "Összes kijelölése"},
+     {"RGB:", "Decimális:", "Hexa:"},
+     "Pipetta",
+     "Tintora  [készítette: Quorrin]",
+     "Fekete",
+     "Színlista",
+     "Szín = 255",
+     "Dupla kattintással megnyílik a színválasztó ablak.",
+     "Másolás másként",
+     {"OK", "Mégse", "&Súgó"}},
     {"it",
      {"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina", "Seleziona tutto"},
-     {"&Taglia", "&Copia", "&Incolla", "&Seleziona tutto"},
+     {"&Taglia", "&Copia", "&Incolla", "Seleziona tutto"},
      {"Valore RGB:", "Valore dec.:", "Valore hex:"},
      "Preleva",
      "Tintora  [di Quorrin]",
@@ -151,10 +206,49 @@ const LanguageCase kLanguages[] = {
      "Doppio clic per aprire la finestra Colori.",
      "Copia come",
      {"OK", "Annulla", "A&iuto"}},
+    {"ja",
+     {"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除",
+      "すべてを選択"},
+     {"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "すべてを選択"},
+     {"RGB:", "10 進数:", "16 進数:"},
+     "スポイト",
+     "Tintora  [作: Quorrin]",
+     "黒",
+     "色の一覧",
+     "色 = 255",
+     "ダブルクリックすると色の選択ダイアログが開きます。",
+     "次の形式でコピー",
+     {"OK", "キャンセル", "ヘルプ(&H)"}},
+    {"ko",
+     {"실행 취소(&U)", "다시 실행(&R)", "잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "삭제",
+      "모두 선택"},
+     {"잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택"},
+     {"RGB:", "10진수:", "16진수:"},
+     "스포이트",
+     "Tintora  [제작: Quorrin]",
+     "검은색",
+     "색 목록",
+     "색 = 255",
+     "두 번 클릭하면 색 대화 상자가 열립니다.",
+     "다음 형식으로 복사",
+     {"확인", "취소", "도움말(&H)"}},
+    {"nb",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Select All"},
+     {"RGB:", "Desimal:", "Hex:"},
+     "Pipette",
+     "Tintora  [av Quorrin]",
+     "Svart",
+     "Fargeliste",
+     "Farge = 255",
+     "Dobbeltklikk for å åpne fargedialogen.",
+     "Kopier som",
+     {"OK", "Avbryt", "&Hjelp"},
+     false},
     {"nl",
      {"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren", "P&lakken", "Verwijderen",
       "Alles selecteren"},
-     {"Kni&ppen", "&Kopiëren", "P&lakken", "Alles &selecteren"},
+     {"Kni&ppen", "&Kopiëren", "P&lakken", "Alles selecteren"},
      {"RGB-waarde:", "Decimaal:", "Hex-waarde:"},
      "Pipet",
      "Tintora  [door Quorrin]",
@@ -166,7 +260,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Annuleren", "He&lp"}},
     {"pl",
      {"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "Zaznacz wszystko"},
-     {"W&ytnij", "S&kopiuj", "&Wklej", "&Zaznacz wszystko"},
+     {"W&ytnij", "S&kopiuj", "&Wklej", "Zaznacz wszystko"},
      {"Wartość RGB:", "Dziesiętnie:", "Wartość hex:"},
      "Pipeta",
      "Tintora  [autor: Quorrin]",
@@ -178,7 +272,7 @@ const LanguageCase kLanguages[] = {
      {"OK", "Anuluj", "&Pomoc"}},
     {"pt_BR",
      {"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir", "Selecionar tudo"},
-     {"Recor&tar", "&Copiar", "C&olar", "&Selecionar tudo"},
+     {"Recor&tar", "&Copiar", "C&olar", "Selecionar tudo"},
      {"Valor RGB:", "Valor dec.:", "Valor hex:"},
      "Capturar",
      "Tintora  [por Quorrin]",
@@ -191,7 +285,7 @@ const LanguageCase kLanguages[] = {
     {"ru",
      {"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать", "В&ставить",
       "Удалить", "Выделить всё"},
-     {"&Вырезать", "&Копировать", "В&ставить", "В&ыделить всё"},
+     {"&Вырезать", "&Копировать", "В&ставить", "Выделить всё"},
      {"RGB:", "Десятичное:", "Hex:"},
      "Пипетка",
      "Tintora  [автор: Quorrin]",
@@ -201,9 +295,22 @@ const LanguageCase kLanguages[] = {
      "Двойной щелчок открывает диалог «Цвет».",
      "Копировать как",
      {"OK", "Отмена", "Спр&авка"}},
+    {"sv",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+     {"Cu&t", "&Copy", "&Paste", "Select All"},
+     {"RGB:", "Decimalt:", "Hex:"},
+     "Pipett",
+     "Tintora  [av Quorrin]",
+     "Svart",
+     "Färglista",
+     "Färg = 255",
+     "Dubbelklicka för att öppna färgdialogen.",
+     "Kopiera som",
+     {"OK", "Avbryt", "&Hjälp"},
+     false},
     {"tr",
      {"&Geri al", "&Yinele", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"},
-     {"Ke&s", "&Kopyala", "Ya&pıştır", "&Tümünü Seç"},
+     {"Ke&s", "&Kopyala", "Ya&pıştır", "Tümünü Seç"},
      {"RGB değeri:", "Onluk değer:", "Hex değeri:"},
      "Damlalık",
      "Tintora  [Quorrin tarafından]",
@@ -216,7 +323,7 @@ const LanguageCase kLanguages[] = {
     {"uk",
      {"&Повернути", "П&овторити", "Ви&різати", "&Копіювати", "&Вставити", "Видалити",
       "Виділити все"},
-     {"Ви&різати", "&Копіювати", "&Вставити", "Виді&лити все"},
+     {"Ви&різати", "&Копіювати", "&Вставити", "Виділити все"},
      {"RGB:", "Десяткове:", "Hex:"},
      "Піпетка",
      "Tintora  [автор: Quorrin]",
@@ -226,6 +333,30 @@ const LanguageCase kLanguages[] = {
      "Подвійне клацання відкриває діалог «Колір».",
      "Копіювати як",
      {"OK", "Скасувати", "До&відка"}},
+    {"zh_CN",
+     {"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"},
+     {"剪切(&T)", "复制(&C)", "粘贴(&P)", "全选"},
+     {"RGB：", "十进制：", "十六进制："},
+     "取色器",
+     "Tintora  [作者：Quorrin]",
+     "黑色",
+     "颜色列表",
+     "颜色 = 255",
+     "双击打开颜色对话框。",
+     "复制为",
+     {"确定", "取消", "帮助(&H)"}},
+    {"zh_TW",
+     {"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除", "全部選擇"},
+     {"剪下(&T)", "複製(&C)", "貼上(&P)", "全部選擇"},
+     {"RGB：", "十進位：", "十六進位："},
+     "取色器",
+     "Tintora  [作者：Quorrin]",
+     "黑色",
+     "顏色清單",
+     "顏色 = 255",
+     "按兩下以開啟顏色對話框。",
+     "複製為",
+     {"確定", "取消", "說明(&H)"}},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -235,8 +366,12 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
     m_translations->install();
     // Qt's catalogues come with Debian's qt6-translations-l10n. A catalogue's language names
     // its country too ("de_DE"), where the code may ("pt_BR").
-    ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
-        << m_translations->qtLanguage().toStdString();
+    if (GetParam().qtCatalogue) {
+      ASSERT_TRUE(m_translations->qtLanguage().startsWith(QLatin1String(language())))
+          << m_translations->qtLanguage().toStdString();
+    } else {
+      ASSERT_EQ(m_translations->qtLanguage(), QString());
+    }
     ASSERT_TRUE(m_translations->programLanguage().startsWith(QLatin1String(language())))
         << m_translations->programLanguage().toStdString();
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
@@ -338,6 +473,73 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
       const QString name = catalogue.translate("ColorNames", entry.text.c_str());
       EXPECT_FALSE(name.isEmpty()) << language << ": " << entry.text;
       EXPECT_TRUE(names.insert(name).second) << language << ": " << name.toStdString() << " twice";
+    }
+  }
+}
+
+// A language that Qt speaks and the program does not (Catalan, which no catalogue of ours
+// covers): the masked fields' menu still reads Qt's words, each entry as Qt's own menu in the
+// decimal field has it.
+TEST(QtOnlyLanguageTest, TheMaskedFieldsMenuReadsQtsWords) {
+  const Translations catalan{QLocale(QLocale::Catalan)};
+  catalan.install();
+  ASSERT_EQ(catalan.qtLanguage().left(2), QLatin1String("ca"));
+  ASSERT_TRUE(catalan.programLanguage().isEmpty()) << "pick another language for this test";
+  TFormTintora form;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const QStringList expected{"Re&talla", "&Copia", "&Enganxa", "Selecciona-ho tot"};
+  const QStringList qts =
+      RightClick(form.findChild<QWidget*>(QStringLiteral("editIntColor"))).texts;
+  for (const QString& text : expected) EXPECT_TRUE(qts.contains(text)) << text.toStdString();
+  for (const char* field : {"meditRGBColor", "meditHexColor"}) {
+    EXPECT_EQ(RightClick(form.findChild<QWidget*>(QString::fromLatin1(field))).texts, expected)
+        << field;
+  }
+}
+
+// Every control of the window and of the expanded colour dialog has a name of its own, in English
+// and in each language that a catalogue of the program's comes in: one name for two controls
+// leaves a screen reader's user guessing which is which (German once called both the luminance
+// bar and the Lum box "Helligkeit").
+TEST(DistinctNamesTest, EveryControlHasANameOfItsOwnInEveryLanguage) {
+  QStringList languages{QStringLiteral("en")};
+  const QDir catalogues(QString::fromLatin1(kCatalogueFolder));
+  for (const QString& file : catalogues.entryList({QStringLiteral("tintora_*.qm")})) {
+    languages << file.mid(8, file.size() - 11);
+  }
+  EXPECT_GE(languages.size(), 3) << "German and French at least";
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.toStdString());
+    const Translations translations{QLocale(language)};
+    translations.install();
+    if (language != QLatin1String("en")) {
+      ASSERT_TRUE(translations.programLanguage().startsWith(language))
+          << translations.programLanguage().toStdString();
+    }
+    TFormTintora form;
+    form.show();
+    ColorDialogWindow dialog({0x123456, {}, cdFullOpen});
+    dialog.show();
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&dialog)}) {
+      std::map<QString, QString> owners;  // each name, and the control that has it
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // Captions name the controls they stand by; a spin box speaks for its text.
+        if (!widget->isVisible() || widget->window() != window ||
+            qobject_cast<QLabel*>(widget) != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr) {
+          continue;
+        }
+        const QString name = AccessibleName(widget);
+        if (name.isEmpty()) continue;  // the panes that hold the controls
+        const QString control = QString::fromLatin1(widget->metaObject()->className()) +
+                                QLatin1Char(' ') + widget->objectName();
+        const auto [found, added] = owners.emplace(name, control);
+        EXPECT_TRUE(added) << name.toStdString() << ": " << found->second.toStdString() << " and "
+                           << control.toStdString();
+      }
+      EXPECT_GE(owners.size(), window == &form ? 7u : 12u);
     }
   }
 }

@@ -88,6 +88,23 @@ TEST_F(LoupePickTest, ComesWithTheFirstMoveAndShowsWhatThePickReadInOneRead) {
   EXPECT_FALSE(loupeShown());
 }
 
+// A pick from the keyboard starts where the pointer is: with the key and before any move, the
+// loupe comes and the colour there is picked, from one read.
+TEST_F(LoupePickTest, AKeyboardPickShowsTheLoupeAndPicksAtOnce) {
+  const ScreenPoint pointer{120, 80};
+  m_screen->setCursor(pointer);
+  picker()->setFocus();
+  QTest::keyClick(picker(), Qt::Key_Space);
+  ASSERT_TRUE(m_form->Picking());
+  expectShows(ColorAt(pointer.x, pointer.y));
+  ASSERT_TRUE(loupeShown());
+  EXPECT_EQ(m_screen->areaReads(), std::vector<ScreenRect>{UnreadArea(pointer, 7).rect()});
+  EXPECT_TRUE(loupe()->shownArea().center == pointer);
+  EXPECT_EQ(loupe()->shownColor(), ColorAt(pointer.x, pointer.y));
+  QTest::keyClick(m_form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(loupeShown());
+}
+
 // A pick that cannot read the pointer picks white, as without the loupe, and shows no loupe.
 TEST_F(LoupePickTest, APointerThatCannotBeReadPicksWhiteWithoutALoupe) {
   press();

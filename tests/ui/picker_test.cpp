@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWindow>
+#include <cctype>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/color_box_steps.h"
 #include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
 #include "tests/ui/form_fixture.h"
@@ -224,10 +226,14 @@ TEST_P(KeyboardPickTest, EveryMovePicksUntilTheNextClickOrKey) {
   // Qt reports no move to where the pointer already is: start from elsewhere.
   QTest::mouseMove(m_form.get(), QPoint(299, 149));
   picker()->setFocus();
+  m_screen->setCursor(ScreenPoint{11, 20});
   QTest::keyClick(picker(), GetParam().start);
   ASSERT_TRUE(m_form->Picking());
   EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
   EXPECT_EQ(QWidget::keyboardGrabber(), m_form.get());
+  // The key picked where the pointer is, before any move.
+  EXPECT_EQ(m_screen->pixelReads(), (std::vector<ScreenPoint>{ScreenPoint{11, 20}}));
+  expectShows(0xABCDEF);
   move({10, 20});
   expectShows(0x0000FF);
   move({11, 20});
@@ -318,10 +324,11 @@ TEST_P(PointerStepTest, ArrowsMoveThePointerAndEachMovePicks) {
   EXPECT_EQ(m_screen->warps(), c.moves);
   EXPECT_EQ(m_screen->pixelReads(), c.moves);
   EXPECT_TRUE(m_form->Picking());
-  expectShows(c.moves.empty() ? 0x123456 : ColorAt(c.moves.back()));
+  // The start picked where the pointer was.
+  const ColorWord last = ColorAt(c.moves.empty() ? c.from : c.moves.back());
+  expectShows(last);
   // Nothing was typed anywhere.
-  EXPECT_EQ(webField()->displayText().toStdString(),
-            WebText(c.moves.empty() ? 0x123456 : ColorAt(c.moves.back())));
+  EXPECT_EQ(webField()->displayText().toStdString(), WebText(last));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,13 +411,49 @@ TEST_F(PickerTest, DuringADragArrowsAndEscapeGoToTheFocusedControl) {
 TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
   picker()->setFocus();
   QTest::keyClick(picker(), Qt::Key_Space);
+  const int syncs = m_form->syncs;
   QTest::keyClicks(m_form.get(), "12");
   EXPECT_TRUE(m_form->Picking());
-  EXPECT_EQ(m_form->syncs, 0);
-  EXPECT_EQ(webField()->displayText(), QStringLiteral("#000000"));
+  EXPECT_EQ(m_form->syncs, syncs);
+  EXPECT_EQ(webField()->displayText(), QStringLiteral("#FF0000"));  // the pixel under the pointer
   QTest::keyClick(m_form.get(), Qt::Key_Escape);
   EXPECT_FALSE(m_form->Picking());
+  expectShows(0x000000);
 }
+
+// Escape gives back all that the pick changed, the list's entry included: an entry whose colour
+// another entry holds too (Window Text is black) or that no named colour holds (Info Background,
+// which the pick's colours push into the custom entry), and the custom entry's own colour.
+class KeyboardPickEscapeTest : public PickerTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeyboardPickEscapeTest, GivesBackTheListsEntryAndTheCustomColour) {
+  auto* list = control<ColorBox>("ColorBox");
+  m_form->SycnColorEdits(0x563412);  // into the custom entry
+  const PlatformColor custom = list->customColor();
+  const QString entry = QString::fromLatin1(GetParam());
+  if (list->currentText() != entry) PickWithMouse(list, list->findText(entry));
+  ASSERT_EQ(list->currentText(), entry);
+  const std::int32_t color = m_form->CurrentColor();
+  picker()->setFocus();
+  QTest::keyClick(picker(), Qt::Key_Space);
+  move({10, 20});
+  move({11, 20});
+  ASSERT_NE(m_form->CurrentColor(), color);
+  QTest::keyClick(m_form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(m_form->Picking());
+  expectShows(static_cast<ColorWord>(color));
+  EXPECT_EQ(list->currentText(), entry);
+  EXPECT_EQ(list->customColor(), custom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, KeyboardPickEscapeTest,
+                         ::testing::Values("Window Text", "Info Background", "Custom...", "Red"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                           return name;
+                         });
 
 // A keyboard pick whose mouse grab goes away without the key or click that ends it: the pick
 // must be over at once, the keyboard and the pointer free, and the fields typeable again. The

@@ -31,8 +31,10 @@ class PortalPickerTest : public FormFixture {
     ASSERT_FALSE(m_bus.address().isEmpty()) << m_bus.error().toStdString();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     m_dependencies.openScreen = [] { return OpenPortalPickService(SessionBusAddress()); };
-    Application::instance()->setErrorBox(
+    Application::instance()->setNoticeBox(
         [this](const QString& text, const QString&) { m_boxes.push_back(text); });
+    Application::instance()->setErrorBox(
+        [this](const QString& text, const QString&) { m_errorBoxes.push_back(text); });
     FormFixture::SetUp();
     m_form->SycnColorEdits(0x123456);
     m_form->syncs = 0;
@@ -40,6 +42,9 @@ class PortalPickerTest : public FormFixture {
   void TearDown() override {
     FormFixture::TearDown();
     Application::instance()->setErrorBox(ShowStandardErrorBox);
+    Application::instance()->setNoticeBox(ShowStandardNoticeBox);
+    // A desktop without a picker is no failure of the program.
+    EXPECT_TRUE(m_errorBoxes.empty());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
 
@@ -68,7 +73,8 @@ class PortalPickerTest : public FormFixture {
   }
 
   FakePortalBus m_bus;
-  std::vector<QString> m_boxes;
+  std::vector<QString> m_boxes;  // notices
+  std::vector<QString> m_errorBoxes;
 };
 
 TEST_F(PortalPickerTest, APickReachesEveryControlWithoutAGrab) {

@@ -104,6 +104,7 @@ QWidget* ColorDialogWindow::makeBasicPane(bool canExpand, bool showHelp) {
   m_basicGrid->setColors(BasicColors());
   m_customGrid = new ColorGrid(8, 2, pane);
   m_customGrid->setObjectName(QStringLiteral("customColors"));
+  m_customGrid->setNumberedCells(true);
   for (auto [grid, caption] : {std::pair{m_basicGrid, tr("&Basic colors:")},
                                std::pair{m_customGrid, tr("&Custom colors:")}}) {
     column->addWidget(CaptionFor(caption, grid, pane));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "ui/color_dialog/color_dialog_accessible.h"
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
@@ -19,23 +20,59 @@ constexpr int kMargin = 3;
 
 ColorGrid::ColorGrid(int columns, int rows, QWidget* parent)
     : QWidget(parent), m_columns(columns), m_rows(rows) {
+  InstallColorDialogAccessibles();
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(sizeHint());
 }
 
 void ColorGrid::setColors(const std::vector<std::uint32_t>& colors) {
+  const std::vector<std::uint32_t> before = m_colors;
   m_colors = colors;
-  m_colors.resize(static_cast<std::size_t>(m_columns * m_rows), 0xFFFFFFFFu);
+  m_colors.resize(static_cast<std::size_t>(cellCount()), 0xFFFFFFFFu);
   describeSelection();
+  for (std::size_t i = 0; i < m_colors.size() && i < before.size(); ++i) {
+    if (m_colors[i] != before[i]) announceCell(static_cast<int>(i), QAccessible::NameChanged);
+  }
   update();
 }
 
 void ColorGrid::setSelectedIndex(int index) {
-  if (index < -1 || index >= m_columns * m_rows) index = -1;
+  if (index < -1 || index >= cellCount()) index = -1;
   if (index == m_selected) return;
+  const int from = m_selected;
   m_selected = index;
   describeSelection();
+  announceSelectionChange(from);
   update();
+}
+
+QString ColorGrid::cellName(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_colors.size())) return {};
+  const QString color =
+      QString::fromStdString(WebText(m_colors[static_cast<std::size_t>(index)] & kMaxColor));
+  //: A custom colour's cell as a screen reader names it: its colour, then its slot's number.
+  return m_numberedCells ? tr("%1, slot %2").arg(color).arg(index + 1) : color;
+}
+
+void ColorGrid::announceCell(int index, QAccessible::Event change) const {
+  if (!QAccessible::isActive() || index < 0) return;
+  QAccessibleEvent event(const_cast<ColorGrid*>(this), change);
+  event.setChild(index);
+  QAccessible::updateAccessibility(&event);
+}
+
+void ColorGrid::announceSelectionChange(int from) const {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State selected;
+  selected.selected = true;
+  for (const int cell : {from, m_selected}) {
+    if (cell < 0) continue;
+    QAccessibleStateChangeEvent event(const_cast<ColorGrid*>(this), selected);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+  }
+  // The arrow keys move the focus from cell to cell, as in a list.
+  if (hasFocus()) announceCell(m_selected, QAccessible::Focus);
 }
 
 QRect ColorGrid::cellRect(int index) const {
@@ -85,7 +122,7 @@ void ColorGrid::paintFocusFrame(QPainter& painter) {
 }
 
 int ColorGrid::indexAt(const QPoint& point) const {
-  for (int i = 0; i < m_columns * m_rows; ++i) {
+  for (int i = 0; i < cellCount(); ++i) {
     if (cellRect(i).adjusted(-kGap / 2, -kGap / 2, kGap / 2, kGap / 2).contains(point)) return i;
   }
   return -1;
@@ -124,6 +161,8 @@ int ColorGrid::cellAfterKey(int key) const {
 
 void ColorGrid::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  // Into the grid is onto its selected cell, which a screen reader then reads.
+  announceCell(m_selected, QAccessible::Focus);
   update();
 }
 

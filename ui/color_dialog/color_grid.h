@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <vector>
 
@@ -27,6 +28,12 @@ class ColorGrid : public QWidget {
 
   // Where cell `index` is drawn, for tests and for the accessibility of the cells.
   QRect cellRect(int index) const;
+  int cellCount() const { return m_columns * m_rows; }
+
+  // What a screen reader calls a cell: its colour as #RRGGBB, and with numbered cells (the custom
+  // slots) the cell's number, from 1.
+  QString cellName(int index) const;
+  void setNumberedCells(bool numbered) { m_numberedCells = numbered; }
 
   QSize sizeHint() const override;
 
@@ -48,11 +55,15 @@ class ColorGrid : public QWidget {
   int cellAfterKey(int key) const;
   void paintFocusFrame(QPainter& painter);
   void describeSelection();
+  // Tells screen readers what changed of a cell; only while one listens.
+  void announceCell(int index, QAccessible::Event change) const;
+  void announceSelectionChange(int from) const;
 
   int m_columns;
   int m_rows;
   std::vector<std::uint32_t> m_colors;
   int m_selected = -1;
+  bool m_numberedCells = false;
 };
 
 }  // namespace tintora

@@ -1,6 +1,7 @@
 #include "ui/color_dialog/hue_sat_field.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "model/hue_sat_lum.h"
+#include "ui/color_dialog/color_dialog_accessible.h"
 #include "ui/color_dialog/scale.h"
 #include "ui/controls/qt_color.h"
 
@@ -22,6 +24,7 @@ constexpr int kFrame = 2;
 }  // namespace
 
 HueSatField::HueSatField(QWidget* parent) : QWidget(parent) {
+  InstallColorDialogAccessibles();
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(sizeHint());
   setAccessibleName(tr("Hue and saturation"));
@@ -37,9 +40,15 @@ void HueSatField::setHueSat(int hue, int sat) {
   if (hue == m_hue && sat == m_sat) return;
   m_hue = hue;
   m_sat = sat;
-  setAccessibleDescription(tr("Hue %1, saturation %2").arg(hue).arg(sat));
+  setAccessibleDescription(valueText());
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent changed(this, m_hue);
+    QAccessible::updateAccessibility(&changed);
+  }
   update();
 }
+
+QString HueSatField::valueText() const { return tr("Hue %1, saturation %2").arg(m_hue).arg(m_sat); }
 
 QPoint HueSatField::pointOf(int hue, int sat) const {
   const QRect field = fieldRect();
@@ -121,12 +130,13 @@ void HueSatField::keyPressEvent(QKeyEvent* event) {
 
 void HueSatField::pick(const QPoint& point) {
   const auto [hue, sat] = hueSatAt(point);
-  setHueSat(hue, sat);
-  emit hueSatPicked(m_hue, m_sat);
+  pickHueSat(hue, sat);
 }
 
-void HueSatField::step(int hueStep, int satStep) {
-  setHueSat(m_hue + hueStep, m_sat + satStep);
+void HueSatField::step(int hueStep, int satStep) { pickHueSat(m_hue + hueStep, m_sat + satStep); }
+
+void HueSatField::pickHueSat(int hue, int sat) {
+  setHueSat(hue, sat);
   emit hueSatPicked(m_hue, m_sat);
 }
 

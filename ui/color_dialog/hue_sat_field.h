@@ -16,6 +16,10 @@ class HueSatField : public QWidget {
   void setHueSat(int hue, int sat);
   int hue() const { return m_hue; }
   int sat() const { return m_sat; }
+  // As the user picks: shown, then reported.
+  void pickHueSat(int hue, int sat);
+  // Hue and saturation in words, as screen readers say the field's value.
+  QString valueText() const;
 
   // The point of the field that shows (hue, sat), and the hue and sat a point stands for.
   QPoint pointOf(int hue, int sat) const;

@@ -1,6 +1,7 @@
 #include "ui/color_dialog/luminance_bar.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "model/hue_sat_lum.h"
+#include "ui/color_dialog/color_dialog_accessible.h"
 #include "ui/color_dialog/scale.h"
 #include "ui/controls/qt_color.h"
 
@@ -24,9 +26,11 @@ constexpr int kFrame = 2;
 }  // namespace
 
 LuminanceBar::LuminanceBar(QWidget* parent) : QWidget(parent) {
+  InstallColorDialogAccessibles();
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(sizeHint());
-  setAccessibleName(tr("Luminance"));
+  // Not "Luminance" alone, which some languages also call the spin box beside it.
+  setAccessibleName(tr("Luminance bar"));
 }
 
 QSize LuminanceBar::sizeHint() const {
@@ -48,9 +52,15 @@ void LuminanceBar::setLum(int lum) {
   lum = std::clamp(lum, 0, kMaxLum);
   if (lum == m_lum) return;
   m_lum = lum;
-  setAccessibleDescription(tr("Luminance %1").arg(lum));
+  setAccessibleDescription(valueText());
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent changed(this, m_lum);
+    QAccessible::updateAccessibility(&changed);
+  }
   update();
 }
+
+QString LuminanceBar::valueText() const { return tr("Luminance %1").arg(m_lum); }
 
 int LuminanceBar::rowOf(int lum) const {
   const QRect bar = barRect();

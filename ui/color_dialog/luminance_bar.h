@@ -15,6 +15,10 @@ class LuminanceBar : public QWidget {
   void setHueSat(int hue, int sat);
   void setLum(int lum);
   int lum() const { return m_lum; }
+  // As the user picks: shown, then reported.
+  void pick(int lum);
+  // The luminance in words, as screen readers say the bar's value.
+  QString valueText() const;
 
   // The row that shows `lum`, and the luminance a row stands for.
   int rowOf(int lum) const;
@@ -32,7 +36,6 @@ class LuminanceBar : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void pick(int lum);
   QRect barRect() const;
 
   int m_hue = 0;

@@ -187,6 +187,16 @@ PlatformColor ColorBox::customColor() const {
   return count() > 0 ? itemData(kCustomEntry).toUInt() : 0;
 }
 
+ColorBox::Choice ColorBox::choice() const { return {currentIndex(), customColor(), m_recorded}; }
+
+void ColorBox::restoreChoice(const Choice& choice) {
+  m_recorded = choice.recorded;
+  if (!m_filled) return;
+  setItemData(kCustomEntry, QVariant::fromValue(choice.customColor));
+  setCurrentIndex(choice.index);
+  update();
+}
+
 void ColorBox::setCustomColorDialogRunner(CustomColorDialogRunner runner) {
   m_runCustomColorDialog = std::move(runner);
 }

@@ -62,6 +62,17 @@ class ColorBox : public QComboBox {
   void setSelected(PlatformColor value);
   PlatformColor customColor() const;
 
+  // The entry selected and the custom entry's colour, to be given back exactly: the entry, not
+  // only its colour, which another entry may hold as well.
+  struct Choice {
+    int index = -1;
+    PlatformColor customColor = 0;
+    PlatformColor recorded = 0;
+  };
+  Choice choice() const;
+  // Selects as it was, as a program write: nothing is reported.
+  void restoreChoice(const Choice& choice);
+
   void setCustomColorDialogRunner(CustomColorDialogRunner runner);
   void setTypeAheadClock(TypeAhead::Clock clock);
 

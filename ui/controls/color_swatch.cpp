@@ -12,6 +12,18 @@
 #include "ui/controls/swatch_painter.h"
 
 namespace tintora {
+namespace {
+
+// Shows the key that opens the menu beside the entry, in the desktop's words for its keys, and
+// tells screen readers. The window's own shortcut acts on the key: the entry's is bound to the
+// menu as a widget, which never holds the focus, so it never matches.
+void NameMenuKey(QAction* entry) {
+  entry->setShortcut(QKeySequence(kCopyMenuKey));
+  entry->setShortcutContext(Qt::WidgetShortcut);
+  entry->setShortcutVisibleInContextMenu(true);
+}
+
+}  // namespace
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -42,9 +54,12 @@ bool ColorSwatch::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void ColorSwatch::showCopyMenu() { showCopyMenu(mapToGlobal(rect().center())); }
+
 void ColorSwatch::showCopyMenu(const QPoint& globalPosition) {
   QMenu menu(this);
   QMenu* copyAs = menu.addMenu(tr("Copy as"));
+  NameMenuKey(copyAs->menuAction());
   for (const std::string& text : CopyAsTexts(m_color)) {
     const QString copied = QString::fromStdString(text);
     copyAs->addAction(copied, this, [copied] { QGuiApplication::clipboard()->setText(copied); });

@@ -9,6 +9,9 @@
 
 namespace tintora {
 
+// The key that opens the swatch's menu from anywhere in the window; the menu names it.
+inline constexpr QKeyCombination kCopyMenuKey(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
+
 // The pair of menu entries below "Copy as" that choose what a pick gives.
 struct PickChoice {
   PickAs current = PickAs::kScreen;
@@ -27,6 +30,8 @@ class ColorSwatch : public QWidget {
   ColorWord color() const { return m_color; }
   // Repaints only when the colour differs from the one shown.
   void setColor(ColorWord color);
+  // The context menu at the swatch, as a key opens it.
+  void showCopyMenu();
 
   // Adds the pick's choice to the menu, as describe tells it when the menu opens; choose runs
   // with the entry chosen. Without it the menu only copies.

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
+#include <cstring>
 
 #include "model/color_exchange.h"
 #include "ui/controls/qt_color.h"
@@ -19,6 +21,36 @@ namespace {
 // The swatch that follows the pointer, just below and to the right of it.
 constexpr int kDragImageSide = 24;
 constexpr QPoint kDragImageHotSpot{-8, -8};
+
+const QString kColorFormat = QStringLiteral("application/x-color");
+
+// What data holds for a format as it came, before QMimeData converts it to the type asked for:
+// colorData() would read any text there as a colour name. Qt's own drops turn its 8-byte form
+// into a QColor on the way; a drop within the program holds the QColor it was given.
+struct StoredMimeData : QMimeData {
+  static QVariant of(const QMimeData& data, const QString& format) {
+    return (data.*&StoredMimeData::retrieveData)(format, QMetaType::fromType<QByteArray>());
+  }
+};
+
+// Qt's colour data in its 8-byte form only: red, green, blue and alpha, 16 bits each in the
+// sender's byte order, as Qt writes them. Nothing for any other bytes, or for a colour that is
+// wholly transparent, which has no colour to take.
+std::optional<QColor> QtColorData(const QMimeData& data) {
+  if (!data.hasFormat(kColorFormat)) return std::nullopt;
+  const QVariant stored = StoredMimeData::of(data, kColorFormat);
+  QColor color;
+  if (stored.metaType() == QMetaType::fromType<QColor>()) {
+    color = stored.value<QColor>();
+  } else if (stored.metaType() == QMetaType::fromType<QByteArray>() &&
+             stored.toByteArray().size() == 8) {
+    std::array<quint16, 4> channels{};
+    std::memcpy(channels.data(), stored.toByteArray().constData(), sizeof channels);
+    color = QColor::fromRgba64(channels[0], channels[1], channels[2], channels[3]);
+  }
+  if (!color.isValid() || color.alpha() == 0) return std::nullopt;
+  return color;
+}
 
 QPixmap DragImage(ColorWord color, const QWidget& source) {
   const qreal ratio = source.devicePixelRatioF();
@@ -40,10 +72,7 @@ std::unique_ptr<QMimeData> ColorMimeData(ColorWord color) {
 }
 
 std::optional<ColorWord> DroppedColor(const QMimeData& data) {
-  if (data.hasColor()) {
-    const QColor color = qvariant_cast<QColor>(data.colorData());
-    if (color.isValid()) return ColorWordOf(color);
-  }
+  if (const std::optional<QColor> color = QtColorData(data)) return ColorWordOf(*color);
   if (!data.hasText()) return std::nullopt;
   return ParseDroppedText(data.text().toStdString());
 }

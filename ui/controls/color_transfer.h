@@ -18,8 +18,8 @@ namespace tintora {
 // Qt's colour data (application/x-color, which Qt and KDE programs take) and the web text.
 std::unique_ptr<QMimeData> ColorMimeData(ColorWord color);
 
-// The colour that dropped data carries: Qt's colour data, else a text that one of the fields
-// takes. Nothing for anything else.
+// The colour that dropped data carries: Qt's colour data in its 8-byte form (a colour with alpha
+// 0 has none), else a text that one of the fields takes. Nothing for anything else.
 std::optional<ColorWord> DroppedColor(const QMimeData& data);
 
 // Drags a colour out of a widget once a left press on it has moved past the platform's drag

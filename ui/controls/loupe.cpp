@@ -15,23 +15,35 @@
 namespace tintora {
 namespace {
 
+// The frame: a dark line outside a light one, so that one of them stands out from whatever the
+// screen shows around the loupe, black, white or grey. The text strip is dark.
 const QColor kFrameColor(0x2B, 0x2B, 0x2B);
+const QColor kFrameLightColor(0xE8, 0xE8, 0xE8);
 const QColor kTextColor(Qt::white);
 // Two greys in a checkerboard: no colour a screen shows, and plainly not one.
 const QColor kNeutralDark(0x80, 0x80, 0x80);
 const QColor kNeutralLight(0xB0, 0xB0, 0xB0);
 
+// The ratio of device to logical pixels that the loupe draws at: the screen's, within what keeps
+// every size a modest int, whatever scale factor Qt was given (NaN as 1).
+qreal UsableRatio(qreal ratio) {
+  if (std::isnan(ratio)) return 1;
+  return std::clamp(ratio, Loupe::kLeastRatio, Loupe::kGreatestRatio);
+}
+
 int DevicePixels(qreal logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
-// The loupe's parts in device pixels: a frame, the cells of the area, the text strip beneath with
-// a line for each readout line, as wide as the cells or as its widest line (logical pixels).
+// The loupe's parts in device pixels: a frame of two lines, the cells of the area, the text strip
+// beneath with a line for each readout line, as wide as the cells or as its widest line (logical
+// pixels).
 struct Metrics {
   Metrics(qreal ratio, int side, int textHeight, int lines = 1, int textWidth = 0)
       : side(side),
         cell(DevicePixels(Loupe::kCellSize, ratio)),
-        frame(DevicePixels(1, ratio)),
+        line(DevicePixels(1, ratio)),
+        frame(2 * line),
         gap(DevicePixels(Loupe::kGap, ratio)),
         inner(std::max(side * cell, DevicePixels(textWidth, ratio))),
         text(DevicePixels(std::max(lines, 1) * textHeight + 4, ratio)),
@@ -46,6 +58,7 @@ struct Metrics {
 
   int side;
   int cell;
+  int line;  // one logical pixel: each line of the frame, each ring around the centre
   int frame;
   int gap;
   int inner;
@@ -57,7 +70,8 @@ struct Metrics {
 // spaces and scales its size.
 QRect DeviceGeometry(const QScreen& screen) {
   const QRect logical = screen.geometry();
-  return {logical.topLeft(), (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize()};
+  return {logical.topLeft(),
+          (QSizeF(logical.size()) * UsableRatio(screen.devicePixelRatio())).toSize()};
 }
 
 long long DistanceTo(const QRect& rect, ScreenPoint point) {
@@ -84,14 +98,14 @@ QScreen* ScreenNearest(ScreenPoint point) {
 // A device position as Qt's logical one on screen, and back, as Qt maps window positions.
 QPoint ToLogical(const QScreen& screen, Point device) {
   const QPoint origin = screen.geometry().topLeft();
-  return origin +
-         (QPointF(device.x - origin.x(), device.y - origin.y()) / screen.devicePixelRatio())
-             .toPoint();
+  return origin + (QPointF(device.x - origin.x(), device.y - origin.y()) /
+                   UsableRatio(screen.devicePixelRatio()))
+                      .toPoint();
 }
 
 ScreenRect ToDevice(const QScreen& screen, const QRect& logical) {
   const QPoint origin = screen.geometry().topLeft();
-  const qreal ratio = screen.devicePixelRatio();
+  const qreal ratio = UsableRatio(screen.devicePixelRatio());
   const QPoint corner = origin + (QPointF(logical.topLeft() - origin) * ratio).toPoint();
   const QSize size = (QSizeF(logical.size()) * ratio).toSize();
   return {corner.x(), corner.y(), size.width(), size.height()};
@@ -214,10 +228,14 @@ Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
   // Moving and repainting a window costs a pick more than its read: at most once a frame.
   m_frameTimer.setSingleShot(true);
   connect(&m_frameTimer, &QTimer::timeout, this, &Loupe::showNext);
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
-  m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.frame, ratio);
+  m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.line, ratio);
   setFixedSize(metrics.logicalSize);
+}
+
+QSize Loupe::logicalSizeAt(qreal ratio, int textHeight) {
+  return Metrics(UsableRatio(ratio), 2 * kRadius + 1, textHeight).logicalSize;
 }
 
 std::optional<ScreenRect> Loupe::standing() const {
@@ -265,7 +283,7 @@ void Loupe::showNext() {
   const ColorWord picked = m_nextPicked;
   QScreen* screen = ScreenNearest(area.center);
   if (screen == nullptr) return hide();
-  const qreal ratio = screen->devicePixelRatio();
+  const qreal ratio = UsableRatio(screen->devicePixelRatio());
   const Metrics metrics(ratio, area.side(), fontMetrics().height(),
                         static_cast<int>(m_nextLines.size()),
                         m_nextLines.empty() ? 0 : readoutWidth(ratio));
@@ -292,7 +310,8 @@ void Loupe::showNext() {
   const bool newPixels = area.pixels != m_area.pixels || area.radius != m_area.radius ||
                          metrics.cell * area.side() != m_magnified.width();
   if (newPixels) {
-    m_magnified = MagnifiedArea(area, metrics.cell, metrics.frame, screen->devicePixelRatio());
+    m_magnified =
+        MagnifiedArea(area, metrics.cell, metrics.line, UsableRatio(screen->devicePixelRatio()));
   }
   if (newPixels || picked != m_picked || m_nextLines != m_lines) update();
   m_area = area;
@@ -312,11 +331,16 @@ void Loupe::hideEvent(QHideEvent* event) {
 
 void Loupe::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height(),
                         static_cast<int>(m_lines.size()),
                         m_lines.empty() ? 0 : readoutWidth(ratio));
   painter.fillRect(rect(), kFrameColor);
+  const qreal line = metrics.line / ratio;
+  const QRectF outer(0, 0, metrics.width() / ratio, metrics.height() / ratio);
+  const QRectF inside = outer.adjusted(line, line, -line, -line);
+  painter.fillRect(inside, kFrameLightColor);
+  painter.fillRect(inside.adjusted(line, line, -line, -line), kFrameColor);
   // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
   painter.drawImage(QPointF(metrics.cellsLeft() / ratio, metrics.frame / ratio), m_magnified);
   if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {

@@ -50,7 +50,14 @@ class Loupe : public QWidget {
   // A display's frame: the loupe follows the pointer at most this often, however often it moves.
   static constexpr std::chrono::milliseconds kFrame{16};
 
+  // The device pixel ratios it draws at: a screen's beyond them counts as the nearest.
+  static constexpr qreal kLeastRatio = 1.0 / 16;
+  static constexpr qreal kGreatestRatio = 16;
+
   explicit Loupe(QWidget* parent = nullptr, std::chrono::milliseconds frame = kFrame);
+
+  // Its size in logical pixels at a device pixel ratio, with a text line of textHeight.
+  static QSize logicalSizeAt(qreal ratio, int textHeight);
 
   // Marks as not read each pixel of area that may show the loupe rather than the screen: where it
   // stands, and where it stood too lately for the windows beneath to have painted again. False

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "ui/controls/paste_text.h"
 #include "ui/controls/qt_text.h"
 
 namespace tintora {
@@ -47,7 +48,7 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
             emit changed();
           },
       .beep = [] { QApplication::beep(); },
-      .readClipboard = [] { return QGuiApplication::clipboard()->text().toStdU32String(); },
+      .readClipboard = [] { return PasteText().value_or(QString()).toStdU32String(); },
       .writeClipboard =
           [](const std::string& text) {
             QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
@@ -147,7 +148,7 @@ bool MaskEdit::handleClipboardKey(const QKeyEvent& event) {
     m_engine.copy();
   } else if (event.matches(QKeySequence::Paste) || (ctrl && key == Qt::Key_V) ||
              (shift && key == Qt::Key_Insert)) {
-    m_engine.paste();
+    paste();
   } else {
     return false;
   }
@@ -176,6 +177,11 @@ bool MaskEdit::handleCursorKey(const QKeyEvent& event) {
     default:
       return false;
   }
+}
+
+void MaskEdit::paste() {
+  // A holder that did not hand its text over in time leaves the field as it was.
+  if (const std::optional<QString> text = PasteText()) m_engine.pasteText(text->toStdU32String());
 }
 
 void MaskEdit::typeText(const QString& text) {
@@ -286,10 +292,14 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
       ->setEnabled(hasSelection);
   menu.addAction(QtText("QLineEdit", "&Copy"), this, [this] { m_engine.copy(); })
       ->setEnabled(hasSelection);
-  menu.addAction(QtText("QLineEdit", "&Paste"), this, [run] { run(&MaskEngine::paste); })
-      ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+  menu.addAction(QtText("QLineEdit", "&Paste"), this,
+                 [this] {
+                   paste();
+                   syncView();
+                 })
+      ->setEnabled(MayPaste());
   menu.addSeparator();
-  menu.addAction(tr("Select &All"), this, [run] { run(&MaskEngine::selectAll); });
+  menu.addAction(QtText("QLineEdit", "Select All"), this, [run] { run(&MaskEngine::selectAll); });
   menu.exec(event->globalPos());
 }
 

@@ -72,6 +72,8 @@ class MaskEdit : public QLineEdit {
   bool handleCursorKey(const QKeyEvent& event);
   bool handleEditKey(const QKeyEvent& event);
   bool handleTypingKey(const QKeyEvent& event);
+  // The clipboard's text through the mask, unless its holder does not hand it over in time.
+  void paste();
   void typeText(const QString& text);
   void validate(bool leftByMouse);
   void reclaimFocus();

@@ -1,9 +1,15 @@
 #include "ui/controls/plain_edit.h"
 
+#include <QContextMenuEvent>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
+
+#include "ui/controls/paste_text.h"
+#include "ui/controls/qt_text.h"
 
 namespace tintora {
 
@@ -36,6 +42,12 @@ void PlainEdit::setCaretPosition(int position) {
 }
 
 void PlainEdit::keyPressEvent(QKeyEvent* event) {
+  // Shift+Insert and the like, which QLineEdit would paste with Qt's clipboard wait.
+  if (event->matches(QKeySequence::Paste)) {
+    paste();
+    event->accept();
+    return;
+  }
   const char typed = TypedCharacter(*event);
   if (typed == '\0') {
     // Text from a key that types nothing here (Alt+digit) must not reach QLineEdit's insert;
@@ -111,6 +123,78 @@ void PlainEdit::focusInEvent(QFocusEvent* event) {
   if (!m_autoSelect && !hadSelection && hasSelectedText()) {
     setCursorPosition(caret);
   }
+}
+
+void PlainEdit::paste() {
+  if (isReadOnly()) return;
+  const std::optional<QString> text = PasteText();
+  // As QLineEdit's: nothing to paste leaves a field without a selection as it was.
+  if (text && (!text->isEmpty() || hasSelectedText())) insert(*text);
+}
+
+namespace {
+
+// The shortcut as QLineEdit's menu shows it after the item's text, unless the application says
+// not to.
+QString ShortcutText(QKeySequence::StandardKey key) {
+  if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) return {};
+  return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// An item named as QLineEdit names it, with the icon of that name from the desktop's theme
+// (Select All's is "edit-select-all").
+QAction* AddItem(QMenu& menu, const char* text, QString shortcut, const char* name, bool enabled) {
+  QAction* action = menu.addAction(QtText("QLineEdit", text) + shortcut);
+  action->setEnabled(enabled);
+  action->setObjectName(QLatin1String(name));
+  const QString icon =
+      qstrcmp(name, "select-all") == 0 ? QStringLiteral("edit-select-all") : QLatin1String(name);
+  if (const QIcon themed = QIcon::fromTheme(icon); !themed.isNull()) {
+    action->setIcon(themed);
+  }
+  return action;
+}
+
+}  // namespace
+
+QMenu* PlainEdit::createContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("qt_edit_menu"));
+  const bool editable = !isReadOnly();
+  const bool shown = echoMode() == QLineEdit::Normal;
+  const bool selection = hasSelectedText();
+  if (editable) {
+    connect(
+        AddItem(*menu, "&Undo", ShortcutText(QKeySequence::Undo), "edit-undo", isUndoAvailable()),
+        &QAction::triggered, this, &QLineEdit::undo);
+    connect(
+        AddItem(*menu, "&Redo", ShortcutText(QKeySequence::Redo), "edit-redo", isRedoAvailable()),
+        &QAction::triggered, this, &QLineEdit::redo);
+    menu->addSeparator();
+    connect(AddItem(*menu, "Cu&t", ShortcutText(QKeySequence::Cut), "edit-cut", selection && shown),
+            &QAction::triggered, this, &QLineEdit::cut);
+  }
+  connect(
+      AddItem(*menu, "&Copy", ShortcutText(QKeySequence::Copy), "edit-copy", selection && shown),
+      &QAction::triggered, this, &QLineEdit::copy);
+  if (editable) {
+    connect(AddItem(*menu, "&Paste", ShortcutText(QKeySequence::Paste), "edit-paste", MayPaste()),
+            &QAction::triggered, this, &PlainEdit::paste);
+    connect(AddItem(*menu, "Delete", {}, "edit-delete", !text().isEmpty() && selection),
+            &QAction::triggered, this, &QLineEdit::del);
+  }
+  if (!menu->isEmpty()) menu->addSeparator();
+  const bool allSelected = selection && selectedText() == text();
+  connect(AddItem(*menu, "Select All", ShortcutText(QKeySequence::SelectAll), "select-all",
+                  !text().isEmpty() && !allSelected),
+          &QAction::triggered, this, &QLineEdit::selectAll);
+  return menu;
+}
+
+void PlainEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 char CharacterOf(QChar c) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QInputMethodEvent;
+class QMenu;
 
 namespace tintora {
 
@@ -32,6 +33,10 @@ class PlainEdit : public QLineEdit {
 
   void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
+  // Hides QLineEdit::paste on purpose: another program that holds the clipboard is waited for
+  // only so long (PasteText), never the fifteen seconds that Qt waits.
+  void paste();
+
  signals:
   // After every change of the text, by the user or by a program write that differs.
   void changed();
@@ -40,12 +45,16 @@ class PlainEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // QLineEdit's standard menu, item for item, except that it asks no other program for the
+  // clipboard's text to enable Paste.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // The key filter's answer, or the character itself while there is no filter.
   char filtered(char key) const;
   // Copy, paste, cut and Backspace for their control characters; printable ones are inserted.
   void typeCharacter(char key);
+  QMenu* createContextMenu();
 
   bool m_programWrite = false;
   bool m_autoSelect = true;

@@ -1,0 +1,101 @@
+# Starts that Qt would abort or leave without a window: an X server that refuses Qt's connection
+# after the display check passed, or that resets between the two; a Qt platform that cannot show
+# a desktop window; a scale factor that is not a sane number. Each ends with one line of our own
+# on stderr and exit code 1, never Qt's abort (134) or a process that idles without a window.
+source "$(dirname "$0")/lib.sh"
+
+# run_tintora [ENV=VALUE...] [-- ARGUMENT...]: runs the program and waits for it, for 20 s at most
+# (exit code 124 then); sets CODE and ERR.
+run_tintora() {
+  split_arguments "$@"
+  CODE=0
+  timeout 20 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
+    "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
+  ERR=$(cat "$E2E_TMP/err")
+}
+
+check_refused() {  # check_refused WHAT EXPECTED-STDERR
+  check_eq "exit code $1" 1 "$CODE"
+  check_eq "stderr $1" "$2" "$ERR"
+}
+
+start_x
+SERVER=${DISPLAY#:}
+
+FAKE_PID=""
+trap '[[ -z "$FAKE_PID" ]] || kill "$FAKE_PID" 2>/dev/null; cleanup' EXIT
+# start_fake MODE: the fake server in front of the real one; sets FAKE to its display. A number
+# whose socket another test's fake holds (an abstract socket leaves no file) is passed over.
+start_fake() {
+  local number
+  for number in $(seq $((SERVER + 1)) 300); do
+    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    # Emptied first: the last fake's "ready" must not stand for this one's.
+    : >"$E2E_TMP/fake.log"
+    /usr/bin/python3 "$(dirname "$0")/fake_x_server.py" "$1" "$number" "$SERVER" \
+      >"$E2E_TMP/fake.log" 2>&1 &
+    FAKE_PID=$!
+    wait_until grep -q -e '^ready$' -e '^Traceback' "$E2E_TMP/fake.log" ||
+      fail "no fake X server: $(cat "$E2E_TMP/fake.log")"
+    if grep -qx ready "$E2E_TMP/fake.log"; then
+      FAKE=":$number"
+      return 0
+    fi
+    wait "$FAKE_PID" 2>/dev/null || true
+  done
+  fail "no free display for a fake X server"
+}
+stop_fake() {
+  kill "$FAKE_PID"
+  wait "$FAKE_PID" 2>/dev/null || true
+  FAKE_PID=""
+}
+
+# A server that takes one client only: the check's passes, Qt's is refused.
+start_fake once
+run_tintora DISPLAY="$FAKE"
+check_refused "where Qt's connection is refused after the check" \
+  "tintora: cannot open the X display '$FAKE'"
+stop_fake
+
+# A server that refuses clients for a while once its last one has left, as an Xvfb without
+# -noreset does while it resets: the check's connection stays open until Qt has its own. The
+# test's own clients go to the real server, so that only the program's pass the fake one.
+start_fake resetting
+start_tintora DISPLAY="$FAKE"
+close_window
+check_eq "exit code after a start on a server that resets" 0 "$EXIT_CODE"
+stop_fake
+
+# Platforms that Qt has installed and that show no desktop window, also with options, in any case,
+# first in a list of fallbacks, or after one that is not installed.
+RUNS_ON="Tintora runs on xcb (X11), wayland and offscreen"
+PLUGINS=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms
+# QT_QPA_PLATFORM|the platform Qt comes to
+for row in eglfs\|eglfs linuxfb\|linuxfb minimal\|minimal vnc\|vnc "eglfs:fb=/dev/fb0|eglfs" \
+  EGLFS\|eglfs "minimal;xcb|minimal" "foo;linuxfb|linuxfb"; do
+  IFS='|' read -r entry name <<<"$row"
+  [[ -e $PLUGINS/libq$name.so ]] || fail "Qt's $name plugin is not installed in $PLUGINS"
+  run_tintora QT_QPA_PLATFORM="$entry"
+  check_refused "on QT_QPA_PLATFORM=$entry" \
+    "tintora: the Qt platform '$name' cannot show Tintora's window; $RUNS_ON"
+done
+run_tintora -- -platform vnc:size=800x600
+check_refused "with -platform vnc:size=800x600" \
+  "tintora: the Qt platform 'vnc' cannot show Tintora's window; $RUNS_ON"
+# A platform that shows windows comes first: Qt stays there.
+start_tintora QT_QPA_PLATFORM="xcb;eglfs"
+close_window
+check_eq "exit code on xcb;eglfs" 0 "$EXIT_CODE"
+
+# Scale factors that give no usable window; an empty one counts as none, as Qt takes it.
+for factor in 0 1e-9 1e308 inf -inf nan -1 0.09 10.5 garbage 2x; do
+  run_tintora QT_SCALE_FACTOR="$factor"
+  check_refused "with QT_SCALE_FACTOR=$factor" \
+    "tintora: QT_SCALE_FACTOR is '$factor'; it must be a number from 0.1 to 10"
+done
+for factor in "" 0.5 1.25; do
+  start_tintora QT_SCALE_FACTOR="$factor"
+  close_window
+  check_eq "exit code with QT_SCALE_FACTOR='$factor'" 0 "$EXIT_CODE"
+done

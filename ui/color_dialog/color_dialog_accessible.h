@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+
+namespace tintora {
+
+class ColorGrid;
+class HueSatField;
+class LuminanceBar;
+
+// A colour grid as screen readers read it: a list whose items are its cells, each named by its
+// colour (and a custom cell by its slot's number too), the selected one marked selected, and
+// while the grid has the focus, focused.
+class ColorGridAccessible : public QAccessibleWidget {
+ public:
+  explicit ColorGridAccessible(ColorGrid* grid);
+  ~ColorGridAccessible() override;
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+
+ private:
+  ColorGrid* grid() const;
+
+  // Qt's bridges know an interface by its id for as long as it lives: each cell gets one, once.
+  mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+// The hue/saturation field as a slider: its value the hue, along which the field runs left to
+// right; its value text and description say hue and saturation both.
+class HueSatFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit HueSatFieldAccessible(HueSatField* field);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text which) const override;
+
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+ private:
+  HueSatField* field() const;
+};
+
+// The luminance bar as a slider over the luminance.
+class LuminanceBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit LuminanceBarAccessible(LuminanceBar* bar);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text which) const override;
+
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+ private:
+  LuminanceBar* bar() const;
+};
+
+// Makes the grids, the field and the bar get the interfaces above; does nothing the second time.
+// Before the first of them is made: Qt keeps the first interface it makes for a widget.
+void InstallColorDialogAccessibles();
+
+}  // namespace tintora
