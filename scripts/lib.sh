@@ -27,3 +27,11 @@ install_missing() {
   # Through env: sudo drops the caller's environment.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${options[@]}" "${missing[@]}"
 }
+
+# timed WHAT COMMAND...: runs COMMAND, then tells on stderr how long it took.
+timed() {
+  local what=$1 started=$SECONDS
+  shift
+  "$@"
+  echo "time: $what: $((SECONDS - started)) s" >&2
+}

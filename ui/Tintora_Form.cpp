@@ -199,7 +199,7 @@ void TFormTintora::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
-  if (IsPickButton(event->button())) FormMouseUp();
+  if (m_pick->endsAtRelease() || IsPickButton(event->button())) FormMouseUp();
   QWidget::mouseReleaseEvent(event);
 }
 
@@ -265,9 +265,9 @@ bool TFormTintora::startPicking() {
 }
 
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
-  // The click that ends a pick started from the keyboard; its release then ends nothing more.
+  // The click that ends a pick started from the keyboard, at its release.
   if (m_pick->byKeyboard()) {
-    m_pick->end();
+    m_pick->endAtRelease();
     return;
   }
   QWidget::mousePressEvent(event);
@@ -305,7 +305,8 @@ void TFormTintora::cancelKeyboardPick() {
 }
 
 void TFormTintora::FormMouseMove() {
-  if (!m_pick->picking()) return;
+  // Between the press and the release of the click that ends a keyboard pick, the pick stands.
+  if (!m_pick->picking() || m_pick->endsAtRelease()) return;
   if (QWidget::mouseGrabber() != this) {
     // The grab went away without a release: the pick is over rather than left half alive.
     m_pick->end();

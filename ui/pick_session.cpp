@@ -35,8 +35,8 @@ bool PickSession::start() {
 
 void PickSession::holdKeyboard(ColorWord colorBefore) {
   m_colorBeforeKeyboardPick = colorBefore;
-  // No button is held: the moves come only while the window tracks the mouse, and no release
-  // ends this pick. The next click or key does, and the keyboard comes here until then.
+  // No button is held: the moves come only while the window tracks the mouse. The next key ends
+  // this pick, or the next click at its release, and the keyboard comes here until then.
   m_window.setMouseTracking(true);
   m_window.grabKeyboard();
   m_byKeyboard = true;
@@ -52,6 +52,7 @@ void PickSession::end() {
   if (m_byKeyboard) m_window.setMouseTracking(false);
   m_picking = false;
   m_byKeyboard = false;
+  m_endsAtRelease = false;
 }
 
 void PickSession::close() {

@@ -40,6 +40,10 @@ class PickSession : public QObject {
   bool start();
   // Makes the running pick one without a drag: the window tracks the pointer and takes the keys.
   void holdKeyboard(ColorWord colorBefore);
+  // The press of the click that ends a keyboard pick: the pick stands, and the window holds the
+  // pointer, until the click's release, which would reach whatever is under the pointer otherwise.
+  void endAtRelease() { m_endsAtRelease = m_byKeyboard; }
+  bool endsAtRelease() const { return m_endsAtRelease; }
   // Every way a pick ends: releases whatever part of it is still held (also after its mouse grab
   // went away alone). Does nothing when no pick runs.
   void end();
@@ -85,6 +89,7 @@ class PickSession : public QObject {
   QTimer m_settle;
   bool m_picking = false;
   bool m_byKeyboard = false;
+  bool m_endsAtRelease = false;
   ColorWord m_colorBeforeKeyboardPick = 0;
 };
 

@@ -133,7 +133,7 @@ TEST_F(LoupeTest, ShowsEachDevicePixelAsOneCellWithTheCentreOutlined) {
 // there, and the same colour again, the same picture.
 TEST(LoupeSizeTest, StaysAModestSizeWhateverTheScale) {
   constexpr qreal kInfinity = std::numeric_limits<qreal>::infinity();
-  // At 1x: a frame of two lines around 15 cells of 8, and the text strip beneath.
+  // At 1x: a frame of two one-pixel lines around 15 cells of 8, and the text strip beneath.
   EXPECT_EQ(Loupe::logicalSizeAt(1, 14), QSize(124, 124 + 18));
   EXPECT_EQ(Loupe::logicalSizeAt(2, 14), QSize(124, 124 + 18));
   for (const qreal ratio : {0.0, -0.0, 1e-9, -1.0, 1e-300, 1e308, kInfinity, -kInfinity,

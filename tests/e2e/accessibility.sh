@@ -63,13 +63,14 @@ check_eq "strip's name" "Colour dialog strip" "$NAME"
 keys Home shift+End F F 8 0 0 0
 read -r x y _w _h < <(client_area)
 read -r sx sy <<<"$STRIP"
-actions=$(timeout 10 "$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" $((x + sx)) $((y + sy)) \
-  --do "Open colour dialog") || fail "the strip's action was not done: $actions"
+actions=$(timeout "$(scaled_time 10)" "$PYTHON" "$ACCESSIBLE_AT" "$APP_PID" \
+  $((x + sx)) $((y + sy)) --do "Open colour dialog") ||
+  fail "the strip's action was not done: $actions"
 echo "read: the strip's actions: $actions"
 wait_until dialog_shown || fail "no colour dialog after the strip's action"
 DIALOG=$(dialog_window)
 xdotool windowfocus --sync "$DIALOG"
-sleep 0.3
+pause 0.3
 
 # The dialog's grids are lists of cells named by their colour, the custom ones by their slot too,
 # the chosen one selected; the field and the bar are sliders with their values.

@@ -18,13 +18,15 @@ takes the focus (as the first arrow key in an open menu gives it one), the names
 items, one a line: Qt hands a menu to AT-SPI only through such events, not among its windows.
 """
 
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-TIME_LIMIT = 5.0
+# Each wait's deadline: lib.sh's 5 s, times the factor it exports for a busy machine.
+TIME_LIMIT = 5.0 * float(os.environ.get("TINTORA_E2E_TIME_FACTOR", "1"))
 
 
 def windows_of(pid):

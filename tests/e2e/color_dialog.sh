@@ -25,7 +25,7 @@ import -window root "$E2E_TMP/dialog.png"
 read -r x y _w _h < <(client_area)
 read -r px py <<<"$PICKER"
 xdotool mousemove $((x + px)) $((y + py)) mousedown 1 mousemove 5 5 sleep 0.2 mouseup 1
-sleep 0.2
+pause 0.2
 keys Return
 wait_until dialog_gone || fail "OK did not close the dialog"
 check_eq "swatch after OK" "#FF8000" "$(client_pixel $SWATCH)"

@@ -20,7 +20,7 @@ SCALE=2
 # its strip is on the screen.
 STRIP="430 330"
 xdotool windowmove --sync "$WINDOW" 100 100
-sleep 0.3
+pause 0.3
 open_dialog
 dialog_place 1280 1024 0 0
 read -r _x _y dw _h < <("$X11_CLIENT" client "$DIALOG")
@@ -44,7 +44,7 @@ keys Escape
 wait_until dialog_gone || fail "Escape did not close the dialog"
 # Without a window manager the program's own window can be moved as one would drag it.
 xdotool windowmove --sync "$WINDOW" 1500 200
-sleep 0.3
+pause 0.3
 open_dialog
 dialog_place 1280 768 1280 0
 keys Escape

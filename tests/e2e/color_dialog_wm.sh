@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 start_wm() {
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 dialog_frame() { "$X11_CLIENT" frame "$DIALOG"; }
@@ -134,6 +134,6 @@ arrange_screen() {
 }
 place_window() {
   xdotool windowmove --sync "$WINDOW" 1500 200
-  sleep 0.3
+  pause 0.3
 }
 check_dialogs 2560x1024x24 "1280 768 1280 0" strip

@@ -40,7 +40,7 @@ start_tintora
 # Open the list with the mouse, roll it down to Red and click it.
 click_client $LIST
 xdotool mousemove_relative 0 60 click 5 click 5
-sleep 0.2
+pause 0.2
 click_client 100 "$(row_of '#FF0000')"
 check_eq "swatch after picking Red" "#FF0000" "$(client_pixel $SWATCH)"
 check_eq "list swatch after picking Red" "#FF0000" "$(client_pixel $LIST_SWATCH)"
@@ -71,7 +71,7 @@ click_client 100 $((ROWS_TOP + 8))
 wait_until dialog_shown || fail "no colour dialog after picking Custom..."
 DIALOG=$(dialog_window)
 xdotool windowfocus --sync "$DIALOG"
-sleep 0.3
+pause 0.3
 [[ -n "${TINTORA_SHOTS:-}" ]] && import -window root "$TINTORA_SHOTS/custom-dialog-1x.png"
 keys alt+b space Return
 wait_until dialog_gone || fail "OK did not close the custom entry's dialog"

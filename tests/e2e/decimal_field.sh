@@ -7,7 +7,7 @@ start_tintora
 click_client $DECIMAL_FIELD
 keys ctrl+a
 xdotool type --delay 40 1193046  # 0x123456: red 0x56, green 0x34, blue 0x12
-sleep 0.2
+pause 0.2
 check_eq "swatch after typing 1193046" "#563412" "$(client_pixel $SWATCH)"
 check_eq "decimal field" "1193046" "$(copy_focused_text)"
 

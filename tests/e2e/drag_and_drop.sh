@@ -16,7 +16,7 @@ keys F F 8 0 0 0
 check_eq "first window's swatch" "#FF8000" "$(client_pixel $SWATCH)"
 # Out of the second window's way, which opens where this one stood.
 xdotool windowmove --sync "$WINDOW" 40 40
-sleep 0.2
+pause 0.2
 SOURCE_PID=$APP_PID SOURCE_WINDOW=$WINDOW
 read -r SOURCE_X SOURCE_Y _ _ < <(client_area)
 
@@ -30,18 +30,18 @@ drag_from() {
   local x=$1 y=$2 step
   shift 2
   xdotool mousemove "$x" "$y" mousedown 1
-  sleep 0.1
+  pause 0.1
   for step in 1 2 3 4; do
     xdotool mousemove $((x + step * 8)) $((y + step * 8))
-    sleep 0.05
+    pause 0.05
   done
   for step in 1 2 3 4 5; do
     xdotool mousemove $((x + ($1 - x) * step / 5)) $((y + ($2 - y) * step / 5))
-    sleep 0.1
+    pause 0.1
   done
-  sleep 0.2
+  pause 0.2
   xdotool mouseup 1
-  sleep 0.3
+  pause 0.3
 }
 
 # Over the second window's decimal field: the drop counts as one onto that window.

@@ -73,7 +73,7 @@ step Right 101 110
 keys Escape
 wait_until swatch_is '#FF8000' || true
 xdotool mousemove 103 110
-sleep 0.3
+pause 0.3
 check_fields '#FF8000' 33023 0x0080FF "after Escape"
 
 # The web field has the focus again: four tabs to Picker, Enter, steps, and Enter keeps the pick.
@@ -84,20 +84,20 @@ step Left 104 110
 step Left 103 110
 keys Return
 xdotool mousemove 107 110
-sleep 0.3
+pause 0.3
 check_fields '#123456' 5649426 0x563412 "after Enter"
 
 # The corners of the root: no step leaves it.
 LAST_X=$((ROOT_WIDTH - 1)) LAST_Y=$((ROOT_HEIGHT - 1))
 keys Tab Tab Tab Tab space
 xdotool mousemove 0 0
-sleep 0.2
+pause 0.2
 for key in Left Up shift+Left shift+Up; do
   keys "$key"
   check_eq "pointer after $key in the top left corner" "0,0" "$(pointer)"
 done
 xdotool mousemove "$LAST_X" "$LAST_Y"
-sleep 0.2
+pause 0.2
 for key in Right Down shift+Right shift+Down; do
   keys "$key"
   check_eq "pointer after $key in the bottom right corner" "$LAST_X,$LAST_Y" "$(pointer)"
@@ -116,7 +116,7 @@ keys ctrl+d
 wait_until dialog_shown || fail "no colour dialog after Ctrl+D"
 DIALOG=$(dialog_window)
 xdotool windowfocus --sync "$DIALOG"
-sleep 0.3
+pause 0.3
 keys Right Right Right Return
 wait_until dialog_gone || fail "OK did not close the dialog"
 check_eq "web field after the dialog's OK" "#0000FF" "$(copy_focused_text)"

@@ -17,6 +17,20 @@ fail() {
   exit 1
 }
 
+# A busy machine answers late: every deadline below, and every pause that gives the program time
+# to answer, is TINTORA_E2E_TIME_FACTOR times its length (1 unless set; 3 makes each wait three
+# times as long). A wait that can see its event happen waits for it, and needs no deadline.
+TIME_FACTOR=${TINTORA_E2E_TIME_FACTOR:-1}
+[[ "$TIME_FACTOR" =~ ^[0-9]+([.][0-9]+)?$ && ! "$TIME_FACTOR" =~ ^0+([.]0+)?$ ]] ||
+  fail "TINTORA_E2E_TIME_FACTOR is not a positive number: '$TIME_FACTOR'"
+export TINTORA_E2E_TIME_FACTOR=$TIME_FACTOR
+
+# scaled_time SECONDS: SECONDS times the factor, as a number that sleep and timeout take.
+scaled_time() { awk -v s="$1" -v f="$TIME_FACTOR" 'BEGIN { printf "%.3f\n", s * f }'; }
+
+# pause SECONDS: a pause of SECONDS times the factor.
+pause() { sleep "$(scaled_time "$1")"; }
+
 check_eq() {  # check_eq WHAT EXPECTED ACTUAL
   [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
   echo "ok: $1 = '$3'"
@@ -34,15 +48,16 @@ trap cleanup EXIT
 start_x() {
   local screen=("$@")
   [[ ${#screen[@]} -gt 0 ]] || screen=(-screen 0 1280x1024x24)
-  # Emptied first: the last server's number must not stand for this one's.
-  : >"$E2E_TMP/display"
+  # The background redirect creates the file only once the new server's shell runs: a file left
+  # from a server before would still hold that one's number.
+  rm -f "$E2E_TMP/display"
   Xvfb -displayfd 3 -nolisten tcp -noreset "${screen[@]}" 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [[ -s "$E2E_TMP/display" ]] && break
-    sleep 0.05
+  # Xvfb writes its number, newline and all, once it listens; or it ends.
+  until grep -qx '[0-9][0-9]*' "$E2E_TMP/display" 2>/dev/null; do
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    sleep 0.02
   done
-  [[ -s "$E2E_TMP/display" ]] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
   unset QT_QPA_PLATFORM
   # Run from a Wayland desktop, these would send the program's picks to the desktop portal.
@@ -74,18 +89,23 @@ start_tintora() {
   local by_pid=(--pid "$APP_PID")
   [[ ${#LAUNCHER[@]} -eq 0 ]] || by_pid=()
   WINDOW=""
-  for _ in $(seq 200); do
-    # --all: xdotool's default would take any window of the class, also another Tintora's.
-    WINDOW=$(xdotool search --all --onlyvisible "${by_pid[@]}" --class tintora 2>/dev/null | head -n1 || true)
-    [[ -n "$WINDOW" ]] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "tintora exited early: $(cat "$E2E_TMP/tintora.log")"
-    sleep 0.05
-  done
-  [[ -n "$WINDOW" ]] || fail "no tintora window appeared"
+  # Until the window shows or the program ends; a program that runs on without a window is the
+  # one case that a deadline ends, a long one.
+  wait_until -t 30 tintora_window_or_end ||
+    fail "no tintora window appeared: $(tail -n 20 "$E2E_TMP/tintora.log")"
+  [[ -n "$WINDOW" ]] || fail "tintora exited early: $(cat "$E2E_TMP/tintora.log")"
   # There is no window manager: give the new window the keyboard focus as one would.
   xdotool windowfocus --sync "$WINDOW"
   # Let the first paint land before anything reads pixels.
-  sleep 0.3
+  pause 0.3
+}
+
+# tintora_window_or_end: sets WINDOW once the program's window shows; succeeds then, or when the
+# program has ended.
+tintora_window_or_end() {
+  # --all: xdotool's default would take any window of the class, also another Tintora's.
+  WINDOW=$(xdotool search --all --onlyvisible "${by_pid[@]}" --class tintora 2>/dev/null | head -n1 || true)
+  [[ -n "$WINDOW" ]] || ! kill -0 "$APP_PID" 2>/dev/null
 }
 
 # The window's client area on the root: "X Y W H".
@@ -108,15 +128,13 @@ client_pixel() {
 close_window() {
   "$X11_CLIENT" close "$WINDOW"
   EXIT_CODE=0
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$APP_PID" 2>/dev/null &&
+  wait_until app_ended ||
     fail "tintora did not end when its window was closed: $(tail -n 20 "$E2E_TMP/tintora.log")"
   wait "$APP_PID" || EXIT_CODE=$?
   APP_PID=""
 }
+
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
 # click_client X Y [BUTTON]: a click at client coordinates of the window.
 click_client() {
@@ -125,13 +143,13 @@ click_client() {
   # No --sync: it waits for the pointer to leave where it was, for seconds when it is there
   # already; the server moves it before the click anyway, both coming over one connection.
   xdotool mousemove $((x + $1)) $((y + $2)) click "${3:-1}"
-  sleep 0.1
+  pause 0.1
 }
 
 # keys KEY...: key presses to whatever has the keyboard focus, then time to answer them.
 keys() {
   xdotool key --delay 30 "$@"
-  sleep 0.15
+  pause 0.15
 }
 
 # copy_focused_text: the focused field's whole text, selected with Home and Shift+End (which
@@ -144,7 +162,7 @@ copy_focused_text() {
 # set_clipboard TEXT: offers TEXT on the clipboard from another client, as a user's copy would.
 set_clipboard() {
   printf '%s' "$1" | xclip -i -selection clipboard
-  sleep 0.1
+  pause 0.1
 }
 
 # The swatch's centre, in client coordinates.
@@ -162,9 +180,16 @@ TARGET_LOG="$E2E_TMP/target.log"
 # The Picker button's centre, in client coordinates.
 PICKER="281 162"
 
-# wait_until COMMAND...: succeeds as soon as COMMAND does; fails if it has not within 5 s.
+# wait_until [-t SECONDS] COMMAND...: succeeds as soon as COMMAND does; fails if it has not
+# within SECONDS (5 unless given) times the factor.
 wait_until() {
-  local deadline=$(($(date +%s%N) + 5000000000))
+  local seconds=5
+  if [[ "$1" == -t ]]; then
+    seconds=$2
+    shift 2
+  fi
+  local deadline=$(($(date +%s%N) + $(awk -v s="$seconds" -v f="$TIME_FACTOR" \
+    'BEGIN { printf "%.0f", s * f * 1e9 }')))
   until "$@"; do
     (($(date +%s%N) < deadline)) || return 1
     sleep 0.03
@@ -232,11 +257,11 @@ open_dialog() {
   wait_until dialog_shown || fail "no colour dialog after a double-click on the strip"
   DIALOG=$(dialog_window)
   xdotool windowfocus --sync "$DIALOG"
-  sleep 0.3
+  pause 0.3
 }
 
 # no_dialog_after WHAT: no dialog shows up within half a second.
 no_dialog_after() {
-  sleep 0.5
+  pause 0.5
   dialog_gone || fail "a colour dialog opened after $1"
 }

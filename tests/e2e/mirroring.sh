@@ -36,13 +36,13 @@ look() {
   shoot "$name-closed" 25 152 169 22
   click_client $LIST
   wait_until popup_shown || fail "$name: the list did not open"
-  sleep 0.2
+  pause 0.2
   shoot "$name-open" 0 140 363 200
   keys Escape
   wait_until popup_gone || fail "$name: the list did not close"
   click_client $DECIMAL_FIELD 3
   wait_until popup_shown || fail "$name: no context menu"
-  sleep 0.2
+  pause 0.2
   shoot "$name-menu" 100 50 363 200
   read -r x y _w _h < <(client_area)
   read -r menu_x _rest < <(popup)

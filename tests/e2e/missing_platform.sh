@@ -4,12 +4,13 @@
 source "$(dirname "$0")/lib.sh"
 
 # run_tintora [ENV=VALUE...] [-- ARGUMENT...]: runs the program outside any desktop session and
-# waits for it, for 10 s at most (exit code 124 then); sets CODE and ERR.
+# waits for it, for 10 s times the factor at most (exit code 124 then); sets CODE and ERR.
 run_tintora() {
   split_arguments "$@"
   CODE=0
-  timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
+  timeout "$(scaled_time 10)" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${ENVIRONMENT[@]}" \
+    "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
   ERR=$(cat "$E2E_TMP/err")
 }
 

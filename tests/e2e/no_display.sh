@@ -4,22 +4,25 @@
 source "$(dirname "$0")/lib.sh"
 
 # run_tintora [ENV=VALUE...] [-- ARGUMENT...]: runs the program outside any desktop session and
-# waits for it, for 30 s at most (exit code 124 then); sets CODE, OUT, ERR and SECONDS_TAKEN.
+# waits for it, for 30 s times the factor at most (exit code 124 then); sets CODE, OUT, ERR and
+# SECONDS_TAKEN.
 run_tintora() {
   split_arguments "$@"
   CODE=0
   local started=$(date +%s%N)
-  timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
+  timeout "$(scaled_time 30)" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${ENVIRONMENT[@]}" \
+    "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
   SECONDS_TAKEN=$((($(date +%s%N) - started) / 1000000000))
   OUT=$(cat "$E2E_TMP/out")
   ERR=$(cat "$E2E_TMP/err")
 }
 
-# free_display [AFTER]: a display number above AFTER with no server behind it.
+# free_display [AFTER]: a display number above AFTER with no server behind it. Far above the
+# numbers that the other tests' servers take, lowest free first, while this one runs.
 free_display() {
   local number
-  for number in $(seq $((${1:-89} + 1)) 200); do
+  for number in $(seq $((${1:-4999} + 1)) 5200); do
     [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] || break
   done
   echo "$number"
@@ -61,13 +64,15 @@ for mode in silent garbage; do
   check_eq "stderr with a $mode X server" \
     "tintora: cannot open the X display ':$number': its X server did not answer within 5 seconds" \
     "$ERR"
-  ((SECONDS_TAKEN <= 10)) || fail "a $mode X server held the start for $SECONDS_TAKEN s"
+  # The program's own 5 s, and as long again for a start on a busy machine.
+  ((SECONDS_TAKEN <= 5 + $(scaled_time 5 | cut -d. -f1))) ||
+    fail "a $mode X server held the start for $SECONDS_TAKEN s"
   echo "ok: a $mode X server held the start for $SECONDS_TAKEN s"
 done
 
 # The offscreen platform needs no display: the program runs until it is ended.
 env -u DISPLAY QT_QPA_PLATFORM=offscreen "$TINTORA" >"$E2E_TMP/offscreen.log" 2>&1 &
 APP_PID=$!
-sleep 1
+pause 1
 kill -0 "$APP_PID" 2>/dev/null || fail "offscreen start ended: $(cat "$E2E_TMP/offscreen.log")"
 echo "ok: running on the offscreen platform without a display"

@@ -4,6 +4,13 @@
 source "$(dirname "$0")/lib.sh"
 
 command -v strace >/dev/null || fail "strace is not installed"
+# A bus left running would keep the cleanup's wait, and a failed run, waiting until the timeout.
+BUS_PID=""
+stop_bus() {
+  [[ -z "$BUS_PID" ]] || kill "$BUS_PID" 2>/dev/null || true
+  cleanup
+}
+trap stop_bus EXIT
 start_x
 RUNTIME="$E2E_TMP/runtime"
 EMPTY_HOME="$E2E_TMP/home"
@@ -59,6 +66,7 @@ check_eq "programs started with the standard bus" "" "$(programs_started)"
 check_eq "files written with the standard bus" "" "$(writes)"
 kill "$BUS_PID"
 wait "$BUS_PID" 2>/dev/null || true
+BUS_PID=""
 
 # A bus the environment names is used, even with another at the standard place.
 dbus-daemon --session --nofork --address="unix:path=$E2E_TMP/named-bus" >/dev/null 2>&1 &
@@ -69,3 +77,4 @@ connected_to "$E2E_TMP/named-bus" || fail "the named bus was not used: $(grep co
 check_eq "programs started with a named bus" "" "$(programs_started)"
 kill "$BUS_PID"
 wait "$BUS_PID" 2>/dev/null || true
+BUS_PID=""

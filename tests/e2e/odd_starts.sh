@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 run_tintora() {
   split_arguments "$@"
   CODE=0
-  timeout 20 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
+  timeout "$(scaled_time 20)" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
     "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
   ERR=$(cat "$E2E_TMP/err")
 }

@@ -17,19 +17,22 @@ wait_until swatch_is '#0000FF' || true
 check_eq "swatch after a move onto #0000FF" "#0000FF" "$(client_pixel $SWATCH)"
 keys Escape
 xdotool mousemove 110 150
-sleep 0.3
+pause 0.3
 # Black, as at the start.
 check_eq "swatch after Escape and a move onto #FF0000" "#000000" "$(client_pixel $SWATCH)"
 
-# The button still has the focus: Enter starts again, a click over the target ends it.
+# The button still has the focus: Enter starts again, a click over the target ends it, the button
+# held a moment as a hand holds it.
 keys Return
 xdotool mousemove 150 150
 wait_until swatch_is '#00FF00' || true
 check_eq "swatch after Enter and a move onto #00FF00" "#00FF00" "$(client_pixel $SWATCH)"
-xdotool click 1
-sleep 0.2
+xdotool mousedown 1
+pause 0.2
+xdotool mouseup 1
+pause 0.2
 xdotool mousemove 230 150
-sleep 0.3
+pause 0.3
 check_eq "swatch after the click and a move onto #123456" "#00FF00" "$(client_pixel $SWATCH)"
 check_eq "decimal field" "65280" "$(decimal_text)"
 check_eq "clicks the target received" "" "$(target_clicks)"

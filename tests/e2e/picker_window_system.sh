@@ -31,7 +31,7 @@ start_target 100 100 40 100 '#FF0000' '#00FF00' '#0000FF'
 start_tintora
 xdotool windowfocus --sync "$(window_at 120 120)"
 # Qt waits a little before it takes a focus loss for a deactivation.
-sleep 0.5
+pause 0.5
 # A left press on Picker in a window that is not active still starts a pick.
 drag_pick 1 160 150
 check_eq "swatch after a drag from the inactive window" "#00FF00" "$(client_pixel $SWATCH)"
@@ -43,10 +43,10 @@ xdotool windowunmap --sync "$WINDOW"
 xdotool mousemove 200 150 mouseup 1
 xdotool windowmap --sync "$WINDOW"
 xdotool windowfocus --sync "$WINDOW"
-sleep 0.3
+pause 0.3
 # The grab is gone: moving over the window and the stripes picks nothing.
 xdotool mousemove 160 150
-sleep 0.2
+pause 0.2
 check_eq "swatch after moves once the window was unmapped" "#FF0000" "$(client_pixel $SWATCH)"
 check_next_click_reaches_the_decimal_field "unmapped during a drag" "2557"
 close_window
@@ -69,7 +69,7 @@ xdotool set_desktop 0
 wait_until eval 'xdotool search --onlyvisible --class tintora >/dev/null' ||
   fail "the window did not come back"
 xdotool windowactivate --sync "$WINDOW"
-sleep 0.3
+pause 0.3
 check_next_click_reaches_the_decimal_field "desktop switch during a drag" "652807"
 
 # Minimised during a drag, as through the taskbar entry, and restored.
@@ -78,7 +78,7 @@ wait_until swatch_is "#FF0000" || fail "no pick before the minimise: $(client_pi
 xdotool windowminimize --sync "$WINDOW"
 xdotool mouseup 1
 xdotool windowactivate --sync "$WINDOW"
-sleep 0.3
+pause 0.3
 check_next_click_reaches_the_decimal_field "minimised during a drag" "2557"
 close_window
 check_eq "exit code" 0 "$EXIT_CODE"

@@ -12,7 +12,7 @@ check_eq "scaled client area, in the bottom-right corner" "554 652 726 372" "$(c
 close_window
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
 wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 frame() { "$X11_CLIENT" frame "$WINDOW"; }
 frame_at() { [[ "$(frame)" == "$1 "* ]]; }
@@ -47,7 +47,7 @@ close_window
 # (odd_starts.sh has every case), with a message and exit code 1.
 for factor in 0 nan; do
   code=0
-  timeout 20 env QT_SCALE_FACTOR=$factor "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 || code=$?
+  timeout "$(scaled_time 20)" env QT_SCALE_FACTOR=$factor "$TINTORA" >"$E2E_TMP/tintora.log" 2>&1 || code=$?
   check_eq "exit code at scale factor $factor" 1 "$code"
   check_eq "stderr at scale factor $factor" \
     "tintora: QT_SCALE_FACTOR is '$factor'; it must be a number from 0.1 to 10" \

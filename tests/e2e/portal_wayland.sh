@@ -39,11 +39,13 @@ PICKED=${AROUND[4]}
 export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP" XDG_CURRENT_DESKTOP=sway
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$E2E_TMP/bin"
-# While the file slurp-holds exists, the user is still choosing.
+# While the file slurp-holds exists, the user is still choosing; slurp-answered tells that the
+# point went to the backend.
 cat >"$E2E_TMP/bin/slurp" <<EOF
 #!/bin/sh
-for _ in \$(seq 200); do [ -e "$E2E_TMP/slurp-holds" ] || break; sleep 0.05; done
+while [ -e "$E2E_TMP/slurp-holds" ]; do sleep 0.05; done
 echo "$POINT_X,$POINT_Y 1x1"
+touch "$E2E_TMP/slurp-answered"
 EOF
 chmod +x "$E2E_TMP/bin/slurp"
 # neighbour DX DY: the point's neighbour there, as "X Y".
@@ -89,8 +91,20 @@ portal_offers_screenshots() {
     /org/freedesktop/portal/desktop org.freedesktop.DBus.Properties.Get \
     string:org.freedesktop.portal.Screenshot string:version >/dev/null 2>&1
 }
+# missing_backends: what the portal's Screenshot needs of its backends and no installed one offers.
+# The frontend (1.16) exports Screenshot only while some backend also offers Access, the
+# permission dialog, which the wlroots backend lacks.
+missing_backends() {
+  local interface package portals=/usr/share/xdg-desktop-portal/portals
+  for interface in "Screenshot xdg-desktop-portal-wlr" "Access xdg-desktop-portal-gtk"; do
+    read -r interface package <<<"$interface"
+    grep -qs "^Interfaces=.*org\.freedesktop\.impl\.portal\.$interface;" "$portals"/*.portal ||
+      echo "no backend in $portals offers org.freedesktop.impl.portal.$interface" \
+        "(Debian's $package does);"
+  done
+}
 wait_until portal_offers_screenshots ||
-  fail "the portal offers no Screenshot: $(tail -n 20 "$E2E_TMP/xdp.log")"
+  fail "the portal offers no Screenshot: $(missing_backends) $(tail -n 20 "$E2E_TMP/xdp.log")"
 
 # screen_pixel X Y: what the compositor shows there, as #RRGGBB. Xwayland's root window does not
 # show the desktop, so the X tools of lib.sh cannot read it.
@@ -158,8 +172,11 @@ wait_until test "$(request_paths | wc -l)" -eq 2 || fail "no path for the second
 keys Escape
 wait_until test -n "$(closed_paths)" || fail "Escape sent no Request.Close"
 check_eq "the path closed" "$(request_paths | tail -n1)" "$(closed_paths)"
+rm -f "$E2E_TMP/slurp-answered"
 rm "$E2E_TMP/slurp-holds"
-sleep 1
+wait_until test -e "$E2E_TMP/slurp-answered" || fail "slurp did not answer the cancelled pick"
+# Time for the backend's reading to reach the portal, which drops it.
+pause 1
 swatch_shows "#000000" || fail "the cancelled pick changed the colour"
 check_eq "decimal after the cancelled pick" "0" "$(decimal_text)"
 

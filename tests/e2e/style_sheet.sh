@@ -57,7 +57,7 @@ check_readable "the label RGB Value:" 25 22 70 16
 # Opened with the mouse, the list drops below the field with Black highlighted second: the rows
 # from the fourth on are unselected.
 click_client 109 163
-sleep 0.3
+pause 0.3
 check_readable "the open rows Olive to Teal" 50 242 80 54
 keys Escape
 close_window

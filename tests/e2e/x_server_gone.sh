@@ -7,15 +7,14 @@ kill_x_and_check() {
   kill -KILL "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=""
-  local deadline=$(($(date +%s%N) + 1000000000))
-  while kill -0 "$APP_PID" 2>/dev/null && (($(date +%s%N) < deadline)); do sleep 0.02; done
-  kill -0 "$APP_PID" 2>/dev/null && fail "$1: still running a second after the X server went away"
+  wait_until -t 1 app_ended ||
+    fail "$1: still running $(scaled_time 1) s after the X server went away"
   EXIT_CODE=0
   wait "$APP_PID" || EXIT_CODE=$?
   APP_PID=""
+  echo "message: $(cat "$E2E_TMP/tintora.log")"
   check_eq "$1: exit code" 1 "$EXIT_CODE"
   check_eq "$1: lines of output" 1 "$(grep -c . "$E2E_TMP/tintora.log")"
-  echo "message: $(cat "$E2E_TMP/tintora.log")"
 }
 
 # XDG_RUNTIME_DIR set, as in a session, so that Qt has nothing else to say. The program ends
@@ -36,6 +35,6 @@ wait_until swatch_is "#FF0000" || fail "no pick under way: $(client_pixel $SWATC
 # The pointer goes on moving over the stripes while the server goes.
 (while xdotool mousemove 125 150 mousemove 165 150 2>/dev/null; do :; done) &
 MOVER_PID=$!
-sleep 0.2
+pause 0.2
 kill_x_and_check "picking"
 wait "$MOVER_PID" 2>/dev/null || true

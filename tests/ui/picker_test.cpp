@@ -276,6 +276,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   true}));
 
+// A hand's click holds the button a while: the window keeps the pointer from the press to the
+// release, which would reach the program under the pointer otherwise, and moves in between pick
+// nothing.
+TEST_F(PickerTest, AClickEndsAKeyboardPickAtItsReleaseAndHoldsThePointerUntilThen) {
+  QTest::mouseMove(m_form.get(), QPoint(299, 149));
+  picker()->setFocus();
+  QTest::keyClick(picker(), Qt::Key_Space);
+  move({11, 20});
+  expectShows(0xABCDEF);
+
+  QTest::mousePress(m_form.get(), Qt::LeftButton, {}, QPoint(145, 65));
+  EXPECT_EQ(QWidget::mouseGrabber(), m_form.get());
+  const size_t readsAtThePress = m_screen->pixelReads().size();
+  move({10, 20});
+  EXPECT_EQ(m_screen->pixelReads().size(), readsAtThePress);
+  expectShows(0xABCDEF);
+
+  QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, QPoint(145, 65));
+  EXPECT_FALSE(m_form->Picking());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  expectShows(0xABCDEF);
+  EXPECT_TRUE(picker()->hasFocus());
+}
+
 // The arrow keys aim a keyboard pick: each press moves the pointer by one device pixel, ten with
 // Shift, never off the display, and the window system's report of the move picks it. Every pixel
 // has a colour of its own, so that what the fields show tells which pixel was read.
