@@ -131,6 +131,7 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
   for (QLabel* caption : {m_ui->lblRGBColor, m_ui->LblIntColor, m_ui->lblHexColor}) {
     FitToText(caption);
   }
+  m_colorLabelFit.emplace(*m_ui->LalColor);
   connectHandlers();
   // No control takes a drop of its own: every drop comes here.
   setAcceptDrops(true);
@@ -477,7 +478,7 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   const QString label = tr("Color = %1").arg(m_ui->editIntColor->text());
   if (m_ui->LalColor->text() != label) {
     m_ui->LalColor->setText(label);
-    FitToText(m_ui->LalColor);
+    m_colorLabelFit->fit();
   }
   if (GetSelectedColor(m_ui->ColorBox) != color) {
     m_ui->ColorBox->setSelected(color);

@@ -10,6 +10,7 @@
 #include "platform/pick_service.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
+#include "ui/controls/label_fit.h"
 #include "ui/form_dependencies.h"
 
 namespace tintora {
@@ -124,4 +125,6 @@ class TFormTintora : public QWidget {
   tintora::ColorDialog m_colorDialog;
   // The screen or the desktop's picker, and the state of the pick under way.
   std::unique_ptr<tintora::PickSession> m_pick;
+  // The colour's label, fitted to each new text.
+  std::optional<tintora::LabelFit> m_colorLabelFit;
 };

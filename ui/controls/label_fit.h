@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <QString>
+#include <QStringView>
+
+class QLabel;
+
+namespace tintora {
+
+// Whether two texts take the same width in a font whose digits all advance alike and do not kern
+// with one another: the same length, differing only where both hold a digit.
+bool DiffersOnlyInDigits(QStringView a, QStringView b);
+
+// Whether the digits of font each advance alike and set side by side take just that: tabular
+// figures, as most interface fonts have.
+bool HasTabularDigits(const QFont& font);
+
+// Sizes a label to its text, growing to the right, as the label's size hint has it. A pick sets a
+// new number on every move; where only digits changed in a font of tabular digits, the width stays
+// as it is, and Qt's layout of the whole text for the hint is spared.
+class LabelFit {
+ public:
+  explicit LabelFit(QLabel& label) : m_label(label) {}
+
+  void fit();
+
+ private:
+  // What else the hint depends on.
+  struct Look {
+    QFont font;
+    QMargins margins;
+    int margin = 0;
+    int indent = 0;
+    bool operator==(const Look& other) const = default;
+  };
+  Look lookNow() const;
+
+  QLabel& m_label;
+  QString m_fittedText;
+  Look m_fittedLook;
+  int m_fittedWidth = 0;
+  bool m_fitted = false;
+  bool m_tabular = false;
+};
+
+}  // namespace tintora
