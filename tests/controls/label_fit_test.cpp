@@ -62,6 +62,8 @@ TEST(LabelFitTest, EveryTextGetsTheWidthOfItsHint) {
       {"Color = 8888"},
       {"Color = 16777215"},
       {"Color = 11111111"},
+      {"Color = 2222"},
+      {"Color = 99999999"},
       {"Color = 8", FitStep::kBiggerFont},
       {"Color = 1", FitStep::kNone},
       {"Color = 1", FitStep::kResizedElsewhere},

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 
 namespace tintora {
 
@@ -37,20 +38,28 @@ LabelFit::Look LabelFit::lookNow() const {
 void LabelFit::fit() {
   const QString text = m_label.text();
   Look look = lookNow();
-  // Also where something else resized it since.
-  const bool sameLook = m_fitted && look == m_fittedLook && m_label.width() == m_fittedWidth;
+  if (!m_looked || look != m_look) {
+    m_tabular = HasTabularDigits(look.font);
+    m_look = std::move(look);
+    m_looked = true;
+    m_fitted.clear();
+  }
   // A text that may be rich, or wrapped, has its width from more than its characters.
   const bool plain = !text.contains(QLatin1Char('<')) && !m_label.wordWrap();
-  if (sameLook && plain && m_tabular && DiffersOnlyInDigits(text, m_fittedText)) {
-    m_fittedText = text;
-    return;
+  if (m_tabular && plain) {
+    const auto fitted = std::find_if(m_fitted.begin(), m_fitted.end(), [&](const Fitted& f) {
+      return DiffersOnlyInDigits(text, f.text);
+    });
+    if (fitted != m_fitted.end()) {
+      if (m_label.width() != fitted->width) m_label.resize(fitted->width, m_label.height());
+      return;
+    }
   }
-  m_label.resize(m_label.sizeHint().width(), m_label.height());
-  if (!sameLook) m_tabular = HasTabularDigits(look.font);
-  m_fittedText = text;
-  m_fittedWidth = m_label.width();
-  m_fittedLook = std::move(look);
-  m_fitted = true;
+  const int width = m_label.sizeHint().width();
+  m_label.resize(width, m_label.height());
+  if (!m_tabular || !plain) return;
+  if (m_fitted.size() >= kRemembered) m_fitted.clear();
+  m_fitted.push_back({text, width});
 }
 
 }  // namespace tintora

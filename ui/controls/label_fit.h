@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QString>
 #include <QStringView>
+#include <cstddef>
+#include <vector>
 
 class QLabel;
 
@@ -18,8 +20,8 @@ bool DiffersOnlyInDigits(QStringView a, QStringView b);
 bool HasTabularDigits(const QFont& font);
 
 // Sizes a label to its text, growing to the right, as the label's size hint has it. A pick sets a
-// new number on every move; where only digits changed in a font of tabular digits, the width stays
-// as it is, and Qt's layout of the whole text for the hint is spared.
+// new number on every move; in a font of tabular digits, a number of a length fitted before takes
+// the width it took then, and Qt's layout of the whole text for the hint is spared.
 class LabelFit {
  public:
   explicit LabelFit(QLabel& label) : m_label(label) {}
@@ -37,12 +39,20 @@ class LabelFit {
   };
   Look lookNow() const;
 
+  // A text fitted in the look, and the width its hint gave.
+  struct Fitted {
+    QString text;
+    int width = 0;
+  };
+  // Enough for every length a number takes, and the odd translation.
+  static constexpr std::size_t kRemembered = 16;
+
   QLabel& m_label;
-  QString m_fittedText;
-  Look m_fittedLook;
-  int m_fittedWidth = 0;
-  bool m_fitted = false;
+  Look m_look;
+  bool m_looked = false;
   bool m_tabular = false;
+  // Cleared with each new look.
+  std::vector<Fitted> m_fitted;
 };
 
 }  // namespace tintora
