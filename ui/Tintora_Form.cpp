@@ -483,7 +483,7 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   if (GetSelectedColor(m_ui->ColorBox) != color) {
     m_ui->ColorBox->setSelected(color);
     // At once, and also when the index stays: the custom entry may have taken a new colour.
-    m_ui->ColorBox->repaint();
+    m_pick->repaint(*m_ui->ColorBox);
   }
 }
 

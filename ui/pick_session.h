@@ -62,6 +62,10 @@ class PickSession : public QObject {
   // the display, and the window system's report of the move picks as any other move does.
   void stepPointer(int dx, int dy);
 
+  // Repaints widget, one of the window's, at once, or with the frame that the window's changes
+  // wait for while a pick holds them.
+  void repaint(QWidget& widget) { m_paintGate.repaint(widget); }
+
   // Asks the desktop for one pick for the window; the handler runs once with its answer.
   void askDesktop(PickService::AnswerHandler handler);
   // Gives up on the pick that the desktop was asked for; false when none is asked for.

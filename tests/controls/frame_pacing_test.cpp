@@ -131,6 +131,55 @@ TEST_F(FramePaintGateTest, OffItPaintsWhatItHeldAtOnceAndHoldsNothingMore) {
   EXPECT_EQ(m_paints.paints, 3);
 }
 
+// A child's repaint through the gate: at once wherever the window may paint now, and with the
+// frame, once, where the window's changes are held for it.
+TEST_F(FramePaintGateTest, AChildRepaintsAtOnceUnlessTheFrameIsHeld) {
+  QWidget child(&m_window);
+  child.setGeometry(0, 0, 20, 20);
+  child.show();
+  QCoreApplication::processEvents();
+  PaintCounter childPaints;
+  child.installEventFilter(&childPaints);
+  struct Case {
+    const char* what;
+    bool active;
+    bool held;
+    bool atOnce;
+  };
+  const Case cases[] = {
+      {"off", false, false, true},
+      {"on, after a rest", true, false, true},
+      {"on, a frame held", true, true, false},
+  };
+  for (const Case& c : cases) {
+    m_gate.setActive(c.active);
+    // Past the frame that the last case painted in.
+    QTest::qWait(static_cast<int>(kInterval.count() * 1.2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_clock.open() && m_clock.due(); }, 5000));
+    const auto rested = FrameClock::Clock::now();
+    if (c.held) {
+      // Changes beside the child: what it paints comes from its own repaint alone.
+      const QRect beside(60, 0, 20, 20);
+      const int windowPaints = m_paints.paints;
+      m_window.update(beside);
+      ASSERT_TRUE(
+          QTest::qWaitFor([&] { return m_paints.paints > windowPaints && !m_clock.open(); }, 5000))
+          << c.what;
+      m_window.update(beside);
+      QCoreApplication::processEvents();
+    }
+    const int before = childPaints.paints;
+    m_gate.repaint(child);
+    if (c.held && FrameClock::Clock::now() - rested >= kInterval) {
+      GTEST_SKIP() << "the machine is too slow";
+    }
+    EXPECT_EQ(childPaints.paints - before, c.atOnce ? 1 : 0) << c.what;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return childPaints.paints - before == 1; }, 5000)) << c.what;
+    QTest::qWait(50);
+    EXPECT_EQ(childPaints.paints - before, 1) << c.what << ": once";
+  }
+}
+
 // A field drawn through the cache looks as one drawn directly, in every look it takes, the first
 // time and from the cache.
 TEST(PanelCacheStyleTest, FieldsLookAsDrawnDirectly) {

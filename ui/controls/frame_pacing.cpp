@@ -72,6 +72,15 @@ void FramePaintGate::setActive(bool active) {
   if (m_held) paintHeld();
 }
 
+void FramePaintGate::repaint(QWidget& widget) {
+  // Held, the repaint would be held too, until the frame that paints what the gate holds.
+  if (m_active && m_held && !m_clock.open() && !m_clock.due()) {
+    widget.update();
+    return;
+  }
+  widget.repaint();
+}
+
 bool FramePaintGate::eventFilter(QObject* watched, QEvent* event) {
   // Qt paints a window's dirty widgets and flushes them when the window gets an update request:
   // posted for update(), sent at once for repaint().

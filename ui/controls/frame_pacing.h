@@ -70,6 +70,10 @@ class FramePaintGate : public QObject {
 
   void setActive(bool active);
   bool active() const { return m_active; }
+  // Paints widget, one of the window's, at once where the window may paint now, as
+  // QWidget::repaint() does; where its repaint would wait for the next frame, it only joins the
+  // changes held for it, without a request to the window for every move.
+  void repaint(QWidget& widget);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
