@@ -101,8 +101,8 @@ class XcbSelectionReader final : public SelectionReader {
   };
 
   xcb_atom_t atomOf(Selection selection) const {
-    return selection == Selection::Clipboard ? m_clipboard
-                                             : static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY);
+    return selection == Selection::kClipboard ? m_clipboard
+                                              : static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY);
   }
 
   Transfer convert(xcb_window_t window, xcb_atom_t selection, xcb_atom_t target,
