@@ -36,13 +36,7 @@ answers_within() {
 }
 
 # popup_shown: the program shows a window other than the main one (a menu).
-popup_shown() {
-  local window
-  for window in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-    [[ "$window" != "$WINDOW" ]] && return 0
-  done
-  return 1
-}
+popup_shown() { other_window >/dev/null; }
 popup_gone() { ! popup_shown; }
 
 # select_field X Y: the field there focused with its whole text selected.
