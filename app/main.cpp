@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   translations.install();
   tintora::FormDependencies dependencies;
   dependencies.loupe = start.options.loupe;
+  dependencies.pickAs = start.options.pickAs;
   TFormTintora form(std::move(dependencies));
   application.setTitle(QStringLiteral("Tintora"));
   form.show();

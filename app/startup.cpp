@@ -36,6 +36,13 @@ const char* const kQtOptionsWithValue[] = {
     "qmljsdebugger"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
+// --pick-as's value, exactly as the help writes it; nothing for any other.
+std::optional<PickAs> PickAsOf(const QString& value) {
+  if (value == QLatin1String("screen")) return PickAs::kScreen;
+  if (value == QLatin1String("srgb")) return PickAs::kSrgb;
+  return std::nullopt;
+}
+
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
@@ -248,9 +255,17 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption noLoupe(
       QStringLiteral("no-loupe"),
       Startup::tr("Pick without the loupe that magnifies the pixels around the pointer."));
+  //: <mode> is screen or srgb, as typed; neither word is translated.
+  const QCommandLineOption pickAs(
+      QStringLiteral("pick-as"),
+      Startup::tr("What a pick gives: screen, the pixel as the screen holds it (the default), or "
+                  "srgb, the sRGB colour it stands for, converted through the monitor's colour "
+                  "profile."),
+      Startup::tr("mode"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(noLoupe);
+  parser.addOption(pickAs);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -268,6 +283,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
     error = Startup::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  } else if (parser.isSet(pickAs) && !PickAsOf(parser.value(pickAs))) {
+    error =
+        Startup::tr("Unknown value '%1' for --pick-as: screen or srgb.").arg(parser.value(pickAs));
   }
   if (!error.isEmpty()) {
     Print(stderr, name + QStringLiteral(": ") + error + QLatin1Char('\n') + parser.helpText());
@@ -286,7 +304,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   return {std::nullopt,
           {parser.isSet(platform) ? std::optional(parser.value(platform)) : std::nullopt,
            parser.value(QStringLiteral("platformpluginpath")),
-           parser.value(QStringLiteral("display")), !parser.isSet(noLoupe)}};
+           parser.value(QStringLiteral("display")), !parser.isSet(noLoupe),
+           parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen}};
 }
 
 std::optional<QString> PlatformProblem(const StartOptions& options, HeldXConnection* hold) {

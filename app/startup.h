@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/display_profile.h"
 #include "platform/display_check.h"
 
 namespace tintora {
@@ -19,6 +20,7 @@ struct StartOptions {
   QString platformPluginPath;       // -platformpluginpath, else empty
   QString display;                  // -display, else empty
   bool loupe = true;                // false with --no-loupe
+  PickAs pickAs = PickAs::kScreen;  // --pick-as=screen|srgb
 };
 
 // The command line read: either the options of a start, or the exit code of a program that has

@@ -3,6 +3,15 @@
 //    read, SycnColorEdits with the colour it already shows, the loupe unchanged), the picker's
 //    common case. The window reads through a connection of its own, so BM_BareXcb_OwnConnection
 //    of baselines.h, in the same run, is the one to hold it against.
+//  - BM_PickProfile_TFormTintora: the same pick at rest with a monitor profile published on the
+//    root (colord's Adobe RGB, profile 1) or none (profile 0), picking screen values or sRGB
+//    (srgb 1): what colour management adds to a pick, the profile's look-up, the conversion and
+//    the loupe's second readout; profile 0, srgb 0 is the pick as it was.
+//  - BM_PickProfilePaired: with the profile published, runs of picks at rest alternate between
+//    screen values and sRGB in one loop, so that a busy machine's drift falls on both alike;
+//    ratio is sRGB's time over the screen's. Without the loupe a pick of screen values runs the
+//    code of a pick without colour management; with it, both runs look the profile up for the
+//    loupe's readout, and sRGB adds the conversion of the pick.
 //  - BM_PickMove_TFormTintora: one pointer move over stripes one pixel wide, through the event loop
 //    as a user's move comes: the motion event, the pick, the swatch's repaint and, with the loupe,
 //    its move and repaint, which it makes at most once a display frame (16 ms). The moves come
@@ -33,6 +42,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -42,6 +52,7 @@
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
 #include "instruments/paint_counter.h"
+#include "tests/support/icc_publisher.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/loupe.h"
@@ -72,9 +83,10 @@ class CountingForm : public TFormTintora {
   int picks = 0;
 };
 
-std::unique_ptr<CountingForm> ShownForm(bool loupe) {
+std::unique_ptr<CountingForm> ShownForm(bool loupe, PickAs pickAs = PickAs::kScreen) {
   FormDependencies dependencies;
   dependencies.loupe = loupe;
+  dependencies.pickAs = pickAs;
   auto form = std::make_unique<CountingForm>(std::move(dependencies));
   form->show();
   if (!WaitExposed(*form)) return nullptr;
@@ -108,6 +120,90 @@ void BM_Pick_TFormTintora(benchmark::State& state) {
   form->FormMouseUp();
 }
 BENCHMARK(BM_Pick_TFormTintora)->ArgNames({"loupe", "pace_ms"})->ArgsProduct({{0, 1}, {0}});
+
+std::vector<std::uint8_t> ProfileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void BM_PickProfile_TFormTintora(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  xcb_connection_t* connection = QtConnection();
+  WarpPointerAside(connection, RootOf(connection, 0));
+  test::IccPublisher publisher(connection);
+  const bool profile = state.range(1) != 0;
+  if (profile) {
+    const auto bytes = ProfileBytes("/usr/share/color/icc/colord/AdobeRGB1998.icc");
+    if (bytes.empty() || !publisher.setRoot("_ICC_PROFILE", bytes)) {
+      return state.SkipWithError("no profile to publish (Debian package colord-data)");
+    }
+  } else {
+    publisher.deleteRoot("_ICC_PROFILE");
+  }
+  const auto form =
+      ShownForm(state.range(0) != 0, state.range(2) != 0 ? PickAs::kSrgb : PickAs::kScreen);
+  if (!form) return state.SkipWithError("the window was never shown");
+  form->btnColorPickerMouseDown();
+  constexpr std::uint32_t kNotOnScreen = 0x123456;
+  form->SycnColorEdits(kNotOnScreen);
+  // The first pick reads the profile and builds its transform; the ones measured reuse it.
+  form->FormMouseMove();
+  QCoreApplication::processEvents();
+  const std::int32_t picked = form->CurrentColor();
+  if (!form->Picking() || picked == static_cast<std::int32_t>(kNotOnScreen)) {
+    form->FormMouseUp();
+    return state.SkipWithError("the first pick did not read the screen");
+  }
+  for (auto _ : state) {
+    form->FormMouseMove();
+    QCoreApplication::processEvents();
+  }
+  if (form->CurrentColor() != picked) state.SkipWithError("the colour changed while picking");
+  form->FormMouseUp();
+  publisher.deleteRoot("_ICC_PROFILE");
+}
+void BM_PickProfilePaired(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  xcb_connection_t* connection = QtConnection();
+  WarpPointerAside(connection, RootOf(connection, 0));
+  test::IccPublisher publisher(connection);
+  const auto bytes = ProfileBytes("/usr/share/color/icc/colord/AdobeRGB1998.icc");
+  if (bytes.empty() || !publisher.setRoot("_ICC_PROFILE", bytes)) {
+    return state.SkipWithError("no profile to publish (Debian package colord-data)");
+  }
+  const auto form = ShownForm(state.range(0) != 0, PickAs::kSrgb);
+  if (!form) return state.SkipWithError("the window was never shown");
+  form->btnColorPickerMouseDown();
+  form->FormMouseMove();
+  QCoreApplication::processEvents();
+  constexpr int kRun = 20;
+  const auto run = [&](PickAs mode) {
+    form->setPickAs(mode);
+    const auto start = Clock::now();
+    for (int i = 0; i < kRun; ++i) {
+      form->FormMouseMove();
+      QCoreApplication::processEvents();
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  };
+  double screen = 0;
+  double srgb = 0;
+  for (auto _ : state) {
+    screen += run(PickAs::kScreen);
+    srgb += run(PickAs::kSrgb);
+  }
+  form->FormMouseUp();
+  publisher.deleteRoot("_ICC_PROFILE");
+  const double picks = static_cast<double>(state.iterations()) * kRun;
+  state.counters["screen_us"] = screen / picks;
+  state.counters["srgb_us"] = srgb / picks;
+  state.counters["ratio"] = screen > 0 ? srgb / screen : 0;
+}
+BENCHMARK(BM_PickProfilePaired)->ArgName("loupe")->Arg(0)->Arg(1);
+
+BENCHMARK(BM_PickProfile_TFormTintora)
+    ->ArgNames({"loupe", "profile", "srgb"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}});
 
 // Another program's window of vertical stripes one pixel wide in 13 colours, over and over, which
 // the server paints itself from the window's background: uncovering it costs no client a repaint,

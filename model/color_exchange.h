@@ -18,7 +18,17 @@ std::string RgbFunctionText(ColorWord color);
 // number, halves up; hue in degrees 0 to 359 (a hue that rounds to 360 is 0), a grey's hue 0.
 std::string HslFunctionText(ColorWord color);
 
-// The texts a colour is copied as, in the order offered: web, rgb(), hsl(), hex, decimal.
+// "color(display-p3 r g b)": the sRGB colour in Display P3 by CSS Color 4's matrices, each channel
+// 0 to 1 with four decimals, trailing zeros dropped.
+std::string DisplayP3Text(ColorWord color);
+
+// "oklch(L% C H)": the sRGB colour in OKLCh by CSS Color 4's matrices; lightness a percentage with
+// two decimals, chroma with four, hue in degrees 0 to 360 (exclusive) with two, trailing zeros
+// dropped, and a hue that has no say (no chroma at four decimals) written as 0.
+std::string OklchText(ColorWord color);
+
+// The texts a colour is copied as, in the order offered: web, rgb(), hsl(), color(display-p3),
+// oklch(), hex, decimal.
 std::vector<std::string> CopyAsTexts(ColorWord color);
 
 // A dropped text as a colour: the web or hex notation when the text has its shape (its prefix and

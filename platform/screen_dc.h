@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/display_profile.h"
+
 namespace tintora {
 
 struct ScreenPoint {
@@ -55,6 +57,13 @@ struct ScreenArea {
   std::uint32_t centerColor() const { return at(radius, radius); }
 };
 
+// A monitor's colour profile as its desktop publishes it: the profile where one is published and
+// usable; why not where one is published and refused; neither where none is published.
+struct MonitorProfile {
+  std::shared_ptr<const DisplayProfile> profile;
+  std::optional<ProfileRefusal> refusal;
+};
+
 // A view of the whole display, in device pixels of the root window, so that one coordinate space
 // covers every monitor whatever the scale factor. It reads the screen and moves nothing but the
 // pointer.
@@ -88,6 +97,11 @@ class ScreenDC {
   virtual ScreenArea readArea(ScreenPoint center, int radius) = 0;
 
   static constexpr int kMaxAreaRadius = 64;
+
+  // The colour profile of the monitor that shows point, as published now; for a point that no
+  // monitor shows, none. A display that publishes no profiles has none anywhere, as this
+  // default says; defined here, so that the interface stays without a source of its own.
+  virtual MonitorProfile profileAt(ScreenPoint /*point*/) { return {}; }
 };
 
 using ScreenDCOpener = std::function<std::unique_ptr<ScreenDC>()>;

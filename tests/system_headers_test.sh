@@ -1,5 +1,5 @@
 # The system headers that the include paths cannot keep out, since they lie in /usr/include: only
-# platform/x11/ includes X's, and only platform/portal/ Qt's D-Bus module.
+# platform/x11/ includes X's, only platform/portal/ Qt's D-Bus module, and only model/ Little CMS.
 #   system_headers_test.sh SOURCE_FOLDER
 set -euo pipefail
 cd "$1"
@@ -17,4 +17,5 @@ forbid() {
 }
 forbid 'xcb/|X11/' platform/x11
 forbid 'QDBus|QtDBus/' platform/portal
+forbid 'lcms2' model
 exit $status

@@ -317,6 +317,19 @@ Klávesy:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR je „%2“; musí to být číslo od %3 do %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Co výběr dává: screen, pixel tak, jak ho obrazovka drží (výchozí), nebo srgb, barvu sRGB, kterou představuje, převedenou přes barevný profil monitoru.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>režim</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Neznámá hodnota „%1“ pro --pick-as: screen nebo srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Klávesy:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal) s podpůrnou vrstvou, která umí vybírat barvy, a žádná neběží</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Výběry dávají sRGB, převedené přes barevný profil monitoru pod ukazatelem.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Výběry dávají hodnoty obrazovky, tak jak je obrazovka drží.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Vybírat sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>barvu dává přímo kapátko pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Vybírat sRGB přes barevný profil monitoru</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Vybírat sRGB přes „%1“</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>tento monitor nemá barevný profil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profil není profil RGB obrazovky</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profil nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profil je neúplný</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profil je větší než 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Klávesy:
         <source>Copy as</source>
         <translation>Kopírovat jako</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Vybírat hodnoty obrazovky</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Klávesy:
     <message>
         <source>Loupe</source>
         <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>obrazovka</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>mimo sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>bez barevného profilu</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil nepoužitelný</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Taster:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR er “%2”; det skal være et tal fra %3 til %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Hvad en hentning giver: screen, pixelen som skærmen holder den (standard), eller srgb, den sRGB-farve, den står for, omregnet gennem skærmens farveprofil.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>tilstand</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Ukendt værdi »%1« for --pick-as: screen eller srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Taster:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal) med en bagende, der kan hente farver, men ingen kører</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Hentninger giver sRGB, omregnet gennem farveprofilen for skærmen under markøren.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Hentninger giver skærmværdierne, som skærmen holder dem.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>skrivebordets farvevælger giver selv farven</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Hent sRGB gennem skærmens farveprofil</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Hent sRGB gennem »%1«</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>denne skærm har ingen farveprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profilen er ikke en RGB-skærmprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profilen kan ikke læses</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profilen er ufuldstændig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profilen er større end 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Taster:
         <source>Copy as</source>
         <translation>Kopiér som</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Hent skærmværdier</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Taster:
     <message>
         <source>Loupe</source>
         <translation>Lup</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>skærm</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>uden for sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>ingen farveprofil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil ubrugelig</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,19 @@ Tasten:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR ist &apos;%2&apos;; es muss eine Zahl von %3 bis %4 sein</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Was eine Aufnahme liefert: screen, das Pixel so, wie der Bildschirm es hält (Vorgabe), oder srgb, die sRGB-Farbe, für die es steht, umgerechnet über das Farbprofil des Bildschirms.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Unbekannter Wert „%1“ für --pick-as: screen oder srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -391,6 +404,50 @@ Tasten:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) mit einem Backend benötigt, das Farben aufnehmen kann; es läuft aber keines</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Aufnahmen liefern sRGB, umgerechnet über das Farbprofil des Bildschirms unter dem Zeiger.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Aufnahmen liefern die Bildschirmwerte, so wie der Bildschirm sie hält.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB aufnehmen (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>die Pipette der Arbeitsumgebung liefert die Farbe selbst</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB aufnehmen, über das Farbprofil des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB aufnehmen, über „%1“</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>dieser Bildschirm hat kein Farbprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>das Profil ist kein RGB-Bildschirmprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>das Profil ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>das Profil ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>das Profil ist größer als 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,10 @@ Tasten:
         <source>Copy as</source>
         <translation>Kopieren als</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Bildschirmwerte aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -513,6 +574,30 @@ Tasten:
     <message>
         <source>Loupe</source>
         <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>außerhalb sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>kein Farbprofil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>Profil unbrauchbar</translation>
     </message>
 </context>
 <context>

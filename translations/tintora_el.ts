@@ -320,6 +320,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: το QT_SCALE_FACTOR είναι «%2»· πρέπει να είναι αριθμός από %3 έως %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Τι δίνει μια επιλογή: screen, το pixel όπως το κρατά η οθόνη (προεπιλογή), ή srgb, το χρώμα sRGB που αντιπροσωπεύει, μετατρεμμένο μέσω του χρωματικού προφίλ της οθόνης.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>λειτουργία</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Άγνωστη τιμή «%1» για το --pick-as: screen ή srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -392,6 +405,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal) με ένα σύστημα υποστήριξης που μπορεί να επιλέγει χρώματα, αλλά δεν εκτελείται κανένα</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Οι επιλογές δίνουν sRGB, μετατρεμμένο μέσω του χρωματικού προφίλ της οθόνης κάτω από τον δείκτη.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Οι επιλογές δίνουν τις τιμές της οθόνης, όπως τις κρατά.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Επιλογή σε sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>ο επιλογέας χρωμάτων της επιφάνειας εργασίας δίνει ο ίδιος το χρώμα</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Επιλογή σε sRGB, μέσω του χρωματικού προφίλ της οθόνης</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Επιλογή σε sRGB, μέσω «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>αυτή η οθόνη δεν έχει χρωματικό προφίλ</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>το προφίλ δεν είναι προφίλ οθόνης RGB</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>το προφίλ δεν διαβάζεται</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>το προφίλ είναι ελλιπές</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>το προφίλ είναι μεγαλύτερο από 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -497,6 +554,10 @@ Keys:
         <source>Copy as</source>
         <translation>Αντιγραφή ως</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Επιλογή τιμών οθόνης</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -514,6 +575,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>Μεγεθυντικός φακός</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>οθόνη</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>εκτός sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>χωρίς χρωματικό προφίλ</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>άχρηστο προφίλ</translation>
     </message>
 </context>
 <context>

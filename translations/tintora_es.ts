@@ -318,6 +318,19 @@ Teclas:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR vale «%2»; debe ser un número de %3 a %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Lo que da una toma de color: screen, el píxel tal como lo tiene la pantalla (predeterminado), o srgb, el color sRGB que representa, convertido mediante el perfil de color del monitor.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Valor desconocido «%1» para --pick-as: screen o srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -390,6 +403,50 @@ Teclas:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal) con un motor que sepa tomar colores, y no hay ninguno en ejecución</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Las tomas dan sRGB, convertido mediante el perfil de color del monitor bajo el puntero.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Las tomas dan los valores de la pantalla, tal como los tiene.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Tomar sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>el cuentagotas del escritorio da el color por sí mismo</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Tomar sRGB, mediante el perfil de color del monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Tomar sRGB, mediante «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>este monitor no tiene perfil de color</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>el perfil no es un perfil RGB de pantalla</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>el perfil no se puede leer</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>el perfil está incompleto</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>el perfil ocupa más de 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -495,6 +552,10 @@ Teclas:
         <source>Copy as</source>
         <translation>Copiar como</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Tomar los valores de la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -512,6 +573,30 @@ Teclas:
     <message>
         <source>Loupe</source>
         <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>fuera de sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>sin perfil de color</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>perfil inutilizable</translation>
     </message>
 </context>
 <context>

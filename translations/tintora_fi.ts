@@ -319,6 +319,19 @@ Näppäimet:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR on ”%2”; sen on oltava luku väliltä %3–%4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Mitä poiminta antaa: screen, pikselin sellaisena kuin näyttö sen pitää (oletus), tai srgb, sRGB-värin, jota se esittää, muunnettuna näytön väriprofiilin kautta.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>tila</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Tuntematon arvo ”%1” valitsimelle --pick-as: screen tai srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -391,6 +404,50 @@ Näppäimet:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal) ja taustaosan, joka osaa poimia värejä, mutta sellaista ei ole käynnissä</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Poiminnat antavat sRGB-värin, joka on muunnettu osoittimen alla olevan näytön väriprofiilin kautta.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Poiminnat antavat näytön arvot sellaisinaan.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Poimi sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>työpöydän värinvalitsin antaa värin itse</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Poimi sRGB näytön väriprofiilin kautta</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Poimi sRGB profiilin ”%1” kautta</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>tällä näytöllä ei ole väriprofiilia</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profiili ei ole RGB-näyttöprofiili</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profiilia ei voi lukea</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profiili on vajaa</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profiili on suurempi kuin 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,10 @@ Näppäimet:
         <source>Copy as</source>
         <translation>Kopioi muodossa</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Poimi näytön arvot</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -513,6 +574,30 @@ Näppäimet:
     <message>
         <source>Loupe</source>
         <translation>Suurennuslasi</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>näyttö</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>sRGB:n ulkopuolella</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>ei väriprofiilia</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profiili ei kelpaa</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,19 @@ Touches&#xa0;:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1&#xa0;: QT_SCALE_FACTOR vaut «&#xa0;%2&#xa0;»&#xa0;; ce doit être un nombre de %3 à %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Ce que donne un prélèvement&#xa0;: screen, le pixel tel que l&apos;écran le contient (par défaut), ou srgb, la couleur sRGB qu&apos;il représente, convertie par le profil colorimétrique du moniteur.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Valeur inconnue «&#xa0;%1&#xa0;» pour --pick-as&#xa0;: screen ou srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -391,6 +404,50 @@ Touches&#xa0;:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Les prélèvements donnent du sRGB, converti par le profil colorimétrique du moniteur sous le pointeur.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Les prélèvements donnent les valeurs de l&apos;écran, telles qu&apos;il les contient.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Prélever en sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>la pipette du bureau donne elle-même la couleur</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Prélever en sRGB, par le profil colorimétrique du moniteur</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Prélever en sRGB, par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ce moniteur n&apos;a pas de profil colorimétrique</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>le profil n&apos;est pas un profil d&apos;écran RVB</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>le profil est illisible</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>le profil est tronqué</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>le profil dépasse 16 Mio</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,10 @@ Touches&#xa0;:
         <source>Copy as</source>
         <translation>Copier au format</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Prélever les valeurs de l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -513,6 +574,30 @@ Touches&#xa0;:
     <message>
         <source>Loupe</source>
         <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>écran</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>hors sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>aucun profil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil inutilisable</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,19 @@ Billentyűk:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: a QT_SCALE_FACTOR értéke „%2”; %3 és %4 közötti számnak kell lennie</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Amit a színfelvétel ad: screen, a képpont úgy, ahogy a képernyő tárolja (alapértelmezés), vagy srgb, az általa képviselt sRGB-szín, a monitor színprofilján át átszámítva.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mód</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Ismeretlen érték a --pick-as kapcsolóhoz: „%1”; screen vagy srgb lehet.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -391,6 +404,50 @@ Billentyűk:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) és egy színfelvételre képes háttérprogrammal lehet, de egyik sem fut</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>A színfelvétel sRGB-t ad, a mutató alatti monitor színprofilján át átszámítva.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>A színfelvétel a képernyő értékeit adja, úgy, ahogy a képernyő tárolja őket.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB felvétele (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>a munkaasztal színválasztója maga adja a színt</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB felvétele a monitor színprofilján át</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB felvétele ezen át: „%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ennek a monitornak nincs színprofilja</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>a profil nem RGB-képernyőprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>a profil nem olvasható</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>a profil csonka</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>a profil nagyobb 16 MiB-nál</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,10 @@ Billentyűk:
         <source>Copy as</source>
         <translation>Másolás másként</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Képernyőértékek felvétele</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -513,6 +574,30 @@ Billentyűk:
     <message>
         <source>Loupe</source>
         <translation>Nagyító</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>képernyő</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>sRGB-n kívül</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>nincs színprofil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>a profil használhatatlan</translation>
     </message>
 </context>
 <context>

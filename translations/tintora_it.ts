@@ -318,6 +318,19 @@ Tasti:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR vale «%2»; deve essere un numero da %3 a %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Che cosa dà un prelievo: screen, il pixel come lo contiene lo schermo (predefinito), oppure srgb, il colore sRGB che rappresenta, convertito tramite il profilo colore del monitor.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modalità</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Valore sconosciuto «%1» per --pick-as: screen o srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -390,6 +403,50 @@ Tasti:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal) con un backend in grado di prelevare colori, e non ne è in esecuzione nessuno</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>I prelievi danno sRGB, convertito tramite il profilo colore del monitor sotto il puntatore.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>I prelievi danno i valori dello schermo, così come li contiene.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Preleva in sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>il contagocce del desktop fornisce da sé il colore</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Preleva in sRGB, tramite il profilo colore del monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Preleva in sRGB, tramite «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>questo monitor non ha un profilo colore</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>il profilo non è un profilo RGB per schermi</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>il profilo non è leggibile</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>il profilo è troncato</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>il profilo supera 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -495,6 +552,10 @@ Tasti:
         <source>Copy as</source>
         <translation>Copia come</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Preleva i valori dello schermo</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -512,6 +573,30 @@ Tasti:
     <message>
         <source>Loupe</source>
         <translation>Lente</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>schermo</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>fuori da sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>nessun profilo colore</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profilo inutilizzabile</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR が「%2」です。%3 から %4 までの数値にしてください</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>取得する値: screen は画面が保持しているままのピクセル (既定)、srgb はモニターのカラープロファイルを通して変換した、そのピクセルが表す sRGB の色です。</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>--pick-as の値「%1」は不明です: screen または srgb を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Wayland で画面から色を取得するには、色を取得できるバックエンドを持つデスクトップポータル (xdg-desktop-portal) が必要ですが、実行されていません</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>取得する色は、ポインターの下にあるモニターのカラープロファイルで変換した sRGB です。</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>取得する色は、画面が保持しているままの画面の値です。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB で取得 (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>デスクトップのカラーピッカーが色そのものを返します</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB で取得 (モニターのカラープロファイルを使用)</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB で取得 (「%1」を使用)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>このモニターにはカラープロファイルがありません</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>このプロファイルは RGB ディスプレイ プロファイルではありません</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>このプロファイルは読み取れません</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>このプロファイルは途中で切れています</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>このプロファイルは 16 MiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Keys:
         <source>Copy as</source>
         <translation>次の形式でコピー</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>画面の値で取得</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>ルーペ</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>sRGB の範囲外</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>カラープロファイルなし</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>プロファイル使用不可</translation>
     </message>
 </context>
 <context>

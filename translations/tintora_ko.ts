@@ -317,6 +317,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR가 &apos;%2&apos;입니다. %3에서 %4 사이의 숫자여야 합니다</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>가져오는 값: screen은 화면이 가진 그대로의 픽셀(기본값), srgb는 모니터의 색 프로파일로 변환한, 그 픽셀이 나타내는 sRGB 색입니다.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>--pick-as의 알 수 없는 값 &apos;%1&apos;: screen 또는 srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Wayland에서 화면의 색을 가져오려면 색을 가져올 수 있는 백엔드가 있는 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 실행 중인 백엔드가 없습니다</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>가져온 색은 포인터 아래 모니터의 색 프로파일로 변환한 sRGB입니다.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>가져온 색은 화면이 가진 그대로의 화면 값입니다.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB로 가져오기(%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>데스크톱의 색 선택기가 색을 직접 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB로 가져오기, 모니터의 색 프로파일 사용</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB로 가져오기, &apos;%1&apos; 사용</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>이 모니터에는 색 프로파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>프로파일이 RGB 디스플레이 프로파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>프로파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>프로파일이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>프로파일이 16MiB보다 큽니다</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Keys:
         <source>Copy as</source>
         <translation>다음 형식으로 복사</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>화면 값으로 가져오기</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>돋보기</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>화면</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>sRGB 범위 밖</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>색 프로파일 없음</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>프로파일 사용 불가</translation>
     </message>
 </context>
 <context>

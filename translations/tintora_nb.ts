@@ -318,6 +318,19 @@ Taster:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR er «%2»; den må være et tall fra %3 til %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Hva en henting gir: screen, pikselen slik skjermen holder den (standard), eller srgb, sRGB-fargen den står for, regnet om gjennom skjermens fargeprofil.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modus</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Ukjent verdi «%1» for --pick-as: screen eller srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -390,6 +403,50 @@ Taster:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal) med en bakende som kan hente farger, men ingen kjører</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Hentinger gir sRGB, regnet om gjennom fargeprofilen til skjermen under pekeren.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Hentinger gir skjermverdiene, slik skjermen holder dem.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>skrivebordets fargevelger gir fargen selv</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Hent sRGB gjennom skjermens fargeprofil</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Hent sRGB gjennom «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>denne skjermen har ingen fargeprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profilen er ikke en RGB-skjermprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profilen kan ikke leses</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profilen er ufullstendig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profilen er større enn 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -495,6 +552,10 @@ Taster:
         <source>Copy as</source>
         <translation>Kopier som</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Hent skjermverdier</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -512,6 +573,30 @@ Taster:
     <message>
         <source>Loupe</source>
         <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>skjerm</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>utenfor sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>ingen fargeprofil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil ubrukelig</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,19 @@ Toetsen:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR is ‘%2’; het moet een getal van %3 tot %4 zijn</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Wat oppakken oplevert: screen, de pixel zoals het scherm hem bevat (standaard), of srgb, de sRGB-kleur waarvoor hij staat, omgerekend via het kleurprofiel van de monitor.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modus</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Onbekende waarde ‘%1’ voor --pick-as: screen of srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -391,6 +404,50 @@ Toetsen:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig met een backend dat kleuren kan oppakken, en er draait er geen</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Oppakken levert sRGB op, omgerekend via het kleurprofiel van de monitor onder de aanwijzer.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Oppakken levert de schermwaarden op, zoals het scherm ze bevat.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB oppakken (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>de pipet van de desktop levert de kleur zelf</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB oppakken, via het kleurprofiel van de monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB oppakken, via ‘%1’</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>deze monitor heeft geen kleurprofiel</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>het profiel is geen RGB-beeldschermprofiel</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>het profiel is onleesbaar</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>het profiel is onvolledig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>het profiel is groter dan 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,10 @@ Toetsen:
         <source>Copy as</source>
         <translation>Kopiëren als</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Schermwaarden oppakken</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -513,6 +574,30 @@ Toetsen:
     <message>
         <source>Loupe</source>
         <translation>Vergrootglas</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>scherm</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>buiten sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>geen kleurprofiel</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profiel onbruikbaar</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,19 @@ Klawisze:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR ma wartość „%2”; musi to być liczba od %3 do %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Co daje pobranie: screen, piksel tak, jak przechowuje go ekran (domyślnie), lub srgb, kolor sRGB, który przedstawia, przeliczony przez profil kolorów monitora.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>tryb</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Nieznana wartość „%1” dla --pick-as: screen lub srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -390,6 +403,50 @@ Klawisze:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal) z modułem, który potrafi pobierać kolory, a żaden nie działa</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Pobrania dają sRGB, przeliczone przez profil kolorów monitora pod wskaźnikiem.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Pobrania dają wartości ekranu, tak jak je przechowuje.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Pobieraj sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>pipeta środowiska sama podaje kolor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Pobieraj sRGB przez profil kolorów monitora</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Pobieraj sRGB przez „%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ten monitor nie ma profilu kolorów</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profil nie jest profilem RGB ekranu</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>nie można odczytać profilu</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profil jest niepełny</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profil jest większy niż 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -495,6 +552,10 @@ Klawisze:
         <source>Copy as</source>
         <translation>Kopiuj jako</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Pobieraj wartości ekranu</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -512,6 +573,30 @@ Klawisze:
     <message>
         <source>Loupe</source>
         <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>ekran</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>poza sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>brak profilu kolorów</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil nieużyteczny</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Teclas:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR é “%2”; deve ser um número de %3 a %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>O que uma captura dá: screen, o pixel como a tela o contém (o padrão), ou srgb, a cor sRGB que ele representa, convertida pelo perfil de cor do monitor.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Valor desconhecido “%1” para --pick-as: screen ou srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Teclas:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal) com um backend capaz de capturar cores, e nenhum está em execução</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>As capturas dão sRGB, convertido pelo perfil de cor do monitor sob o ponteiro.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>As capturas dão os valores da tela, como ela os contém.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Capturar em sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>o conta-gotas da área de trabalho fornece a cor por conta própria</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Capturar em sRGB, pelo perfil de cor do monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Capturar em sRGB, por “%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>este monitor não tem perfil de cor</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>o perfil não é um perfil RGB de tela</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>o perfil não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>o perfil está incompleto</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>o perfil tem mais de 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Teclas:
         <source>Copy as</source>
         <translation>Copiar como</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Capturar os valores da tela</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Teclas:
     <message>
         <source>Loupe</source>
         <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>tela</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>fora do sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>sem perfil de cor</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>perfil inutilizável</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR равен «%2»; это должно быть число от %3 до %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Что даёт взятие цвета: screen — пиксель таким, каким его хранит экран (по умолчанию), или srgb — цвет sRGB, который он представляет, пересчитанный через цветовой профиль монитора.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>режим</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Неизвестное значение «%1» для --pick-as: screen или srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal) с модулем, который умеет брать цвета, а ни один не запущен</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Цвета берутся в sRGB, пересчитанными через цветовой профиль монитора под указателем.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Цвета берутся значениями экрана, такими, какие он хранит.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брать sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>пипетка рабочего стола сама даёт цвет</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Брать sRGB через цветовой профиль монитора</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Брать sRGB через «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>у этого монитора нет цветового профиля</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>профиль не является RGB-профилем дисплея</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>профиль не читается</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>профиль обрезан</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>профиль больше 16 МиБ</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Keys:
         <source>Copy as</source>
         <translation>Копировать как</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Брать значения экрана</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>Лупа</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>экран</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>вне sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>нет цветового профиля</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>профиль непригоден</translation>
     </message>
 </context>
 <context>

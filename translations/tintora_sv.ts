@@ -317,6 +317,19 @@ Tangenter:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR är ”%2”; det måste vara ett tal från %3 till %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Vad en hämtning ger: screen, bildpunkten så som skärmen håller den (standard), eller srgb, den sRGB-färg den står för, omräknad genom bildskärmens färgprofil.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>läge</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Okänt värde ”%1” för --pick-as: screen eller srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Tangenter:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal) med en bakände som kan hämta färger, men ingen sådan körs</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Hämtningar ger sRGB, omräknat genom färgprofilen för bildskärmen under pekaren.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Hämtningar ger skärmvärdena, så som skärmen håller dem.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hämta sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>skrivbordets färgväljare ger färgen själv</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Hämta sRGB genom bildskärmens färgprofil</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Hämta sRGB genom ”%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>den här bildskärmen har ingen färgprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profilen är ingen RGB-bildskärmsprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profilen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profilen är ofullständig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profilen är större än 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Tangenter:
         <source>Copy as</source>
         <translation>Kopiera som</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Hämta skärmvärden</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Tangenter:
     <message>
         <source>Loupe</source>
         <translation>Lupp</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>skärm</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>utanför sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>ingen färgprofil</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil oanvändbar</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Tuşlar:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;; %3 ile %4 arasında bir sayı olmalıdır</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Renk almanın verdiği: screen, pikselin ekranda tutulduğu hâli (varsayılan) ya da srgb, pikselin karşılık geldiği, monitörün renk profiliyle dönüştürülmüş sRGB rengi.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>kip</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>--pick-as için bilinmeyen değer &apos;%1&apos;: screen ya da srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Tuşlar:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Wayland&apos;de ekrandan renk almak için renk alabilen bir arka uca sahip masaüstü portalı (xdg-desktop-portal) gerekir ve hiçbiri çalışmıyor</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Alınan renkler, imlecin altındaki monitörün renk profiliyle dönüştürülerek sRGB olarak verilir.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Alınan renkler, ekranın tuttuğu şekliyle ekran değerleri olarak verilir.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB al (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>rengi masaüstünün damlalığı kendisi verir</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB al, monitörün renk profiliyle</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB al, “%1” ile</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>bu monitörün renk profili yok</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profil bir RGB ekran profili değil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profil okunamıyor</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profil eksik</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profil 16 MiB&apos;tan büyük</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Tuşlar:
         <source>Copy as</source>
         <translation>Şu biçimde kopyala</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Ekran değerlerini al</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Tuşlar:
     <message>
         <source>Loupe</source>
         <translation>Büyüteç</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>ekran</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>sRGB dışında</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>renk profili yok</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>profil kullanılamaz</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1: QT_SCALE_FACTOR дорівнює «%2»; це має бути число від %3 до %4</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>Що дає взяття кольору: screen — піксель таким, яким його зберігає екран (типово), або srgb — колір sRGB, який він представляє, перерахований через колірний профіль монітора.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>режим</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>Невідоме значення «%1» для --pick-as: screen або srgb.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>Щоб узяти колір з екрана у Wayland, потрібен портал стільниці (xdg-desktop-portal) з модулем, який уміє брати кольори, а жоден не запущено</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Кольори беруться в sRGB, перерахованими через колірний профіль монітора під вказівником.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Кольори беруться значеннями екрана, такими, якими він їх зберігає.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брати sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>піпетка стільниці сама дає колір</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Брати sRGB через колірний профіль монітора</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Брати sRGB через «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>цей монітор не має колірного профілю</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>профіль не є RGB-профілем дисплея</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>профіль не читається</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>профіль обрізаний</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>профіль більший за 16 МіБ</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Keys:
         <source>Copy as</source>
         <translation>Копіювати як</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>Брати значення екрана</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>Лупа</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>екран</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>поза sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>немає колірного профілю</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>профіль непридатний</translation>
     </message>
 </context>
 <context>

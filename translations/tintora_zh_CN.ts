@@ -316,6 +316,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1：QT_SCALE_FACTOR 为“%2”；它必须是 %3 到 %4 之间的数字</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>取色的结果：screen 为屏幕上原样的像素（默认），srgb 为经显示器颜色配置文件转换后、该像素所代表的 sRGB 颜色。</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>--pick-as 的值“%1”未知：应为 screen 或 srgb。</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -388,6 +401,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal）及能够取色的后端，但没有正在运行的后端</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>取色结果为 sRGB，经指针下方显示器的颜色配置文件转换。</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>取色结果为屏幕原样的值。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>桌面的取色器自行给出颜色</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>以 sRGB 取色，经显示器的颜色配置文件</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>以 sRGB 取色，经“%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>此显示器没有颜色配置文件</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>该配置文件不是 RGB 显示器配置文件</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>无法读取该配置文件</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>该配置文件不完整</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>该配置文件大于 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -493,6 +550,10 @@ Keys:
         <source>Copy as</source>
         <translation>复制为</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>取屏幕原值</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -510,6 +571,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>超出 sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>无颜色配置文件</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>配置文件不可用</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,19 @@ Keys:
         <source>%1: QT_SCALE_FACTOR is &apos;%2&apos;; it must be a number from %3 to %4</source>
         <translation>%1：QT_SCALE_FACTOR 為「%2」；它必須是 %3 到 %4 之間的數字</translation>
     </message>
+    <message>
+        <source>What a pick gives: screen, the pixel as the screen holds it (the default), or srgb, the sRGB colour it stands for, converted through the monitor&apos;s colour profile.</source>
+        <extracomment>&lt;mode&gt; is screen or srgb, as typed; neither word is translated.</extracomment>
+        <translation>取色的結果：screen 為螢幕上原樣的像素（預設），srgb 為經顯示器色彩設定檔轉換後、該像素所代表的 sRGB 色彩。</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
+        <translation>--pick-as 的值「%1」未知：應為 screen 或 srgb。</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -389,6 +402,50 @@ Keys:
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
         <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal）及能擷取顏色的後端，但沒有任何後端正在執行</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>取色結果為 sRGB，經指標下方顯示器的色彩設定檔轉換。</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>取色結果為螢幕原樣的值。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>桌面的取色器會自行給出色彩</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>以 sRGB 取色，經顯示器的色彩設定檔</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>以 sRGB 取色，經「%1」</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>此顯示器沒有色彩設定檔</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>該設定檔不是 RGB 顯示器設定檔</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>無法讀取該設定檔</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>該設定檔不完整</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>該設定檔大於 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -494,6 +551,10 @@ Keys:
         <source>Copy as</source>
         <translation>複製為</translation>
     </message>
+    <message>
+        <source>Pick screen values</source>
+        <translation>取螢幕原值</translation>
+    </message>
 </context>
 <context>
     <name>tintora::HueSatField</name>
@@ -511,6 +572,30 @@ Keys:
     <message>
         <source>Loupe</source>
         <translation>放大鏡</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <extracomment>Beside the colour a pixel has on the screen, beneath the loupe&apos;s cells.</extracomment>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <extracomment>Beside the same pixel&apos;s colour converted to sRGB.</extracomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>outside sRGB</source>
+        <extracomment>Beside an sRGB colour that had to be clipped: the pixel&apos;s colour lies outside sRGB.</extracomment>
+        <translation>超出 sRGB</translation>
+    </message>
+    <message>
+        <source>no colour profile</source>
+        <translation>無色彩設定檔</translation>
+    </message>
+    <message>
+        <source>profile not usable</source>
+        <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
+        <translation>設定檔無法使用</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,11 @@ void TFormTintora::FormCreate() {
   m_pick = std::make_unique<PickSession>(*this, m_dependencies.openScreen(), m_dependencies.loupe);
   connect(m_pick.get(), &PickSession::settled, this, &TFormTintora::FormMouseMove);
   if (m_pick->asksDesktop()) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
+  // Where the desktop picks, it gives the colour itself: there is nothing to convert.
+  m_pickAs = m_pick->asksDesktop() ? PickAs::kScreen : m_dependencies.pickAs;
+  showPickMode();
+  m_ui->ShowColorPan->setPickChoice([this] { return pickChoice(); },
+                                    [this](PickAs mode) { setPickAs(mode); });
 }
 
 void TFormTintora::FormClose() { m_pick->close(); }
@@ -307,7 +312,61 @@ void TFormTintora::FormMouseMove() {
     m_pick->end();
     return;
   }
-  if (const auto color = m_pick->pickUnderPointer(m_currentColor)) SycnColorEdits(*color);
+  if (const auto color = m_pick->pickUnderPointer(m_currentColor, m_pickAs)) {
+    SycnColorEdits(*color);
+  }
+}
+
+void TFormTintora::setPickAs(PickAs mode) {
+  if (m_pick->asksDesktop()) return;
+  m_pickAs = mode;
+  showPickMode();
+}
+
+void TFormTintora::showPickMode() {
+  if (m_pick->asksDesktop()) return;
+  // The layout's hint first, as the catalogues translate it, then what a pick gives.
+  const QString hint = tr("Click here and Drag your mouse to pick pixel color...");
+  m_ui->btnColorPicker->setToolTip(
+      hint + QLatin1Char('\n') +
+      (m_pickAs == PickAs::kSrgb
+           ? tr("Picks give sRGB, converted through the colour profile of the monitor under the "
+                "pointer.")
+           : tr("Picks give screen values, as the screen holds them.")));
+}
+
+PickChoice TFormTintora::pickChoice() {
+  PickChoice choice{m_pickAs, !m_pick->asksDesktop(), {}};
+  if (m_pick->asksDesktop()) {
+    choice.srgbText = tr("Pick sRGB (%1)").arg(tr("the desktop's picker gives the colour itself"));
+    return choice;
+  }
+  const MonitorProfile monitor = m_pick->profileUnderPointer();
+  if (monitor.profile) {
+    const QString name = QString::fromStdString(monitor.profile->description());
+    choice.srgbText = name.isEmpty() ? tr("Pick sRGB, through the monitor's colour profile")
+                                     : tr("Pick sRGB, through “%1”").arg(name);
+    return choice;
+  }
+  QString reason = tr("this monitor has no colour profile");
+  if (monitor.refusal) {
+    switch (*monitor.refusal) {
+      case ProfileRefusal::kNotRgbDisplay:
+        reason = tr("the profile is not an RGB display profile");
+        break;
+      case ProfileRefusal::kUnreadable:
+        reason = tr("the profile cannot be read");
+        break;
+      case ProfileRefusal::kTruncated:
+        reason = tr("the profile is cut short");
+        break;
+      case ProfileRefusal::kTooLarge:
+        reason = tr("the profile is larger than 16 MiB");
+        break;
+    }
+  }
+  choice.srgbText = tr("Pick sRGB (%1)").arg(reason);
+  return choice;
 }
 
 void TFormTintora::FormMouseUp() { m_pick->end(); }

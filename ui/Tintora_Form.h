@@ -9,6 +9,7 @@
 #include "model/color_model.h"
 #include "platform/pick_service.h"
 #include "ui/controls/color_box.h"
+#include "ui/controls/color_swatch.h"
 #include "ui/form_dependencies.h"
 
 namespace tintora {
@@ -37,6 +38,12 @@ class TFormTintora : public QWidget {
   virtual void SycnColorEdits(std::uint32_t rgb);
 
   bool Picking() const;
+
+  // What a pick gives for the run: the screen's values (the default) or sRGB, converted through
+  // the colour profile of the monitor under the pointer. Set from --pick-as and by the swatch's
+  // menu; where the desktop picks, always the screen's values. Nothing of it is saved.
+  tintora::PickAs pickAs() const { return m_pickAs; }
+  void setPickAs(tintora::PickAs mode);
 
   void editIntColorChange();
   void editIntColorKeyPress(char& key);
@@ -103,10 +110,15 @@ class TFormTintora : public QWidget {
   // The Picker shows while the desktop is asked, and says how to give up.
   void showPickWait(bool waiting);
   void pickAnswered(const tintora::PickService::Answer& answer);
+  // The swatch menu's choice, for the monitor under the pointer.
+  tintora::PickChoice pickChoice();
+  // The Picker's tooltip says what a pick gives.
+  void showPickMode();
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
   tintora::ColorWord m_currentColor = 0;
+  tintora::PickAs m_pickAs = tintora::PickAs::kScreen;
   // The list's entry that a keyboard pick started from, which Escape gives back.
   tintora::ColorBox::Choice m_listBeforeKeyboardPick;
   tintora::ColorDialog m_colorDialog;

@@ -14,6 +14,8 @@ struct FormDependencies {
   ColorDialogRunner runColorDialog = RunColorDialogWindow;
   // A pick that reads the screen shows the loupe beside the pointer (--no-loupe turns it off).
   bool loupe = true;
+  // What a pick gives at start (--pick-as); the swatch's menu changes it for the run.
+  PickAs pickAs = PickAs::kScreen;
 };
 
 }  // namespace tintora

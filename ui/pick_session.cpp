@@ -69,46 +69,73 @@ void PickSession::grabEnded(std::uintptr_t nativeWindow) {
   if (nativeWindow == m_window.internalWinId()) end();
 }
 
-std::optional<std::uint32_t> PickSession::pickUnderPointer(ColorWord shown) {
-  if (!m_screenDC) return std::nullopt;
-  const auto pointer = m_screenDC->GetCursorPos();
-  if (m_loupe && pointer) return pickThroughLoupe(*pointer, shown);
-  if (m_loupe) m_loupe->hide();
-  return pointer ? m_screenDC->GetPixel(pointer->x, pointer->y) : ScreenDC::kReadFailed;
+namespace {
+
+// The colour a pick gives for that pixel, shown by a monitor with that profile; a pixel that could
+// not be read stays as it is.
+std::uint32_t Picked(PickAs mode, std::uint32_t pixel, const MonitorProfile& profile) {
+  if (pixel == ScreenDC::kReadFailed) return pixel;
+  return PickedColor(mode, pixel, profile.profile.get());
 }
 
-std::optional<std::uint32_t> PickSession::pickThroughLoupe(ScreenPoint pointer, ColorWord shown) {
+}  // namespace
+
+std::optional<std::uint32_t> PickSession::pickUnderPointer(ColorWord shown, PickAs mode) {
+  if (!m_screenDC) return std::nullopt;
+  const auto pointer = m_screenDC->GetCursorPos();
+  if (m_loupe && pointer) return pickThroughLoupe(*pointer, shown, mode);
+  if (m_loupe) m_loupe->hide();
+  if (!pointer) return ScreenDC::kReadFailed;
+  const std::uint32_t pixel = m_screenDC->GetPixel(pointer->x, pointer->y);
+  // The profile after the pixel: a profile switched before the read counts for it.
+  return mode == PickAs::kScreen ? pixel : Picked(mode, pixel, m_screenDC->profileAt(*pointer));
+}
+
+MonitorProfile PickSession::profileUnderPointer() {
+  if (!m_screenDC) return {};
+  const auto pointer = m_screenDC->GetCursorPos();
+  return pointer ? m_screenDC->profileAt(*pointer) : MonitorProfile{};
+}
+
+std::optional<std::uint32_t> PickSession::pickThroughLoupe(ScreenPoint pointer, ColorWord shown,
+                                                           PickAs mode) {
   // One read serves the pick and the loupe: the pick's pixel is the area's centre.
   ScreenArea area = m_screenDC->readArea(pointer, Loupe::kRadius);
   const bool underLoupe = m_loupe->covers(pointer);
+  // One look-up serves the pick and the loupe's readout of both values.
+  const MonitorProfile profile = m_screenDC->profileAt(pointer);
   if (m_loupe->markOwnPixels(area)) {
     m_settle.stop();
-    const std::uint32_t color = area.centerColor();
-    m_loupe->showArea(area, color & kMaxColor);
+    const std::uint32_t color = Picked(mode, area.centerColor(), profile);
+    m_loupe->showArea(area, color & kMaxColor, LoupeReadout(mode, area.centerColor(), profile));
     return color;
   }
   const std::optional<std::uint32_t> beneath =
-      underLoupe ? readBeneathLoupe(area, shown) : std::optional<std::uint32_t>{};
-  if (!beneath) m_loupe->showArea(area, shown);
+      underLoupe ? readBeneathLoupe(area, shown, mode) : std::optional<std::uint32_t>{};
+  // Until the pixel can be read, the lines it showed last.
+  if (!beneath) m_loupe->showArea(area, shown, m_loupe->shownLines());
   // Picked again once the place has settled, unless the pointer moves on first: also after a read
   // beneath the loupe, since a window that the display cleared there may paint itself only later.
   m_settle.start();
   return beneath;
 }
 
-std::optional<std::uint32_t> PickSession::readBeneathLoupe(ScreenArea& area, ColorWord shown) {
+std::optional<std::uint32_t> PickSession::readBeneathLoupe(ScreenArea& area, ColorWord shown,
+                                                           PickAs mode) {
   const ScreenPoint center = area.center;
   // What the screen shows there once the loupe's last picture is on it.
   m_screenDC->waitForWindows();
   const std::uint32_t withLoupe = m_screenDC->GetPixel(center.x, center.y);
   // In the area's way, the loupe moves off at once; its centre cell shows no pixel for now.
-  m_loupe->showArea(area, shown);
+  m_loupe->showArea(area, shown, m_loupe->shownLines());
   m_screenDC->waitForWindows();
   const std::uint32_t beneath = m_screenDC->GetPixel(center.x, center.y);
   if (beneath == withLoupe) return std::nullopt;
   area.pixels[static_cast<std::size_t>(area.radius * area.side() + area.radius)] = beneath;
-  m_loupe->showArea(area, beneath & kMaxColor);
-  return beneath;
+  const MonitorProfile profile = m_screenDC->profileAt(center);
+  const std::uint32_t color = Picked(mode, beneath, profile);
+  m_loupe->showArea(area, color & kMaxColor, LoupeReadout(mode, beneath, profile));
+  return color;
 }
 
 void PickSession::stepPointer(int dx, int dy) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/color_model.h"
+#include "model/display_profile.h"
 #include "platform/screen_access.h"
 
 class QWidget;
@@ -50,9 +51,12 @@ class PickSession : public QObject {
   void close();
 
   // The pick for the pointer now: the pixel's colour word as read (kReadFailed where it cannot be
-  // read), or nothing where it may still show the loupe, and settled() then comes once the place
-  // shows the screen again. shown is the colour that the window shows until then.
-  std::optional<std::uint32_t> pickUnderPointer(ColorWord shown);
+  // read), in sRGB mode converted through the profile of the monitor under the pointer; or
+  // nothing where it may still show the loupe, and settled() then comes once the place shows the
+  // screen again. shown is the colour that the window shows until then.
+  std::optional<std::uint32_t> pickUnderPointer(ColorWord shown, PickAs mode = PickAs::kScreen);
+  // The colour profile of the monitor under the pointer; none where the desktop picks.
+  MonitorProfile profileUnderPointer();
   // An arrow key during a keyboard pick: the pointer moves by (dx, dy) device pixels, staying on
   // the display, and the window system's report of the move picks as any other move does.
   void stepPointer(int dx, int dy);
@@ -66,11 +70,11 @@ class PickSession : public QObject {
   void settled();
 
  private:
-  std::optional<std::uint32_t> pickThroughLoupe(ScreenPoint pointer, ColorWord shown);
+  std::optional<std::uint32_t> pickThroughLoupe(ScreenPoint pointer, ColorWord shown, PickAs mode);
   // The pixel under a loupe that the pick found in its way: the loupe moves off first, and the
   // pixel is read once the display has done that. Nothing where it still shows what the loupe
   // showed there, as a window beneath that has yet to paint itself again does.
-  std::optional<std::uint32_t> readBeneathLoupe(ScreenArea& area, ColorWord shown);
+  std::optional<std::uint32_t> readBeneathLoupe(ScreenArea& area, ColorWord shown, PickAs mode);
   void grabEnded(std::uintptr_t nativeWindow);
 
   QWidget& m_window;

@@ -3,6 +3,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xinerama.h>
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -11,28 +14,12 @@
 
 #include "platform/screen_area.h"
 
+#include "platform/x11/xcb_color_profiles.h"
+#include "platform/x11/xcb_reply.h"
 #include "platform/x11/xcb_setup.h"
 
 namespace tintora {
 namespace {
-
-struct FreeDeleter {
-  void operator()(void* pointer) const { std::free(pointer); }
-};
-
-// XCB hands out replies and errors allocated with malloc.
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-// Waits for a reply and drops the error: every failure ends the same way, in a failed read.
-template <typename Cookie, typename T>
-Reply<T> Await(T* (*replyFunction)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
-               xcb_connection_t* connection, Cookie cookie) {
-  xcb_generic_error_t* error = nullptr;
-  Reply<T> reply(replyFunction(connection, cookie, &error));
-  std::free(error);
-  return reply;
-}
 
 const xcb_format_t* PixmapFormat(const xcb_setup_t* setup, std::uint8_t depth) {
   for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0;
@@ -104,11 +91,14 @@ XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screenNum
     : m_connection(connection), m_owned(owned) {
   if (xcb_connection_has_error(m_connection) != 0) return;
   readScreenSetup(screenNumber);
+  m_profiles = std::make_unique<XcbColorProfiles>(m_connection, m_root, m_owned);
   // Asks now without waiting, so that the first read finds the answer and start-up pays nothing.
   xcb_prefetch_extension_data(m_connection, &xcb_xinerama_id);
 }
 
 XcbScreenDC::~XcbScreenDC() {
+  // Before the connection whose socket it watches.
+  m_eventNotifier.reset();
   if (m_owned) xcb_disconnect(m_connection);
 }
 
@@ -161,9 +151,12 @@ std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
   const auto image = Await(xcb_get_image_reply, m_connection, imageCookie);
   if (checkMonitors) {
     const auto monitors = Await(xcb_xinerama_query_screens_reply, m_connection, monitorsCookie);
+    if (monitors) m_monitorsSeen = Monitors(*monitors);
     // A gap between monitors is still inside the root, and GetImage reads it without complaint.
     if (monitors && !OnAnyMonitor(*monitors, x, y)) return kReadFailed;
   }
+  // What came in while the replies were awaited.
+  takeEvents(false);
   if (!image || image->depth != m_depth) return kReadFailed;
 
   const std::span<const std::uint8_t> data(
@@ -222,10 +215,39 @@ ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
     if (attempt == 0 && askSize && !rootSizeConfirmed(geometry.get())) continue;
     if (attempt == 0 && !part.empty() && !image && rootSizeChanged()) continue;
     if (image && image->depth == m_depth) fillFromImage(area, part, *image);
-    if (monitors) MarkOffMonitors(area, Monitors(*monitors));
+    if (monitors) {
+      m_monitorsSeen = Monitors(*monitors);
+      MarkOffMonitors(area, m_monitorsSeen);
+    }
     break;
   }
+  takeEvents(false);
   return area;
+}
+
+MonitorProfile XcbScreenDC::profileAt(ScreenPoint point) {
+  if (!usable() || !m_profiles) return {};
+  // A pick asks after its read, whose round trip has brought every event the server sent
+  // before it: a change made before the pick counts for it. Between picks the notifier reads.
+  takeEvents(false);
+  MonitorProfile profile = m_profiles->profileAt(point, m_monitorsSeen);
+  if (m_profiles->watching() && m_owned && !m_eventNotifier && QCoreApplication::instance()) {
+    // Between picks the events wait on the socket: read as they come, none pile up.
+    m_eventNotifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection),
+                                                        QSocketNotifier::Read);
+    QObject::connect(m_eventNotifier.get(), &QSocketNotifier::activated,
+                     [this] { takeEvents(true); });
+  }
+  return profile;
+}
+
+void XcbScreenDC::takeEvents(bool fromSocket) {
+  for (;;) {
+    Reply<xcb_generic_event_t> event(fromSocket ? xcb_poll_for_event(m_connection)
+                                                : xcb_poll_for_queued_event(m_connection));
+    if (!event) break;
+    if (m_profiles) m_profiles->handleEvent(*event);
+  }
 }
 
 bool XcbScreenDC::rootSizeConfirmed(const xcb_get_geometry_reply_t* geometry) {

@@ -8,12 +8,15 @@
 #include "platform/screen_dc.h"
 #include "platform/x11/pixel_format.h"
 
-// Declared as xcb.h declares it, so that users of this header need no X headers.
+// Declared as xcb.h and Qt declare them, so that users of this header need neither.
+class QSocketNotifier;
 struct xcb_connection_t;
 struct xcb_get_geometry_reply_t;
 struct xcb_get_image_reply_t;
 
 namespace tintora {
+
+class XcbColorProfiles;
 
 // Reads the root window of one X screen: the pointer with QueryPointer, a pixel with a 1x1
 // GetImage and an area with one GetImage of its part on the root, all in device pixels of the root,
@@ -60,6 +63,11 @@ class XcbScreenDC final : public ScreenDC {
   // it must outlive this object.
   void setWindowsConnection(xcb_connection_t* connection) { m_windowsConnection = connection; }
 
+  // The monitors' profiles as XcbColorProfiles reads them: on a connection of its own it follows
+  // their changes by events, which this reader then reads as they come (through Qt's event loop,
+  // where one runs) and before each answer; on a borrowed one it reads them anew for each.
+  MonitorProfile profileAt(ScreenPoint point) override;
+
  private:
   enum class MonitorQuery { kUnknown, kAvailable, kUnavailable };
 
@@ -76,6 +84,9 @@ class XcbScreenDC final : public ScreenDC {
   // Asks the root's size: true when it has changed.
   bool rootSizeChanged();
   void fillFromImage(ScreenArea& area, const ScreenRect& part, const xcb_get_image_reply_t& image);
+  // Hands the events that have come to the profiles: those read already, or also those waiting
+  // on the socket.
+  void takeEvents(bool fromSocket);
 
   xcb_connection_t* m_connection;
   bool m_owned;
@@ -90,6 +101,10 @@ class XcbScreenDC final : public ScreenDC {
   PixelFormat m_format;
   ColorLayout m_layout;
   MonitorQuery m_monitorQuery = MonitorQuery::kUnknown;
+  // The monitors as the latest read found them.
+  std::vector<ScreenRect> m_monitorsSeen;
+  std::unique_ptr<XcbColorProfiles> m_profiles;
+  std::unique_ptr<QSocketNotifier> m_eventNotifier;
 };
 
 }  // namespace tintora

@@ -15,6 +15,7 @@ for option in --help -h; do
   grep -q "Ctrl+Shift+C  *Open the swatch's menu" <<<"$OUT" ||
     fail "$option does not name Ctrl+Shift+C: $OUT"
   grep -q -- "--no-loupe" <<<"$OUT" || fail "$option does not name --no-loupe: $OUT"
+  grep -q -- "--pick-as <mode>" <<<"$OUT" || fail "$option does not name --pick-as: $OUT"
   check_eq "stderr of $option" "" "$ERR"
 done
 HELP=$OUT
@@ -27,7 +28,9 @@ for option in --version -v; do
 done
 
 for row in "--colour|tintora: Unknown option 'colour'." "-x|tintora: Unknown option 'x'." \
-  "red|tintora: Unexpected argument 'red'." "-platform|tintora: Missing value after '-platform'."; do
+  "red|tintora: Unexpected argument 'red'." "-platform|tintora: Missing value after '-platform'." \
+  "--pick-as=rgb|tintora: Unknown value 'rgb' for --pick-as: screen or srgb." \
+  "--pick-as|tintora: Missing value after '--pick-as'."; do
   IFS='|' read -r argument error <<<"$row"
   run_without_display "$argument"
   check_eq "exit code of $argument" 2 "$CODE"

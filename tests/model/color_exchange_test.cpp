@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace tintora {
 namespace {
 
@@ -12,8 +15,12 @@ struct CopyCase {
 
 class CopyAsTest : public ::testing::TestWithParam<CopyCase> {};
 
+// The CSS Color 4 texts, which the table below has cases of its own for, come after hsl().
 TEST_P(CopyAsTest, GivesEveryFormatOfTheColour) {
-  EXPECT_EQ(CopyAsTexts(WebValueToColor(GetParam().web)), GetParam().texts);
+  const ColorWord color = WebValueToColor(GetParam().web);
+  std::vector<std::string> expected = GetParam().texts;
+  expected.insert(expected.begin() + 3, {DisplayP3Text(color), OklchText(color)});
+  EXPECT_EQ(CopyAsTexts(color), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +69,58 @@ INSTANTIATE_TEST_SUITE_P(
         // saturation 0.39 rounds to 0, the hue stays
         CopyCase{0x7F7F80,
                  {"#7F7F80", "rgb(127, 127, 128)", "hsl(240, 0%, 50%)", "0x807F7F", "8421247"}}));
+
+struct CssColor4Case {
+  WebValue web;
+  std::string displayP3;
+  std::string oklch;
+};
+
+class CssColor4Test : public ::testing::TestWithParam<CssColor4Case> {};
+
+TEST_P(CssColor4Test, GivesDisplayP3AndOklch) {
+  const ColorWord color = WebValueToColor(GetParam().web);
+  EXPECT_EQ(DisplayP3Text(color), GetParam().displayP3);
+  EXPECT_EQ(OklchText(color), GetParam().oklch);
+}
+
+// The primaries as CSS Color 4's own conversions give them; greys, whose hue has no say, with a
+// hue of 0; trailing zeros dropped.
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, CssColor4Test,
+    ::testing::Values(
+        CssColor4Case{0xFF0000, "color(display-p3 0.9175 0.2003 0.1386)",
+                      "oklch(62.8% 0.2577 29.23)"},
+        CssColor4Case{0x00FF00, "color(display-p3 0.4584 0.9853 0.2983)",
+                      "oklch(86.64% 0.2948 142.5)"},
+        CssColor4Case{0x0000FF, "color(display-p3 0 0 0.9596)", "oklch(45.2% 0.3132 264.05)"},
+        CssColor4Case{0xFFFFFF, "color(display-p3 1 1 1)", "oklch(100% 0 0)"},
+        CssColor4Case{0x000000, "color(display-p3 0 0 0)", "oklch(0% 0 0)"},
+        CssColor4Case{0x808080, "color(display-p3 0.502 0.502 0.502)", "oklch(59.99% 0 0)"},
+        CssColor4Case{0x010101, "color(display-p3 0.0039 0.0039 0.0039)", "oklch(6.72% 0 0)"}));
+
+// Every colour: channels within 0..1, lightness within 0..100%, hue below a full turn, and no
+// "-0" or trailing zero anywhere.
+TEST(CssColor4Test, EveryColourGivesTextsInRange) {
+  const auto tidy = [](const std::string& number) {
+    return number.find("-0") != 0 && (number.find('.') == std::string::npos ||
+                                      (number.back() != '0' && number.back() != '.'));
+  };
+  for (ColorWord color = 0; color <= kMaxColor; color += 0x010305) {
+    const std::string p3 = DisplayP3Text(color);
+    char r[16], g[16], b[16];
+    ASSERT_EQ(std::sscanf(p3.c_str(), "color(display-p3 %15s %15s %15[^)])", r, g, b), 3) << p3;
+    for (const char* channel : {r, g, b}) {
+      EXPECT_TRUE(tidy(channel) && std::stod(channel) >= 0 && std::stod(channel) <= 1) << p3;
+    }
+    const std::string oklch = OklchText(color);
+    char l[16], c[16], h[16];
+    ASSERT_EQ(std::sscanf(oklch.c_str(), "oklch(%15[^%]%% %15s %15[^)])", l, c, h), 3) << oklch;
+    EXPECT_TRUE(tidy(l) && tidy(c) && tidy(h)) << oklch;
+    EXPECT_TRUE(std::stod(l) >= 0 && std::stod(l) <= 100 && std::stod(h) >= 0 && std::stod(h) < 360)
+        << oklch;
+  }
+}
 
 TEST(CopyAsTest, EveryColourGivesTextsInRange) {
   for (ColorWord color = 0; color <= kMaxColor; color += 0x010305) {

@@ -21,6 +21,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
  public:
   using PixelFunction = std::function<std::uint32_t(int x, int y)>;
   using MoveHandler = std::function<void(ScreenPoint to)>;
+  using ProfileFunction = std::function<MonitorProfile(ScreenPoint point)>;
   using WaitHandler = std::function<void()>;
 
   static std::shared_ptr<FakeScreen> create() {
@@ -50,6 +51,11 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   // The display's size; 1280x1024 unless set, nothing for a size that cannot be read.
   void setDisplaySize(std::optional<ScreenSize> size) { m_displaySize = size; }
 
+  // The colour profile of the monitor at each point; without it no monitor has one.
+  void setProfileFunction(ProfileFunction function) { m_profileFunction = std::move(function); }
+  // Where the code under test asked for a monitor's profile, in order.
+  const std::vector<ScreenPoint>& profileReads() const { return m_profileReads; }
+
   // Runs after each move of the pointer that the code under test makes, where the window system
   // would report the move to whoever holds the pointer.
   void setMoveHandler(MoveHandler handler) { m_moveHandler = std::move(handler); }
@@ -70,6 +76,7 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   const std::vector<ScreenRect>& areaReads() const { return m_areaReads; }
   void clearReads() {
     m_cursorReads = 0;
+    m_profileReads.clear();
     m_pixelReads.clear();
     m_areaReads.clear();
   }
@@ -120,6 +127,12 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
     return area;
   }
 
+  MonitorProfile readProfile(ScreenPoint point) {
+    m_profileReads.push_back(point);
+    if (m_readsFail || !m_profileFunction) return {};
+    return m_profileFunction(point);
+  }
+
   std::uint32_t pixelAt(int x, int y) const {
     if (m_readsFail) return ScreenDC::kReadFailed;
     if (const auto it = m_pixels.find({x, y}); it != m_pixels.end()) return it->second;
@@ -132,6 +145,8 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   bool m_readsFail = false;
   std::optional<ScreenSize> m_displaySize = ScreenSize{1280, 1024};
   MoveHandler m_moveHandler;
+  ProfileFunction m_profileFunction;
+  std::vector<ScreenPoint> m_profileReads;
   WaitHandler m_waitHandler;
   int m_windowWaits = 0;
   std::vector<ScreenPoint> m_warps;
@@ -158,6 +173,7 @@ class FakeScreen::Handle final : public ScreenDC {
   ScreenArea readArea(ScreenPoint center, int radius) override {
     return m_screen->readArea(center, radius);
   }
+  MonitorProfile profileAt(ScreenPoint point) override { return m_screen->readProfile(point); }
 
  private:
   std::shared_ptr<FakeScreen> m_screen;

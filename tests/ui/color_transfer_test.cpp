@@ -169,7 +169,8 @@ class CopyMenuKeyTest : public ColorTransferTest {
   // The swatch's menu, at the swatch, naming the key that opens it.
   void expectSwatchMenu(const ShownMenu& menu) const {
     EXPECT_EQ(menu.parent, swatch());
-    EXPECT_EQ(menu.texts, QStringList{QStringLiteral("Copy as")});
+    // "Copy as" first; the pick's choice below it has tests of its own.
+    EXPECT_EQ(menu.texts.value(0), QStringLiteral("Copy as"));
     EXPECT_EQ(menu.copyAsKey, QKeySequence(kCopyMenuKey));
     // From the swatch's middle, on whichever side the screen has room for it.
     const QPoint middle = swatch()->mapToGlobal(swatch()->rect().center());

@@ -100,7 +100,10 @@ TEST_F(WindowTest, OnlyTheStripAndThePickerHaveHintsAndThePickerACross) {
     if (name == "PanelTools") {
       EXPECT_EQ(widget->toolTip(), "Double Click to open ColorDialog.");
     } else if (name == "btnColorPicker") {
-      EXPECT_EQ(widget->toolTip(), "Click here and Drag your mouse to pick pixel color...");
+      // The layout's hint, then what a pick gives.
+      EXPECT_EQ(widget->toolTip(),
+                "Click here and Drag your mouse to pick pixel color...\n"
+                "Picks give screen values, as the screen holds them.");
       EXPECT_EQ(widget->cursor().shape(), Qt::CrossCursor);
     } else {
       EXPECT_TRUE(widget->toolTip().isEmpty()) << name.toStdString();

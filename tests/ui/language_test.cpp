@@ -396,7 +396,8 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
 };
 
 TEST_P(LanguageTest, TheContextMenusComeInTheLanguage) {
-  EXPECT_EQ(RightClick(control<QWidget>("ShowColorPan")).texts, QStringList{GetParam().copyAs});
+  // "Copy as" first; the pick's choice below it has tests of its own.
+  EXPECT_EQ(RightClick(control<QWidget>("ShowColorPan")).texts.value(0), GetParam().copyAs);
   EXPECT_EQ(RightClick(control<PlainEdit>("editIntColor")).texts, GetParam().standardMenu);
   for (const char* field : {"meditRGBColor", "meditHexColor"}) {
     EXPECT_EQ(RightClick(control<MaskEdit>(field)).texts, GetParam().maskedMenu) << field;

@@ -240,7 +240,9 @@ TEST_F(PortalPickerTest, OnlyThePortalsPickerSaysThatThereIsNoDrag) {
   FormDependencies readsTheScreen;
   readsTheScreen.openScreen = FakeScreen::create()->opener();
   TFormTintora x11Form(readsTheScreen);
-  EXPECT_EQ(x11Form.findChild<QPushButton*>(QStringLiteral("btnColorPicker"))->toolTip(), dragTip);
+  EXPECT_TRUE(x11Form.findChild<QPushButton*>(QStringLiteral("btnColorPicker"))
+                  ->toolTip()
+                  .startsWith(dragTip + QLatin1Char('\n')));
 }
 
 }  // namespace

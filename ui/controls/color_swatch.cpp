@@ -1,5 +1,6 @@
 #include "ui/controls/color_swatch.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -63,7 +64,27 @@ void ColorSwatch::showCopyMenu(const QPoint& globalPosition) {
     const QString copied = QString::fromStdString(text);
     copyAs->addAction(copied, this, [copied] { QGuiApplication::clipboard()->setText(copied); });
   }
+  if (m_describePickChoice) {
+    const PickChoice choice = m_describePickChoice();
+    menu.addSeparator();
+    auto* group = new QActionGroup(&menu);
+    for (const auto& [mode, text] : {std::pair{PickAs::kScreen, tr("Pick screen values")},
+                                     std::pair{PickAs::kSrgb, choice.srgbText}}) {
+      QAction* entry = menu.addAction(text);
+      entry->setCheckable(true);
+      entry->setChecked(choice.current == mode);
+      entry->setEnabled(choice.available);
+      group->addAction(entry);
+      connect(entry, &QAction::triggered, this, [this, mode = mode] { m_choosePick(mode); });
+    }
+  }
   menu.exec(globalPosition);
+}
+
+void ColorSwatch::setPickChoice(std::function<PickChoice()> describe,
+                                std::function<void(PickAs)> choose) {
+  m_describePickChoice = std::move(describe);
+  m_choosePick = std::move(choose);
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*) {

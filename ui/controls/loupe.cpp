@@ -36,27 +36,32 @@ int DevicePixels(qreal logical, qreal ratio) {
 }
 
 // The loupe's parts in device pixels: a frame of two lines, the cells of the area, the text strip
-// beneath.
+// beneath with a line for each readout line, as wide as the cells or as its widest line (logical
+// pixels).
 struct Metrics {
-  Metrics(qreal ratio, int side, int textHeight)
+  Metrics(qreal ratio, int side, int textHeight, int lines = 1, int textWidth = 0)
       : side(side),
         cell(DevicePixels(Loupe::kCellSize, ratio)),
         line(DevicePixels(1, ratio)),
         frame(2 * line),
         gap(DevicePixels(Loupe::kGap, ratio)),
-        text(DevicePixels(textHeight + 4, ratio)),
+        inner(std::max(side * cell, DevicePixels(textWidth, ratio))),
+        text(DevicePixels(std::max(lines, 1) * textHeight + 4, ratio)),
         logicalSize(static_cast<int>(std::ceil(width() / ratio)),
                     static_cast<int>(std::ceil(height() / ratio))) {}
 
-  int width() const { return 2 * frame + side * cell; }
+  int width() const { return 2 * frame + inner; }
   int height() const { return 2 * frame + side * cell + text; }
-  QRect textRect() const { return {frame, frame + side * cell, side * cell, text}; }
+  QRect textRect() const { return {frame, frame + side * cell, inner, text}; }
+  // Where the cells start: centred over a text strip wider than they are.
+  int cellsLeft() const { return frame + (inner - side * cell) / 2; }
 
   int side;
   int cell;
   int line;  // one logical pixel: each line of the frame, each ring around the centre
   int frame;
   int gap;
+  int inner;
   int text;
   QSize logicalSize;
 };
@@ -187,14 +192,18 @@ Loupe::Glyphs Loupe::Glyphs::of(const QFont& font, qreal ratio) {
   return glyphs;
 }
 
-void Loupe::Glyphs::draw(QPainter& painter, QPointF center, std::string_view text) const {
-  const qreal ratio = image.devicePixelRatio();
+int Loupe::Glyphs::width(std::string_view text) const {
   int width = 0;
   for (const char c : text) {
     const auto index = kHexCharacters.find(c);
     if (index != std::string_view::npos) width += advances[index];
   }
-  qreal x = center.x() - width / ratio / 2;
+  return width;
+}
+
+void Loupe::Glyphs::draw(QPainter& painter, QPointF center, std::string_view text) const {
+  const qreal ratio = image.devicePixelRatio();
+  qreal x = center.x() - width(text) / ratio / 2;
   const qreal top = center.y() - image.height() / ratio / 2;
   for (const char c : text) {
     const auto index = kHexCharacters.find(c);
@@ -251,9 +260,10 @@ bool Loupe::markOwnPixels(ScreenArea& area) {
   return centerShown;
 }
 
-void Loupe::showArea(const ScreenArea& area, ColorWord picked) {
+void Loupe::showArea(const ScreenArea& area, ColorWord picked, std::vector<LoupeLine> lines) {
   m_nextArea = area;
   m_nextPicked = picked;
+  m_nextLines = std::move(lines);
   const auto now = LoupeFootprint::Clock::now();
   const auto standing = m_footprint.standing();
   const bool inTheWay =
@@ -273,8 +283,10 @@ void Loupe::showNext() {
   const ColorWord picked = m_nextPicked;
   QScreen* screen = ScreenNearest(area.center);
   if (screen == nullptr) return hide();
-  const Metrics metrics(UsableRatio(screen->devicePixelRatio()), area.side(),
-                        fontMetrics().height());
+  const qreal ratio = UsableRatio(screen->devicePixelRatio());
+  const Metrics metrics(ratio, area.side(), fontMetrics().height(),
+                        static_cast<int>(m_nextLines.size()),
+                        m_nextLines.empty() ? 0 : readoutWidth(ratio));
   const QSize size = metrics.logicalSize;
   const ScreenRect deviceSize = ToDevice(*screen, QRect(QPoint(), size));
   const QRect monitor = DeviceGeometry(*screen);
@@ -301,9 +313,10 @@ void Loupe::showNext() {
     m_magnified =
         MagnifiedArea(area, metrics.cell, metrics.line, UsableRatio(screen->devicePixelRatio()));
   }
-  if (newPixels || picked != m_picked) update();
+  if (newPixels || picked != m_picked || m_nextLines != m_lines) update();
   m_area = area;
   m_picked = picked;
+  m_lines = m_nextLines;
   if (this->size() != size) setFixedSize(size);
   if (position != pos()) move(position);
   m_footprint.standAt(Widened(ToDevice(*screen, QRect(position, size))), m_shownAt);
@@ -319,7 +332,9 @@ void Loupe::hideEvent(QHideEvent* event) {
 void Loupe::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const qreal ratio = UsableRatio(devicePixelRatioF());
-  const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
+  const Metrics metrics(ratio, m_area.side(), fontMetrics().height(),
+                        static_cast<int>(m_lines.size()),
+                        m_lines.empty() ? 0 : readoutWidth(ratio));
   painter.fillRect(rect(), kFrameColor);
   const qreal line = metrics.line / ratio;
   const QRectF outer(0, 0, metrics.width() / ratio, metrics.height() / ratio);
@@ -327,11 +342,107 @@ void Loupe::paintEvent(QPaintEvent*) {
   painter.fillRect(inside, kFrameLightColor);
   painter.fillRect(inside.adjusted(line, line, -line, -line), kFrameColor);
   // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
-  painter.drawImage(QPointF(metrics.frame / ratio, metrics.frame / ratio), m_magnified);
+  painter.drawImage(QPointF(metrics.cellsLeft() / ratio, metrics.frame / ratio), m_magnified);
   if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {
     m_glyphs = Glyphs::of(font(), ratio);
   }
-  m_glyphs.draw(painter, QRectF(metrics.textRect()).center() / ratio, WebText(m_picked));
+  if (m_lines.empty()) {
+    m_glyphs.draw(painter, QRectF(metrics.textRect()).center() / ratio, WebText(m_picked));
+    return;
+  }
+  drawLines(painter, metrics.textRect(), ratio);
+}
+
+// Each line centred in its row: the colour's text, a space, its label; a note alone.
+void Loupe::drawLines(QPainter& painter, const QRect& textRect, qreal ratio) {
+  const qreal rowHeight = fontMetrics().height();
+  const qreal top = textRect.top() / ratio + 2;
+  const qreal center = QRectF(textRect).center().x() / ratio;
+  const qreal space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    const LoupeLine& line = m_lines[i];
+    const QImage& label = labelImage(line.label, ratio);
+    const qreal labelWidth = label.width() / ratio;
+    const qreal middle = top + (static_cast<qreal>(i) + 0.5) * rowHeight;
+    if (!line.color) {
+      painter.drawImage(QPointF(center - labelWidth / 2, middle - label.height() / ratio / 2),
+                        label);
+      continue;
+    }
+    const std::string text = WebText(*line.color);
+    const qreal textWidth = m_glyphs.width(text) / ratio;
+    const qreal left = center - (textWidth + space + labelWidth) / 2;
+    m_glyphs.draw(painter, QPointF(left + textWidth / 2, middle), text);
+    painter.drawImage(QPointF(left + textWidth + space, middle - label.height() / ratio / 2),
+                      label);
+  }
+}
+
+const QImage& Loupe::labelImage(LoupeLine::Label label, qreal ratio) {
+  QImage& image = m_labels[static_cast<std::size_t>(label)];
+  if (!image.isNull() && image.devicePixelRatio() == ratio) return image;
+  QString text;
+  switch (label) {
+    case LoupeLine::Label::kScreen:
+      //: Beside the colour a pixel has on the screen, beneath the loupe's cells.
+      text = tr("screen");
+      break;
+    case LoupeLine::Label::kSrgb:
+      //: Beside the same pixel's colour converted to sRGB.
+      text = tr("sRGB");
+      break;
+    case LoupeLine::Label::kOutsideSrgb:
+      //: Beside an sRGB colour that had to be clipped: the pixel's colour lies outside sRGB.
+      text = tr("outside sRGB");
+      break;
+    case LoupeLine::Label::kNoProfile:
+      text = tr("no colour profile");
+      break;
+    case LoupeLine::Label::kUnusableProfile:
+      //: The monitor publishes a colour profile that cannot convert to sRGB.
+      text = tr("profile not usable");
+      break;
+  }
+  const QFontMetricsF metrics(font());
+  image = QImage(std::max(1, static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * ratio))),
+                 static_cast<int>(std::ceil(metrics.height() * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kFrameColor);
+  QPainter painter(&image);
+  painter.setFont(font());
+  painter.setPen(kTextColor);
+  painter.drawText(QPointF(0, metrics.ascent()), text);
+  return image;
+}
+
+int Loupe::readoutWidth(qreal ratio) {
+  if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {
+    m_glyphs = Glyphs::of(font(), ratio);
+  }
+  // The widest colour text and the widest label: the loupe keeps its size from pick to pick.
+  const int widestDigit = *std::max_element(m_glyphs.advances.begin() + 1, m_glyphs.advances.end());
+  const qreal text = (m_glyphs.advances[0] + 6 * widestDigit) / ratio;
+  qreal label = 0;
+  for (int i = 0; i < static_cast<int>(m_labels.size()); ++i) {
+    label = std::max(label, labelImage(static_cast<LoupeLine::Label>(i), ratio).width() / ratio);
+  }
+  const qreal space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  return static_cast<int>(std::ceil(text + space + label)) + 8;
+}
+
+std::vector<LoupeLine> LoupeReadout(PickAs mode, std::uint32_t pixel,
+                                    const MonitorProfile& profile) {
+  using Label = LoupeLine::Label;
+  if (pixel == ScreenDC::kReadFailed) return {};
+  const LoupeLine screen{Label::kScreen, pixel & kMaxColor};
+  if (!profile.profile) {
+    if (mode == PickAs::kScreen) return {};
+    return {screen, {profile.refusal ? Label::kUnusableProfile : Label::kNoProfile, std::nullopt}};
+  }
+  const ConvertedColor converted = profile.profile->toSrgb(pixel & kMaxColor);
+  const LoupeLine srgb{converted.clipped ? Label::kOutsideSrgb : Label::kSrgb, converted.color};
+  if (mode == PickAs::kSrgb) return {srgb, screen};
+  return {screen, srgb};
 }
 
 }  // namespace tintora

@@ -7,12 +7,28 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/color_model.h"
 #include "model/loupe_layout.h"
 #include "platform/screen_dc.h"
 
 namespace tintora {
+
+// One line beneath the loupe's cells: a colour and what it is, or a note alone.
+struct LoupeLine {
+  enum class Label { kScreen, kSrgb, kOutsideSrgb, kNoProfile, kUnusableProfile };
+  Label label = Label::kScreen;
+  std::optional<ColorWord> color;  // nothing for a note
+  friend bool operator==(const LoupeLine&, const LoupeLine&) = default;
+};
+
+// What the loupe writes beneath the cells for a pick of pixel in that mode, on a monitor with
+// that profile. Where a profile is known, both values, the one a pick gives first, the sRGB one
+// marked where it lies outside sRGB; in sRGB mode without a profile, the screen's value and why
+// it is not converted; nothing more than the picked colour where there is nothing to tell.
+std::vector<LoupeLine> LoupeReadout(PickAs mode, std::uint32_t pixel,
+                                    const MonitorProfile& profile);
 
 // A small window beside the pointer that shows the device pixels around it magnified, one cell
 // for each, with no smoothing; the centre, the pixel that a pick reads, outlined in black and
@@ -52,11 +68,13 @@ class Loupe : public QWidget {
   // at once where it stood in the area's way or was hidden, else once a frame has passed since it
   // last followed, the latest area then. Moves only when its place changes and repaints only when
   // what it shows does. Hides where no place on that monitor keeps clear of the area.
-  void showArea(const ScreenArea& area, ColorWord picked);
+  // lines: as LoupeReadout gives them; without them the picked colour alone.
+  void showArea(const ScreenArea& area, ColorWord picked, std::vector<LoupeLine> lines = {});
 
   // What it shows now, which a later area replaces within a frame.
   const ScreenArea& shownArea() const { return m_area; }
   ColorWord shownColor() const { return m_picked; }
+  const std::vector<LoupeLine>& shownLines() const { return m_lines; }
   // Where it stands on the screen, in device pixels; nothing while hidden.
   std::optional<ScreenRect> standing() const;
   // Whether it stands on point now, or near enough that rounding may put it there.
@@ -72,6 +90,8 @@ class Loupe : public QWidget {
     static Glyphs of(const QFont& font, qreal ratio);
     // text, of those characters, centred on center (logical pixels).
     void draw(QPainter& painter, QPointF center, std::string_view text) const;
+    // Its width in device pixels.
+    int width(std::string_view text) const;
 
     QImage image;
     int cell = 0;                       // device pixels from one character's start to the next
@@ -79,15 +99,23 @@ class Loupe : public QWidget {
   };
 
   void showNext();
+  // The labels of the lines, drawn once for a scale, as the glyphs are.
+  const QImage& labelImage(LoupeLine::Label label, qreal ratio);
+  // Logical pixels that the widest line of any readout takes.
+  int readoutWidth(qreal ratio);
+  void drawLines(QPainter& painter, const QRect& textRect, qreal ratio);
 
   ScreenArea m_area;
   ColorWord m_picked = 0;
+  std::vector<LoupeLine> m_lines;
   // What it paints: m_area's cells, one image pixel for each device pixel, and m_picked's text
   // copied together from m_glyphs.
   QImage m_magnified;
   Glyphs m_glyphs;
+  std::array<QImage, 5> m_labels;
   ScreenArea m_nextArea;
   ColorWord m_nextPicked = 0;
+  std::vector<LoupeLine> m_nextLines;
   std::chrono::milliseconds m_frame;
   QTimer m_frameTimer;
   LoupeFootprint::Clock::time_point m_shownAt{};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/display_profile.h"
+#include "platform/screen_dc.h"
+
+namespace tintora {
+
+// The monitors' colour profiles as colour management daemons publish them on an X display: the
+// RandR output property _ICC_PROFILE of a monitor's output; else, on the root window,
+// _ICC_PROFILE for the first monitor and _ICC_PROFILE_n for the (n+1)th, in the order the server
+// lists its monitors (RandR's monitors, else Xinerama's screens, else the root as one). Read when
+// first asked, and again only after a change: its events on a connection of its own, or a monitor
+// layout that a read of the screen found different. Each profile's transform is built once and
+// kept while its bytes stay the same. Bytes of any kind give a profile or a refusal, never more.
+class XcbColorProfiles {
+ public:
+  // On an own connection (ownsEvents), selects the events that tell of a change and follows
+  // them; on a connection that another reader's events belong to (Qt's), reads anew each time.
+  XcbColorProfiles(xcb_connection_t* connection, std::uint32_t root, bool ownsEvents);
+
+  // The profile of the monitor that shows point. monitorsSeen: the monitors as the latest read of
+  // the screen found them, where it asked (Xinerama's), which tell of a layout changed without
+  // any RandR event (a monitor set by RandR's SetMonitor).
+  MonitorProfile profileAt(ScreenPoint point, std::span<const ScreenRect> monitorsSeen);
+
+  // An event from the connection; whatever it says of profiles or monitors is read again when
+  // next asked. Any other event is ignored.
+  void handleEvent(const xcb_generic_event_t& event);
+
+  // Whether events of this object are selected on the connection, which then needs reading.
+  bool watching() const { return m_watching; }
+
+  // The monitors as last read, in the server's order.
+  std::vector<ScreenRect> monitors() const;
+
+ private:
+  struct Monitor {
+    ScreenRect rect;
+    std::vector<std::uint32_t> outputs;
+    ProfileSlot slot;
+  };
+  // A published value as read: nothing, too many bytes to read, or its bytes.
+  struct Published {
+    bool present = false;
+    bool tooLarge = false;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  void watch();
+  void reload();
+  std::vector<Monitor> readLayout();
+  std::uint32_t rootAtom(std::size_t index);
+  Published readRootProperty(std::uint32_t atom);
+  Published readOutputProperty(std::uint32_t output);
+  static void Publish(ProfileSlot& slot, const Published& published);
+
+  xcb_connection_t* m_connection;
+  std::uint32_t m_root;
+  bool m_ownsEvents;
+  bool m_watching = false;
+  bool m_stale = true;
+  std::optional<std::uint8_t> m_randrEvents;  // RandR's first event code, where it is present
+  bool m_randrMonitors = false;               // RandR 1.5: GetMonitors
+  bool m_xinerama = false;
+  std::uint32_t m_profileAtom = 0;         // _ICC_PROFILE
+  std::vector<std::uint32_t> m_rootAtoms;  // _ICC_PROFILE, _ICC_PROFILE_1, ...
+  std::vector<Monitor> m_monitors;
+  // The monitors as the latest read found them, which profileAt last compared.
+  std::vector<ScreenRect> m_lastSeen;
+};
+
+}  // namespace tintora
