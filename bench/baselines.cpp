@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cstdlib>
+#include <memory>
 
 #include "bench/bench_support.h"
 
@@ -31,6 +32,53 @@ void WarpPointerAside(xcb_connection_t* connection, xcb_window_t root) {
   constexpr int kY = 20;
   xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, kX, kY);
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+BareMotionPicker::BareMotionPicker() : m_connection(xcb_connect(nullptr, nullptr)) {
+  if (xcb_connection_has_error(m_connection) != 0) return;
+  m_root = RootOf(m_connection, 0);
+  std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> grab(
+      xcb_grab_pointer_reply(
+          m_connection,
+          xcb_grab_pointer(m_connection, 0, m_root, XCB_EVENT_MASK_POINTER_MOTION,
+                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                           XCB_CURRENT_TIME),
+          nullptr),
+      &std::free);
+  m_grabbed = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+}
+
+BareMotionPicker::~BareMotionPicker() {
+  if (m_grabbed) {
+    xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+  }
+  xcb_disconnect(m_connection);
+}
+
+std::optional<std::uint32_t> BareMotionPicker::pickNextMove() {
+  bool moved = false;
+  while (!moved) {
+    xcb_generic_event_t* event = xcb_wait_for_event(m_connection);
+    if (event == nullptr) return std::nullopt;
+    moved = (event->response_type & 0x7F) == XCB_MOTION_NOTIFY;
+    std::free(event);
+  }
+  // As a toolkit would, moves already queued count as one.
+  while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection)) std::free(event);
+  std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+      xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr),
+      &std::free);
+  if (!pointer) return std::nullopt;
+  std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+      xcb_get_image_reply(m_connection,
+                          xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
+                                        pointer->root_x, pointer->root_y, 1, 1, ~0u),
+                          nullptr),
+      &std::free);
+  if (!image || xcb_get_image_data_length(image.get()) < 4) return std::nullopt;
+  const std::uint8_t* data = xcb_get_image_data(image.get());
+  return std::uint32_t{data[0]} | std::uint32_t{data[1]} << 8 | std::uint32_t{data[2]} << 16;
 }
 
 namespace {

@@ -13,22 +13,26 @@
 //    code of a pick without colour management; with it, both runs look the profile up for the
 //    loupe's readout, and sRGB adds the conversion of the pick.
 //  - BM_PickMove_TFormTintora: one pointer move over stripes one pixel wide, through the event loop
-//    as a user's move comes: the motion event, the pick, the swatch's repaint and, with the loupe,
-//    its move and repaint, which it makes at most once a display frame (16 ms). The moves come
-//    back to back (pace_ms 0), or a mouse's 1 ms or 8 ms apart: the loupe then follows after
-//    every 16th, every second, or every move. CPU time is the whole process's (Qt's event reader
-//    thread included), the loupe's deferred repaints too; server_cpu_us, where
-//    TINTORA_BENCH_SERVER_PID names the X server, is the server's; loupe_paints the share of
-//    moves after which the loupe repainted.
+//    as a user's move comes: the motion event, the pick, and the window's repaint and, with the
+//    loupe, its move and repaint, both at most once a display frame (the screen's refresh). The
+//    moves come back to back (pace_ms 0), or a mouse's 1 ms or 8 ms apart: the window and the
+//    loupe then follow after every 16th or so, or every second move. CPU time is the whole
+//    process's (Qt's event reader thread included), the loupe's deferred repaints too;
+//    server_cpu_us, where TINTORA_BENCH_SERVER_PID names the X server, is the server's;
+//    loupe_paints the share of moves after which the loupe repainted.
+//  - BM_PickMove_BareXcb: the same moves to the bare client of baselines.h, which grabs the pointer
+//    and reads the pointer and its pixel on every motion: BM_PickMove_TFormTintora's yardstick.
 //  - BM_MotionToSwatch: the time from a pointer move to the swatch showing the new colour on the
 //    screen, as another client sees it; median_ms and p90_ms over the iterations. With moves 20 ms
-//    apart the loupe follows every one of them.
+//    apart, every one comes after an idle frame and shows at once; back to back, each waits for the
+//    end of the frame that the one before began.
 // Under Xvfb on a small machine one run drifts by tens of percent: keep the server and the
 // benchmark on a core each, and interleave repetitions so that all share the conditions:
 //   taskset -pc 1 "$(pgrep Xvfb)"
 //   QT_QPA_PLATFORM=xcb TINTORA_BENCH_SERVER_PID="$(pgrep Xvfb)" taskset -c 0 pick_bench
 //       --benchmark_repetitions=20 --benchmark_min_time=0.1
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// docs/pick_cost.md has the figures of the last such runs and where the time went.
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -399,6 +403,35 @@ void BM_PickMove_TFormTintora(benchmark::State& state) {
 BENCHMARK(BM_PickMove_TFormTintora)
     ->ArgNames({"loupe", "pace_ms"})
     ->ArgsProduct({{0, 1}, {0, 1, 8}})
+    ->MeasureProcessCPUTime();
+
+// The same moves to the bare client of baselines.h, which picks and shows nothing: the yardstick
+// for BM_PickMove_TFormTintora in the same run.
+void BM_PickMove_BareXcb(benchmark::State& state) {
+  if (!RequireQtOnXcb(state)) return;
+  Stripes stripes;
+  if (!stripes.ready()) return state.SkipWithError("no 24-bit screen for the stripes");
+  BareMotionPicker picker;
+  if (!picker.ready()) return state.SkipWithError("the pointer could not be grabbed");
+  const std::chrono::milliseconds pace(state.range(0));
+  int x = StripedDrag::kLeft;
+  // Off the moves' path first: a move to where the pointer already is reports nothing.
+  stripes.warp(x, StripedDrag::kTop + 5);
+  if (!picker.pickNextMove()) return state.SkipWithError("the connection broke");
+  for (auto _ : state) {
+    Idle(pace);
+    x = x >= StripedDrag::kRight ? StripedDrag::kLeft : x + 1;
+    stripes.warp(x, StripedDrag::kTop);
+    if (picker.pickNextMove() != Stripes::rgbAt(x)) {
+      return state.SkipWithError("a move picked another colour than the stripe's");
+    }
+  }
+}
+BENCHMARK(BM_PickMove_BareXcb)
+    ->ArgNames({"pace_ms"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(8)
     ->MeasureProcessCPUTime();
 
 void BM_MotionToSwatch(benchmark::State& state) {

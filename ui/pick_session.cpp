@@ -11,25 +11,31 @@ PickSession::PickSession(QWidget& window, ScreenAccess access, bool loupe)
     : m_window(window),
       m_screenDC(std::move(access.dc)),
       m_service(std::move(access.service)),
-      m_grabWatch(std::move(access.grabWatch)) {
+      m_grabWatch(std::move(access.grabWatch)),
+      m_frames(FrameClock::IntervalOf(window.screen())),
+      m_paintGate(window, m_frames) {
   if (m_grabWatch) {
     m_grabWatch->setEndedHandler([this](std::uintptr_t nativeWindow) { grabEnded(nativeWindow); });
   }
   if (m_screenDC && loupe) {
-    m_loupe = new Loupe(&m_window);
+    m_loupe = new Loupe(&m_window, m_frames);
     m_settle.setSingleShot(true);
     m_settle.setInterval(Loupe::kSettle);
     connect(&m_settle, &QTimer::timeout, this, &PickSession::settled);
   }
 }
 
-PickSession::~PickSession() = default;
+// The loupe follows this session's clock, and goes with it.
+PickSession::~PickSession() { delete m_loupe; }
 
 bool PickSession::start() {
   if (m_service || m_picking) return false;
   // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
   m_window.grabMouse(Qt::CrossCursor);
   m_picking = true;
+  // The window may have moved to a screen of another refresh rate since the last pick.
+  m_frames.setInterval(FrameClock::IntervalOf(m_window.screen()));
+  m_paintGate.setActive(true);
   return true;
 }
 
@@ -53,6 +59,8 @@ void PickSession::end() {
   m_picking = false;
   m_byKeyboard = false;
   m_endsAtRelease = false;
+  // What the last moves changed shows now.
+  m_paintGate.setActive(false);
 }
 
 void PickSession::close() {

@@ -9,6 +9,7 @@
 #include "model/color_model.h"
 #include "model/display_profile.h"
 #include "platform/screen_access.h"
+#include "ui/controls/frame_pacing.h"
 
 class QWidget;
 
@@ -85,6 +86,10 @@ class PickSession : public QObject {
   std::unique_ptr<GrabWatch> m_grabWatch;
   // Beside m_screenDC unless turned off; a child window of m_window, which owns it.
   Loupe* m_loupe = nullptr;
+  // While a pick reads the screen, the window paints and the loupe follows by the display's
+  // frames rather than on every move.
+  FrameClock m_frames;
+  FramePaintGate m_paintGate;
   // A pick whose pixel the loupe had lately covered, made again once that place has settled.
   QTimer m_settle;
   bool m_picking = false;

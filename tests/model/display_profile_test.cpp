@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -84,7 +85,9 @@ std::vector<ColorWord> Samples() {
 // floating point on 0..255, as this program converts.
 std::vector<std::array<double, 3>> Transicc(const std::string& profile,
                                             const std::vector<ColorWord>& colors) {
-  const std::string input = ::testing::TempDir() + "transicc_input.txt";
+  // ctest runs each profile's case as a process of its own, side by side: a file of each's own.
+  const std::string input =
+      ::testing::TempDir() + "transicc_input_" + std::to_string(getpid()) + ".txt";
   {
     std::ofstream out(input);
     for (ColorWord c : colors) out << Red(c) << ' ' << Green(c) << ' ' << Blue(c) << '\n';
@@ -97,6 +100,7 @@ std::vector<std::array<double, 3>> Transicc(const std::string& profile,
   std::array<double, 3> v = {};
   while (std::fscanf(pipe, "%lf %lf %lf", &v[0], &v[1], &v[2]) == 3) values.push_back(v);
   const int status = pclose(pipe);
+  std::remove(input.c_str());
   EXPECT_EQ(status, 0) << "transicc failed (Debian package liblcms2-utils)";
   return values;
 }

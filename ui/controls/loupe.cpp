@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/screen_area.h"
+#include "ui/controls/frame_pacing.h"
 #include "ui/controls/qt_color.h"
 
 namespace tintora {
@@ -215,9 +216,14 @@ void Loupe::Glyphs::draw(QPainter& painter, QPointF center, std::string_view tex
 }
 
 Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
+    : Loupe(parent, *new FrameClock(frame)) {
+  m_ownClock.reset(m_clock);
+}
+
+Loupe::Loupe(QWidget* parent, FrameClock& clock)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
                           Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
-      m_frame(frame) {
+      m_clock(&clock) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // Every pixel is painted: nothing needs clearing first.
@@ -226,8 +232,7 @@ Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
   setWindowTitle(tr("Loupe"));
   m_area = UnreadArea({}, kRadius);
   // Moving and repainting a window costs a pick more than its read: at most once a frame.
-  m_frameTimer.setSingleShot(true);
-  connect(&m_frameTimer, &QTimer::timeout, this, &Loupe::showNext);
+  connect(m_clock, &FrameClock::frame, this, &Loupe::showPending);
   const qreal ratio = UsableRatio(devicePixelRatioF());
   const Metrics metrics(ratio, m_area.side(), fontMetrics().height());
   m_magnified = MagnifiedArea(m_area, metrics.cell, metrics.line, ratio);
@@ -264,17 +269,31 @@ void Loupe::showArea(const ScreenArea& area, ColorWord picked, std::vector<Loupe
   m_nextArea = area;
   m_nextPicked = picked;
   m_nextLines = std::move(lines);
-  const auto now = LoupeFootprint::Clock::now();
   const auto standing = m_footprint.standing();
   const bool inTheWay =
       standing &&
       Intersects({standing->x, standing->y, standing->width, standing->height}, area.rect());
-  if (!isVisible() || inTheWay || now - m_shownAt >= m_frame) {
-    m_frameTimer.stop();
-    showNext();
-  } else if (!m_frameTimer.isActive()) {
-    m_frameTimer.start(std::chrono::ceil<std::chrono::milliseconds>(m_frame - (now - m_shownAt)));
+  if (isVisible() && !inTheWay && !m_clock->due()) {
+    m_pending = true;
+    m_clock->requestFrame();
+    return;
   }
+  if (isVisible() && !inTheWay) m_clock->begin();
+  m_pending = false;
+  m_shownIn = m_clock->number();
+  showNext();
+}
+
+void Loupe::showPending() {
+  if (!m_pending) return;
+  // The end of the frame it followed in already: the next one shows the latest area.
+  if (m_shownIn == m_clock->number() && m_clock->interval().count() > 0) {
+    m_clock->requestFrame();
+    return;
+  }
+  m_pending = false;
+  m_shownIn = m_clock->number();
+  showNext();
 }
 
 void Loupe::showNext() {
@@ -324,10 +343,12 @@ void Loupe::showNext() {
 }
 
 void Loupe::hideEvent(QHideEvent* event) {
-  m_frameTimer.stop();
+  m_pending = false;
   m_footprint.leave(LoupeFootprint::Clock::now());
   QWidget::hideEvent(event);
 }
+
+Loupe::~Loupe() = default;
 
 void Loupe::paintEvent(QPaintEvent*) {
   QPainter painter(this);

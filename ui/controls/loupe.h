@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/screen_dc.h"
 
 namespace tintora {
+
+class FrameClock;
 
 // One line beneath the loupe's cells: a colour and what it is, or a note alone.
 struct LoupeLine {
@@ -47,7 +50,8 @@ class Loupe : public QWidget {
   static constexpr int kGap = 16;
   // How long a place that the loupe has left may still show it.
   static constexpr std::chrono::milliseconds kSettle = LoupeFootprint::kSettle;
-  // A display's frame: the loupe follows the pointer at most this often, however often it moves.
+  // A display's frame, for a loupe with a clock of its own: it follows the pointer at most this
+  // often, however often it moves.
   static constexpr std::chrono::milliseconds kFrame{16};
 
   // The device pixel ratios it draws at: a screen's beyond them counts as the nearest.
@@ -55,6 +59,9 @@ class Loupe : public QWidget {
   static constexpr qreal kGreatestRatio = 16;
 
   explicit Loupe(QWidget* parent = nullptr, std::chrono::milliseconds frame = kFrame);
+  // Follows the frames of clock, which the window that it serves paints by too.
+  Loupe(QWidget* parent, FrameClock& clock);
+  ~Loupe() override;
 
   // Its size in logical pixels at a device pixel ratio, with a text line of textHeight.
   static QSize logicalSizeAt(qreal ratio, int textHeight);
@@ -65,8 +72,8 @@ class Loupe : public QWidget {
   bool markOwnPixels(ScreenArea& area);
 
   // Shows area magnified and picked beneath, beside the area's centre, on the monitor under it:
-  // at once where it stood in the area's way or was hidden, else once a frame has passed since it
-  // last followed, the latest area then. Moves only when its place changes and repaints only when
+  // at once where it stood in the area's way or was hidden, else with its clock's next frame, the
+  // latest area then. Moves only when its place changes and repaints only when
   // what it shows does. Hides where no place on that monitor keeps clear of the area.
   // lines: as LoupeReadout gives them; without them the picked colour alone.
   void showArea(const ScreenArea& area, ColorWord picked, std::vector<LoupeLine> lines = {});
@@ -99,6 +106,7 @@ class Loupe : public QWidget {
   };
 
   void showNext();
+  void showPending();
   // The labels of the lines, drawn once for a scale, as the glyphs are.
   const QImage& labelImage(LoupeLine::Label label, qreal ratio);
   // Logical pixels that the widest line of any readout takes.
@@ -116,8 +124,12 @@ class Loupe : public QWidget {
   ScreenArea m_nextArea;
   ColorWord m_nextPicked = 0;
   std::vector<LoupeLine> m_nextLines;
-  std::chrono::milliseconds m_frame;
-  QTimer m_frameTimer;
+  std::unique_ptr<FrameClock> m_ownClock;
+  FrameClock* m_clock;
+  // An area waits in m_nextArea for the next frame.
+  bool m_pending = false;
+  // The clock's frame in which it last followed.
+  std::uint64_t m_shownIn = 0;
   LoupeFootprint::Clock::time_point m_shownAt{};
   LoupeFootprint m_footprint;
 };

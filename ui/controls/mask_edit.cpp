@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
 #include "ui/controls/qt_text.h"
 
@@ -35,6 +36,10 @@ bool IsMouseEvent(const QEvent& event) {
 }  // namespace
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
+  // Repainted with every picked colour: the panel is drawn once and copied.
+  auto* style = new PanelCacheStyle;
+  style->setParent(this);
+  setStyle(style);
   // A drop would edit the raw text behind the engine's back.
   setAcceptDrops(false);
   // The last seal: whatever still edits QLineEdit's text directly (undo(), insert(), clear() or

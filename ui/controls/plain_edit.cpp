@@ -8,12 +8,17 @@
 
 #include <algorithm>
 
+#include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
 #include "ui/controls/qt_text.h"
 
 namespace tintora {
 
 PlainEdit::PlainEdit(QWidget* parent) : QLineEdit(parent) {
+  // Repainted with every picked colour: the panel is drawn once and copied.
+  auto* style = new PanelCacheStyle;
+  style->setParent(this);
+  setStyle(style);
   // A drop would put text into the field past its key filter, and without the focus the change
   // handler would leave it there: drops go to the window, which takes colours.
   setAcceptDrops(false);
