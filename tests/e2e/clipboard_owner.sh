@@ -2,8 +2,8 @@
 # before its first piece: Ctrl+V in any field, Paste from a field's menu, merely opening the menu
 # and a middle click's paste of the primary selection leave the window answering (a paste gives
 # up after a short deadline and changes nothing), where Qt's own clipboard would hold the whole
-# window for about fifteen seconds. A program that
-# does hand its text over is still pasted from, and so is the program's own copy.
+# window for about fifteen seconds. A program that does hand its text over is still pasted from,
+# and so is the program's own copy.
 source "$(dirname "$0")/lib.sh"
 
 OWNER_PID=""
