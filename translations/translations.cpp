@@ -35,8 +35,10 @@ Translations::Translations() = default;
 
 Translations::Translations(const QLocale& locale) {
   const QStringList languages = locale.uiLanguages();
-  m_qt = FirstCatalogue(languages, QStringLiteral("qtbase"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  m_qt = FirstCatalogue(languages, QStringLiteral("qtbase"), qtFolder);
+  // Some languages (Swedish among them) have only Qt's older catalogue of all its modules.
+  if (!m_qt) m_qt = FirstCatalogue(languages, QStringLiteral("qt"), qtFolder);
   m_program =
       FirstCatalogue(languages, QStringLiteral("tintora"), QString::fromLatin1(kCatalogueFolder));
 }
