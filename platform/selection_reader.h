@@ -12,7 +12,7 @@ namespace tintora {
 // incremental transfer, must not hold up the window for longer.
 class SelectionReader {
  public:
-  enum class Selection { Clipboard, Primary };
+  enum class Selection { kClipboard, kPrimary };
 
   virtual ~SelectionReader() = default;
 

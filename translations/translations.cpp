@@ -21,6 +21,21 @@ std::unique_ptr<QTranslator> FirstCatalogue(const QStringList& languages, const 
   return nullptr;
 }
 
+// The languages, each Chinese one followed by the catalogue of its script, which is named after
+// the country it is most read in: Hong Kong's and Macau's Chinese read Taiwan's, Singapore's
+// reads mainland China's.
+QStringList WithChineseScripts(const QStringList& languages) {
+  QStringList result;
+  for (const QString& language : languages) {
+    result.append(language);
+    const QLocale locale(language);
+    if (locale.language() != QLocale::Chinese) continue;
+    result.append(locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh_TW")
+                                                                       : QStringLiteral("zh_CN"));
+  }
+  return result;
+}
+
 void Install(const std::unique_ptr<QTranslator>& translator) {
   if (translator) QCoreApplication::installTranslator(translator.get());
 }
@@ -34,9 +49,11 @@ QString LanguageOf(const std::unique_ptr<QTranslator>& translator) {
 Translations::Translations() = default;
 
 Translations::Translations(const QLocale& locale) {
-  const QStringList languages = locale.uiLanguages();
-  m_qt = FirstCatalogue(languages, QStringLiteral("qtbase"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const QStringList languages = WithChineseScripts(locale.uiLanguages());
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  m_qt = FirstCatalogue(languages, QStringLiteral("qtbase"), qtFolder);
+  // Some languages (Swedish among them) have only Qt's older catalogue of all its modules.
+  if (!m_qt) m_qt = FirstCatalogue(languages, QStringLiteral("qt"), qtFolder);
   m_program =
       FirstCatalogue(languages, QStringLiteral("tintora"), QString::fromLatin1(kCatalogueFolder));
 }

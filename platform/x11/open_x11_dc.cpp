@@ -1,19 +1,16 @@
 #include "platform/x11/open_x11_dc.h"
 
 #include <QtGui/qguiapplication_platform.h>
-#include <QGuiApplication>
 
 #include "platform/x11/display_name.h"
+#include "platform/x11/qt_x11.h"
 #include "platform/x11/xcb_screen_dc.h"
 
 namespace tintora {
 
 std::unique_ptr<ScreenDC> OpenX11DC() {
 #if QT_CONFIG(xcb)
-  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return nullptr;
-  }
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  auto* x11 = QtX11Application();
   if (x11 == nullptr) return nullptr;
   // A connection of its own to the display Qt opened: on Qt's, every reply first wakes Qt's
   // event reader thread, which costs a pick about a quarter of its time. Qt's connection is the

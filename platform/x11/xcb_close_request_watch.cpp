@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/close_request_watch.h"
+#include "platform/x11/qt_x11.h"
 
 namespace tintora {
 namespace {
@@ -58,10 +59,7 @@ class XcbCloseRequestWatch final : public CloseRequestWatch, public QAbstractNat
 
 std::unique_ptr<CloseRequestWatch> WatchCloseRequests(CloseRequestWatch::Requested requested) {
 #if QT_CONFIG(xcb)
-  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return nullptr;
-  }
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  auto* x11 = QtX11Application();
   if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
   return std::make_unique<XcbCloseRequestWatch>(x11->connection(), std::move(requested));
 #else

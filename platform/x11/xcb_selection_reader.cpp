@@ -2,7 +2,6 @@
 #include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "platform/selection_reader.h"
 #include "platform/x11/display_name.h"
+#include "platform/x11/qt_x11.h"
 #include "platform/x11/xcb_setup.h"
 
 namespace tintora {
@@ -101,8 +101,8 @@ class XcbSelectionReader final : public SelectionReader {
   };
 
   xcb_atom_t atomOf(Selection selection) const {
-    return selection == Selection::Clipboard ? m_clipboard
-                                             : static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY);
+    return selection == Selection::kClipboard ? m_clipboard
+                                              : static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY);
   }
 
   Transfer convert(xcb_window_t window, xcb_atom_t selection, xcb_atom_t target,
@@ -183,10 +183,7 @@ class XcbSelectionReader final : public SelectionReader {
 
 std::unique_ptr<SelectionReader> OpenX11SelectionReader() {
 #if QT_CONFIG(xcb)
-  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return nullptr;
-  }
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  auto* x11 = QtX11Application();
   if (x11 == nullptr) return nullptr;
   // A connection of its own: on Qt's, Qt's event reader would take the answers.
   const std::string name = DisplayName(x11->display());

@@ -1,8 +1,9 @@
 # A program that holds the clipboard and never hands it over, or stalls an incremental transfer
-# before its first piece: Ctrl+V in any field, Paste from a field's menu and merely opening the
-# menu leave the window answering (a paste gives up after a short deadline and changes nothing),
-# where Qt's own clipboard would hold the whole window for about fifteen seconds. A program that
-# does hand its text over is still pasted from, and so is the program's own copy.
+# before its first piece: Ctrl+V in any field, Paste from a field's menu, merely opening the menu
+# and a middle click's paste of the primary selection leave the window answering (a paste gives
+# up after a short deadline and changes nothing), where Qt's own clipboard would hold the whole
+# window for about fifteen seconds. A program that does hand its text over is still pasted from,
+# and so is the program's own copy.
 source "$(dirname "$0")/lib.sh"
 
 OWNER_PID=""
@@ -36,13 +37,7 @@ answers_within() {
 }
 
 # popup_shown: the program shows a window other than the main one (a menu).
-popup_shown() {
-  local window
-  for window in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-    [[ "$window" != "$WINDOW" ]] && return 0
-  done
-  return 1
-}
+popup_shown() { other_window >/dev/null; }
 popup_gone() { ! popup_shown; }
 
 # select_field X Y: the field there focused with its whole text selected.
@@ -71,6 +66,14 @@ answers_within "typing 255" swatch_is "#FF0000"
 select_field $DECIMAL_FIELD
 keys shift+Insert
 answers_within "a paste of the program's own copy" swatch_is "#00FF00"
+# A middle click pastes the primary selection of a holder that hands it over, at the caret that
+# the press put after the text.
+select_field $DECIMAL_FIELD
+xdotool type --delay 30 1
+answers_within "typing 1" swatch_is "#010000"
+printf 6 | xclip -selection primary
+click_client $DECIMAL_FIELD 2
+answers_within "a middle click's paste from xclip into the decimal field" swatch_is "#100000"
 
 for mode in silent incr; do
   echo "--- a holder that is $mode"
@@ -102,6 +105,19 @@ for mode in silent incr; do
   answers_within "$mode: typing after the menus' Paste" swatch_is "#FFFF00"
   # Copying takes the clipboard from the holder, which then ends.
   check_eq "$mode: the decimal field typed over after the pastes" 65535 "$(copy_focused_text)"
+  stop_owner
+
+  # A middle click pastes the primary selection: its holder is waited for no longer than the
+  # clipboard's. The caret goes into the field first, without a selection, which would take the
+  # primary selection from the holder.
+  click_client $DECIMAL_FIELD
+  "$X11_CLIENT" own-primary "$mode" >"$E2E_TMP/owner.log" 2>&1 &
+  OWNER_PID=$!
+  wait_until grep -qx ready "$E2E_TMP/owner.log" || fail "no primary owner: $(cat "$E2E_TMP/owner.log")"
+  click_client $DECIMAL_FIELD 2
+  keys ctrl+a
+  xdotool type --delay 30 255
+  answers_within "$mode: a middle click in the decimal field, then typing" swatch_is "#FF0000"
   stop_owner
 done
 

@@ -4,11 +4,6 @@
 # far enough to stay on its monitor.
 source "$(dirname "$0")/lib.sh"
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-start_wm() {
-  HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
-}
 dialog_frame() { "$X11_CLIENT" frame "$DIALOG"; }
 # framed: whether the manager has put its frame around the dialog.
 framed() {
@@ -93,7 +88,7 @@ check_dialogs() {
   ((SCALE == 1)) || environment=(QT_SCALE_FACTOR="$SCALE")
   start_x -screen 0 "$screen"
   arrange_screen
-  start_wm
+  start_openbox
   start_tintora "${environment[@]}"
   place_window
   for dialog in "$@"; do

@@ -3,14 +3,8 @@
 # own -display and -platform still reach Qt.
 source "$(dirname "$0")/lib.sh"
 
-# run_without_display ARGUMENT...: runs the program with no display at all; sets CODE, OUT, ERR.
-run_without_display() {
-  CODE=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$TINTORA" "$@" \
-    >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
-  OUT=$(cat "$E2E_TMP/out")
-  ERR=$(cat "$E2E_TMP/err")
-}
+# run_without_display ARGUMENT...: the program with no display at all.
+run_without_display() { run_once -- "$@"; }
 
 for option in --help -h; do
   run_without_display "$option"

@@ -134,7 +134,7 @@ check_eq "swatch after Escape" '#0000FF' "$(client_pixel $SWATCH)"
 # The swatch's menu from the keyboard: the Menu key on Picker (a key that Qt turns into a request
 # for a menu), Shift+F10 on the closed list, Ctrl+Shift+C in the web field. Its entries under
 # Copy as put their texts on the clipboard, and the focus stays where it was.
-menu_shown() { (($(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l) > 1)); }
+menu_shown() { other_window >/dev/null; }
 clipboard_is() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
 # copy_through_menu KEY DOWNS TEXT: KEY opens the menu, and the entry DOWNS below the first under
 # Copy as copies TEXT.

@@ -8,6 +8,7 @@ X11_CLIENT=$2
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
+FAKE_PID=""
 # The program speaks English, the language of its texts, unless a test starts it in another.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
@@ -39,6 +40,7 @@ check_eq() {  # check_eq WHAT EXPECTED ACTUAL
 cleanup() {
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  [[ -n "$FAKE_PID" ]] && kill "$FAKE_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
@@ -80,6 +82,27 @@ split_arguments() {
   ARGUMENTS=("$@")
 }
 
+# run_once [-t SECONDS] [ENV=VALUE...] [-- ARGUMENT...]: runs the program outside any desktop
+# session (no display, platform, scale factor or Wayland session but what ENV sets) and waits for
+# it to end, for SECONDS (10 unless given) times the factor at most, exit code 124 then; sets
+# CODE, OUT, ERR and SECONDS_TAKEN.
+run_once() {
+  local seconds=10 started
+  if [[ "${1:-}" == -t ]]; then
+    seconds=$2
+    shift 2
+  fi
+  split_arguments "$@"
+  CODE=0
+  started=$(date +%s%N)
+  timeout "$(scaled_time "$seconds")" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
+    "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
+  SECONDS_TAKEN=$((($(date +%s%N) - started) / 1000000000))
+  OUT=$(cat "$E2E_TMP/out")
+  ERR=$(cat "$E2E_TMP/err")
+}
+
 # start_tintora [ENV=VALUE...] [-- ARGUMENT...]: starts the program with that environment and
 # those arguments, and sets WINDOW to its top-level window.
 start_tintora() {
@@ -106,6 +129,16 @@ tintora_window_or_end() {
   # --all: xdotool's default would take any window of the class, also another Tintora's.
   WINDOW=$(xdotool search --all --onlyvisible "${by_pid[@]}" --class tintora 2>/dev/null | head -n1 || true)
   [[ -n "$WINDOW" ]] || ! kill -0 "$APP_PID" 2>/dev/null
+}
+
+# other_window: the program's first shown window other than its main one (a menu, the open list,
+# a message box).
+other_window() {
+  local window
+  for window in $(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+    [[ "$window" != "$WINDOW" ]] && echo "$window" && return 0
+  done
+  return 1
 }
 
 # The window's client area on the root: "X Y W H".
@@ -264,4 +297,44 @@ open_dialog() {
 no_dialog_after() {
   pause 0.5
   dialog_gone || fail "a colour dialog opened after $1"
+}
+
+# --- Other X servers: a window manager, and fakes that no real server would be.
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# start_openbox: openbox as the X server's window manager, with the test's folder as its home.
+start_openbox() {
+  HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+}
+
+# start_fake_x MODE FIRST [TARGET]: fake_x_server.py in MODE (in front of display :TARGET, where
+# MODE passes clients through) on the first free display number from FIRST on; sets FAKE to its
+# display and FAKE_PID. A number whose socket another test's fake holds (an abstract socket leaves
+# no file) is passed over.
+start_fake_x() {
+  local number
+  for number in $(seq "$2" $(($2 + 200))); do
+    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    # Emptied first: the last fake's "ready" must not stand for this one's.
+    : >"$E2E_TMP/fake.log"
+    /usr/bin/python3 "$(dirname "$0")/fake_x_server.py" "$1" "$number" ${3:+"$3"} \
+      >"$E2E_TMP/fake.log" 2>&1 &
+    FAKE_PID=$!
+    wait_until grep -q -e '^ready$' -e '^Traceback' "$E2E_TMP/fake.log" ||
+      fail "no fake X server: $(cat "$E2E_TMP/fake.log")"
+    if grep -qx ready "$E2E_TMP/fake.log"; then
+      FAKE=":$number"
+      return 0
+    fi
+    wait "$FAKE_PID" 2>/dev/null || true
+  done
+  fail "no free display for a fake X server"
+}
+
+stop_fake_x() {
+  kill "$FAKE_PID"
+  wait "$FAKE_PID" 2>/dev/null || true
+  FAKE_PID=""
 }

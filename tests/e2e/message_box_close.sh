@@ -9,18 +9,10 @@ mkdir -m 700 "$E2E_TMP/runtime"
 start_tintora QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland DBUS_SESSION_BUS_ADDRESS= \
   XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 
-# box_window: the program's shown window other than the main one.
-box_window() {
-  local window
-  for window in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-    [[ "$window" != "$WINDOW" ]] && echo "$window" && return 0
-  done
-  return 1
-}
-box_shown() { box_window >/dev/null; }
+box_shown() { other_window >/dev/null; }
 
 click_client $PICKER
 wait_until box_shown || fail "no message box after a press on Picker"
-check_eq "the box's title" "Tintora" "$(xdotool getwindowname "$(box_window)")"
+check_eq "the box's title" "Tintora" "$(xdotool getwindowname "$(other_window)")"
 close_window
 check_eq "exit code after closing the window with the box open" 0 "$EXIT_CODE"

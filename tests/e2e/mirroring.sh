@@ -10,14 +10,10 @@ LIST="109 163"
 # popup: the program's shown window other than the main one (the open list, a menu): X Y W H.
 popup() {
   local window
-  for window in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-    [[ "$window" == "$WINDOW" ]] && continue
-    "$X11_CLIENT" client "$window"
-    return 0
-  done
-  return 1
+  window=$(other_window) || return 1
+  "$X11_CLIENT" client "$window"
 }
-popup_shown() { popup >/dev/null; }
+popup_shown() { other_window >/dev/null; }
 popup_gone() { ! popup_shown; }
 
 # shoot NAME X Y W H: the screen's pixels in that rectangle of client coordinates, as NAME.png.

@@ -3,17 +3,6 @@
 # falls back to a later platform of the list that is installed, the program starts there.
 source "$(dirname "$0")/lib.sh"
 
-# run_tintora [ENV=VALUE...] [-- ARGUMENT...]: runs the program outside any desktop session and
-# waits for it, for 10 s times the factor at most (exit code 124 then); sets CODE and ERR.
-run_tintora() {
-  split_arguments "$@"
-  CODE=0
-  timeout "$(scaled_time 10)" \
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${ENVIRONMENT[@]}" \
-    "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
-  ERR=$(cat "$E2E_TMP/err")
-}
-
 PLUGINS=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms
 [[ -e $PLUGINS/libqxcb.so && -e $PLUGINS/libqoffscreen.so ]] || fail "no xcb plugin in $PLUGINS"
 # What Qt lists as installed, in our order.
@@ -27,27 +16,27 @@ check_missing() {
 }
 
 FOO="tintora: the Qt platform plugin 'foo' is not installed; $INSTALLED"
-run_tintora -- -platform foo
+run_once -- -platform foo
 check_missing "of -platform foo" "$FOO"
-run_tintora QT_QPA_PLATFORM="foo:option=1;BAR"
+run_once QT_QPA_PLATFORM="foo:option=1;BAR"
 BAR="tintora: the Qt platform plugin 'bar' is not installed; $INSTALLED"
 check_missing "of QT_QPA_PLATFORM=foo:option=1;BAR" "$FOO"$'\n'"$BAR"
 for empty in "-platform ''" "QT_QPA_PLATFORM=';'"; do
-  if [[ $empty == -* ]]; then run_tintora -- -platform ''; else run_tintora QT_QPA_PLATFORM=';'; fi
+  if [[ $empty == -* ]]; then run_once -- -platform ''; else run_once QT_QPA_PLATFORM=';'; fi
   check_missing "of $empty" "tintora: no Qt platform plugin is named in '(|;)'; $INSTALLED"
 done
 
 if compgen -G "$PLUGINS/libqwayland*" >/dev/null; then
   echo "skipped: Qt's Wayland plugins are installed here"
 else
-  run_tintora QT_QPA_PLATFORM=wayland
+  run_once QT_QPA_PLATFORM=wayland
   check_missing "of QT_QPA_PLATFORM=wayland" "tintora: the Qt platform plugin 'wayland' is not \
 installed; it comes in the Debian package qt6-wayland"
 fi
 
 # Platform names are taken in any case, as Qt takes them: XCB is checked for its display.
 start_x
-run_tintora QT_QPA_PLATFORM=XCB DISPLAY="$DISPLAY.9"
+run_once QT_QPA_PLATFORM=XCB DISPLAY="$DISPLAY.9"
 check_missing "of XCB on a screen that is not there" \
   "tintora: cannot open the X display '$DISPLAY.9': its X server has screen 0 only"
 

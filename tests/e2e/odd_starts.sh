@@ -4,15 +4,9 @@
 # on stderr and exit code 1, never Qt's abort (134) or a process that idles without a window.
 source "$(dirname "$0")/lib.sh"
 
-# run_tintora [ENV=VALUE...] [-- ARGUMENT...]: runs the program and waits for it, for 20 s at most
-# (exit code 124 then); sets CODE and ERR.
-run_tintora() {
-  split_arguments "$@"
-  CODE=0
-  timeout "$(scaled_time 20)" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
-    "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || CODE=$?
-  ERR=$(cat "$E2E_TMP/err")
-}
+# run_tintora [ENV=VALUE...] [-- ARGUMENT...]: the program on the test's X server unless ENV names
+# another display, for 20 s times the factor at most.
+run_tintora() { run_once -t 20 DISPLAY="$DISPLAY" "$@"; }
 
 check_refused() {  # check_refused WHAT EXPECTED-STDERR
   check_eq "exit code $1" 1 "$CODE"
@@ -22,41 +16,15 @@ check_refused() {  # check_refused WHAT EXPECTED-STDERR
 start_x
 SERVER=${DISPLAY#:}
 
-FAKE_PID=""
-trap '[[ -z "$FAKE_PID" ]] || kill "$FAKE_PID" 2>/dev/null; cleanup' EXIT
-# start_fake MODE: the fake server in front of the real one; sets FAKE to its display. A number
-# whose socket another test's fake holds (an abstract socket leaves no file) is passed over.
-start_fake() {
-  local number
-  for number in $(seq $((SERVER + 1)) 300); do
-    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-    # Emptied first: the last fake's "ready" must not stand for this one's.
-    : >"$E2E_TMP/fake.log"
-    /usr/bin/python3 "$(dirname "$0")/fake_x_server.py" "$1" "$number" "$SERVER" \
-      >"$E2E_TMP/fake.log" 2>&1 &
-    FAKE_PID=$!
-    wait_until grep -q -e '^ready$' -e '^Traceback' "$E2E_TMP/fake.log" ||
-      fail "no fake X server: $(cat "$E2E_TMP/fake.log")"
-    if grep -qx ready "$E2E_TMP/fake.log"; then
-      FAKE=":$number"
-      return 0
-    fi
-    wait "$FAKE_PID" 2>/dev/null || true
-  done
-  fail "no free display for a fake X server"
-}
-stop_fake() {
-  kill "$FAKE_PID"
-  wait "$FAKE_PID" 2>/dev/null || true
-  FAKE_PID=""
-}
+# start_fake MODE: the fake server in front of the real one; sets FAKE to its display.
+start_fake() { start_fake_x "$1" $((SERVER + 1)) "$SERVER"; }
 
 # A server that takes one client only: the check's passes, Qt's is refused.
 start_fake once
 run_tintora DISPLAY="$FAKE"
 check_refused "where Qt's connection is refused after the check" \
   "tintora: cannot open the X display '$FAKE'"
-stop_fake
+stop_fake_x
 
 # A server that refuses clients for a while once its last one has left, as an Xvfb without
 # -noreset does while it resets: the check's connection stays open until Qt has its own. The
@@ -65,7 +33,7 @@ start_fake resetting
 start_tintora DISPLAY="$FAKE"
 close_window
 check_eq "exit code after a start on a server that resets" 0 "$EXIT_CODE"
-stop_fake
+stop_fake_x
 
 # Platforms that Qt has installed and that show no desktop window, also with options, in any case,
 # first in a list of fallbacks, or after one that is not installed.

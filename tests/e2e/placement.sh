@@ -11,9 +11,7 @@ start_tintora QT_SCALE_FACTOR=2
 check_eq "scaled client area, in the bottom-right corner" "554 652 726 372" "$(client_area)"
 close_window
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+start_openbox
 frame() { "$X11_CLIENT" frame "$WINDOW"; }
 frame_at() { [[ "$(frame)" == "$1 "* ]]; }
 

@@ -3,14 +3,8 @@
 # code 1, never a crash or an abort; a screen that it has takes the window.
 source "$(dirname "$0")/lib.sh"
 
-# run_tintora DISPLAY: runs the program on that display and waits for it, for 10 s times the factor
-# at most (exit code 124 then); sets CODE and ERR.
-run_tintora() {
-  CODE=0
-  timeout "$(scaled_time 10)" env DISPLAY="$1" "$TINTORA" >"$E2E_TMP/out" 2>"$E2E_TMP/err" ||
-    CODE=$?
-  ERR=$(cat "$E2E_TMP/err")
-}
+# run_tintora DISPLAY: the program on that display, for 10 s times the factor at most.
+run_tintora() { run_once DISPLAY="$1"; }
 
 stop_x() {
   kill "$XVFB_PID"

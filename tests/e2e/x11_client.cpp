@@ -8,6 +8,8 @@
 //                             client takes it: silent never answers a request for its data; incr
 //                             answers that an incremental transfer follows, and stalls before
 //                             its first piece
+//   x11_client own-primary silent|incr
+//                             the same for the PRIMARY selection, which a middle click pastes
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -75,14 +77,14 @@ int Frame(xcb_connection_t* connection, xcb_window_t window) {
   return 0;
 }
 
-// A holder of the clipboard that never hands anything over.
-int OwnClipboard(xcb_connection_t* connection, const std::string& mode) {
+// A holder of the selection of that name that never hands anything over.
+int OwnSelection(xcb_connection_t* connection, const char* selection, const std::string& mode) {
   if (mode != "silent" && mode != "incr") return 2;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   const xcb_window_t window = xcb_generate_id(connection);
   xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-  const xcb_atom_t clipboard = Atom(connection, "CLIPBOARD");
+  const xcb_atom_t clipboard = Atom(connection, selection);
   const xcb_atom_t incr = Atom(connection, "INCR");
   xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
   std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
@@ -123,13 +125,16 @@ int OwnClipboard(xcb_connection_t* connection, const std::string& mode) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s close|client|frame WINDOW | own-clipboard silent|incr\n",
+    std::fprintf(stderr,
+                 "usage: %s close|client|frame WINDOW | own-clipboard|own-primary silent|incr\n",
                  argv[0]);
     return 2;
   }
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) return 1;
-  if (std::string(argv[1]) == "own-clipboard") return OwnClipboard(connection, argv[2]);
+  if (std::string(argv[1]) == "own-clipboard")
+    return OwnSelection(connection, "CLIPBOARD", argv[2]);
+  if (std::string(argv[1]) == "own-primary") return OwnSelection(connection, "PRIMARY", argv[2]);
   const auto window = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
   const std::string command = argv[1];
   const int result = command == "close"   ? Close(connection, window)

@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcessEnvironment>
 #include <csignal>
@@ -9,6 +10,7 @@
 namespace tintora::test {
 namespace {
 constexpr int kStartMs = 10000;
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 
 // A test that crashes, as one that finds a fault may, takes the bus and the portal with it
 // rather than leaving them to hold its output open.
@@ -57,10 +59,13 @@ bool FakePortalBus::startPortal(const QStringList& arguments) {
   m_portal.start(QStringLiteral(TINTORA_FAKE_PORTAL), arguments);
   while (!m_portal.canReadLine() && m_portal.waitForReadyRead(kStartMs)) {
   }
-  return m_portal.readLine().trimmed() == "ready";
+  if (m_portal.readLine().trimmed() != "ready") return false;
+  m_portalName = QDBusConnection(m_connectionName).interface()->serviceOwner(kPortalService);
+  return !m_portalName.isEmpty();
 }
 
 void FakePortalBus::killPortal() {
+  m_portalName.clear();
   if (m_portal.state() == QProcess::NotRunning) return;
   m_portal.kill();
   m_portal.waitForFinished();
@@ -68,7 +73,7 @@ void FakePortalBus::killPortal() {
 
 QDBusMessage FakePortalBus::callPortal(const QString& method) {
   return QDBusConnection(m_connectionName)
-      .call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
+      .call(QDBusMessage::createMethodCall(m_portalName.isEmpty() ? kPortalService : m_portalName,
                                            QStringLiteral("/org/freedesktop/portal/desktop"),
                                            QStringLiteral("io.github.tintora.FakePortal"), method));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -53,6 +53,9 @@ class FakePortalBus {
   QString m_address;
   QString m_error;
   QString m_connectionName;
+  // The unique name of the fake portal's connection, which the control calls go to: they reach it
+  // also after it has passed the portal's name on.
+  QString m_portalName;
 };
 
 }  // namespace tintora::test

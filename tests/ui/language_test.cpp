@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "model/named_colors.h"
 #include "translations/languages.h"
@@ -296,8 +297,8 @@ const LanguageCase kLanguages[] = {
      "Копировать как",
      {"OK", "Отмена", "Спр&авка"}},
     {"sv",
-     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
-     {"Cu&t", "&Copy", "&Paste", "Select All"},
+     {"&Ångra", "&Gör om", "Klipp &ut", "&Kopiera", "Klistra &in", "Ta bort", "Markera alla"},
+     {"Klipp &ut", "&Kopiera", "Klistra &in", "Markera alla"},
      {"RGB:", "Decimalt:", "Hex:"},
      "Pipett",
      "Tintora  [av Quorrin]",
@@ -474,6 +475,20 @@ TEST(CatalogueTest, NamesEveryEntryOfTheColourListOnce) {
       EXPECT_FALSE(name.isEmpty()) << language << ": " << entry.text;
       EXPECT_TRUE(names.insert(name).second) << language << ": " << name.toStdString() << " twice";
     }
+  }
+}
+
+// Chinese as Hong Kong, Macau or Singapore write it reads the catalogue of its script: there is
+// one for each script, named after the country it is most read in.
+TEST(CatalogueTest, ChineseReadsTheCatalogueOfItsScript) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"zh_HK", "zh_TW"}, {"zh_MO", "zh_TW"}, {"zh_TW", "zh_TW"},
+      {"zh_SG", "zh_CN"}, {"zh_CN", "zh_CN"}, {"zh", "zh_CN"},
+  };
+  for (const auto& [locale, catalogue] : cases) {
+    const Translations translations{QLocale(QString::fromLatin1(locale))};
+    EXPECT_EQ(translations.programLanguage(), QLatin1String(catalogue)) << locale;
+    EXPECT_EQ(translations.qtLanguage(), QLatin1String(catalogue)) << locale;
   }
 }
 

@@ -107,20 +107,28 @@ QAccessibleInterface* ColorGridAccessible::focusChild() const {
   return grid()->hasFocus() ? child(grid()->selectedIndex()) : nullptr;
 }
 
-HueSatFieldAccessible::HueSatFieldAccessible(HueSatField* field)
-    : QAccessibleWidget(field, QAccessible::Slider) {}
+ColorSliderAccessible::ColorSliderAccessible(QWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::Slider) {}
 
-HueSatField* HueSatFieldAccessible::field() const { return static_cast<HueSatField*>(object()); }
-
-void* HueSatFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* ColorSliderAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
   return QAccessibleWidget::interface_cast(type);
 }
 
-QString HueSatFieldAccessible::text(QAccessible::Text which) const {
-  if (which == QAccessible::Value) return field()->valueText();
+QString ColorSliderAccessible::text(QAccessible::Text which) const {
+  if (which == QAccessible::Value) return valueText();
   return QAccessibleWidget::text(which);
 }
+
+QVariant ColorSliderAccessible::minimumValue() const { return 0; }
+
+QVariant ColorSliderAccessible::minimumStepSize() const { return 1; }
+
+HueSatFieldAccessible::HueSatFieldAccessible(HueSatField* field) : ColorSliderAccessible(field) {}
+
+HueSatField* HueSatFieldAccessible::field() const { return static_cast<HueSatField*>(object()); }
+
+QString HueSatFieldAccessible::valueText() const { return field()->valueText(); }
 
 QVariant HueSatFieldAccessible::currentValue() const { return field()->hue(); }
 
@@ -130,34 +138,17 @@ void HueSatFieldAccessible::setCurrentValue(const QVariant& value) {
 
 QVariant HueSatFieldAccessible::maximumValue() const { return kMaxHue; }
 
-QVariant HueSatFieldAccessible::minimumValue() const { return 0; }
-
-QVariant HueSatFieldAccessible::minimumStepSize() const { return 1; }
-
-LuminanceBarAccessible::LuminanceBarAccessible(LuminanceBar* bar)
-    : QAccessibleWidget(bar, QAccessible::Slider) {}
+LuminanceBarAccessible::LuminanceBarAccessible(LuminanceBar* bar) : ColorSliderAccessible(bar) {}
 
 LuminanceBar* LuminanceBarAccessible::bar() const { return static_cast<LuminanceBar*>(object()); }
 
-void* LuminanceBarAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
-
-QString LuminanceBarAccessible::text(QAccessible::Text which) const {
-  if (which == QAccessible::Value) return bar()->valueText();
-  return QAccessibleWidget::text(which);
-}
+QString LuminanceBarAccessible::valueText() const { return bar()->valueText(); }
 
 QVariant LuminanceBarAccessible::currentValue() const { return bar()->lum(); }
 
 void LuminanceBarAccessible::setCurrentValue(const QVariant& value) { bar()->pick(value.toInt()); }
 
 QVariant LuminanceBarAccessible::maximumValue() const { return kMaxLum; }
-
-QVariant LuminanceBarAccessible::minimumValue() const { return 0; }
-
-QVariant LuminanceBarAccessible::minimumStepSize() const { return 1; }
 
 void InstallColorDialogAccessibles() {
   static const bool installed = (QAccessible::installFactory(ColorDialogFactory), true);

@@ -30,40 +30,46 @@ class ColorGridAccessible : public QAccessibleWidget {
   mutable QHash<int, QAccessible::Id> m_cells;
 };
 
-// The hue/saturation field as a slider: its value the hue, along which the field runs left to
-// right; its value text and description say hue and saturation both.
-class HueSatFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A control of the dialog as a slider from 0 in steps of 1, whose value text the control words.
+class ColorSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit HueSatFieldAccessible(HueSatField* field);
-
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text which) const override;
+
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+ protected:
+  explicit ColorSliderAccessible(QWidget* widget);
+  virtual QString valueText() const = 0;
+};
+
+// The hue/saturation field as a slider: its value the hue, along which the field runs left to
+// right; its value text and description say hue and saturation both.
+class HueSatFieldAccessible : public ColorSliderAccessible {
+ public:
+  explicit HueSatFieldAccessible(HueSatField* field);
 
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
 
  private:
+  QString valueText() const override;
   HueSatField* field() const;
 };
 
 // The luminance bar as a slider over the luminance.
-class LuminanceBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class LuminanceBarAccessible : public ColorSliderAccessible {
  public:
   explicit LuminanceBarAccessible(LuminanceBar* bar);
-
-  void* interface_cast(QAccessible::InterfaceType type) override;
-  QString text(QAccessible::Text which) const override;
 
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
 
  private:
+  QString valueText() const override;
   LuminanceBar* bar() const;
 };
 

@@ -30,8 +30,8 @@ SelectionReader* ReaderFor(QClipboard::Mode mode) {
 }
 
 SelectionReader::Selection SelectionOf(QClipboard::Mode mode) {
-  return mode == QClipboard::Clipboard ? SelectionReader::Selection::Clipboard
-                                       : SelectionReader::Selection::Primary;
+  return mode == QClipboard::Clipboard ? SelectionReader::Selection::kClipboard
+                                       : SelectionReader::Selection::kPrimary;
 }
 
 }  // namespace

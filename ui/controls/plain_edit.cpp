@@ -1,10 +1,13 @@
 #include "ui/controls/plain_edit.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -128,6 +131,18 @@ void PlainEdit::focusInEvent(QFocusEvent* event) {
   if (!m_autoSelect && !hadSelection && hasSelectedText()) {
     setCursorPosition(caret);
   }
+}
+
+void PlainEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+    QLineEdit::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  if (isReadOnly()) return;
+  // The press has put the caret where the button went down; the text goes in there.
+  deselect();
+  if (const std::optional<QString> text = PasteText(QClipboard::Selection)) insert(*text);
 }
 
 void PlainEdit::paste() {

@@ -45,6 +45,9 @@ class PlainEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // The middle button pastes the primary selection as QLineEdit's does, waiting for its holder
+  // no longer than paste() does.
+  void mouseReleaseEvent(QMouseEvent* event) override;
   // QLineEdit's standard menu, item for item, except that it asks no other program for the
   // clipboard's text to enable Paste.
   void contextMenuEvent(QContextMenuEvent* event) override;
