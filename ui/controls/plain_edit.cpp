@@ -142,12 +142,14 @@ void PlainEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (isReadOnly()) return;
   // The press has put the caret where the button went down; the text goes in there.
   deselect();
-  if (const std::optional<QString> text = PasteText(QClipboard::Selection)) insert(*text);
+  pasteFrom(QClipboard::Selection);
 }
 
-void PlainEdit::paste() {
+void PlainEdit::paste() { pasteFrom(QClipboard::Clipboard); }
+
+void PlainEdit::pasteFrom(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const std::optional<QString> text = PasteText();
+  const std::optional<QString> text = PasteText(mode);
   // As QLineEdit's: nothing to paste leaves a field without a selection as it was.
   if (text && (!text->isEmpty() || hasSelectedText())) insert(*text);
 }

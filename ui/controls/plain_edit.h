@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -57,6 +58,8 @@ class PlainEdit : public QLineEdit {
   char filtered(char key) const;
   // Copy, paste, cut and Backspace for their control characters; printable ones are inserted.
   void typeCharacter(char key);
+  // The clipboard's or the primary selection's text at the caret, waited for as paste() says.
+  void pasteFrom(QClipboard::Mode mode);
   QMenu* createContextMenu();
 
   bool m_programWrite = false;
