@@ -35,3 +35,17 @@ timed() {
   "$@"
   echo "time: $what: $((SECONDS - started)) s" >&2
 }
+
+# build DIR CMAKE-ARGS...: configures the tree in the current folder into DIR and builds it.
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@"
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+# package DIR CMAKE-ARGS...: builds quietly into DIR, then makes the Debian package there.
+package() {
+  build "$@" >/dev/null
+  (cd "$1" && cpack -G DEB >/dev/null)
+}
