@@ -17,6 +17,55 @@
 
 namespace tintora {
 
+namespace {
+
+// A printable character as the key filter sees it, or '\0' for one that is not printable.
+char CharacterOf(QChar c) {
+  if (!c.isPrint()) return '\0';
+  // Beyond ASCII the field's filter sees a stand-in that is neither a digit nor a control code.
+  return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7f';
+}
+
+// The character a key press produces for the key filter, or '\0' when it produces none
+// (Delete, cursor keys, Shift+Insert, Alt with a key, ...): printable characters, Backspace,
+// Enter, Escape and Ctrl with a letter.
+char TypedCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
+  const int key = event.key();
+  if (ctrl && !alt) {
+    // Ctrl with a letter gives its control character, with Shift as without; Ctrl+Backspace
+    // gives DEL; Ctrl with anything else gives nothing.
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key - Qt::Key_A + 1);
+    return key == Qt::Key_Backspace ? '\x7f' : '\0';
+  }
+  switch (key) {
+    case Qt::Key_Backspace:
+      return '\b';
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return '\r';
+    case Qt::Key_Escape:
+      return '\x1b';
+    default:
+      break;
+  }
+  // Alt with a key is a menu accelerator and types nothing; Ctrl+Alt is how some platforms
+  // report AltGr, whose character counts.
+  const QString text = event.text();
+  if ((alt && !ctrl) || text.size() != 1) return '\0';
+  return CharacterOf(text.front());
+}
+
+// Whether the key carries text that QLineEdit would insert.
+bool HasPrintableText(const QKeyEvent& event) {
+  const QString text = event.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+}  // namespace
+
 PlainEdit::PlainEdit(QWidget* parent) : QLineEdit(parent) {
   // Repainted with every picked colour: the panel is drawn once and copied.
   auto* style = new PanelCacheStyle;
@@ -217,46 +266,6 @@ void PlainEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
-}
-
-char CharacterOf(QChar c) {
-  if (!c.isPrint()) return '\0';
-  // Beyond ASCII the field's filter sees a stand-in that is neither a digit nor a control code.
-  return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7f';
-}
-
-char TypedCharacter(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const bool ctrl = modifiers & Qt::ControlModifier;
-  const bool alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
-  const int key = event.key();
-  if (ctrl && !alt) {
-    // Ctrl with a letter gives its control character, with Shift as without; Ctrl+Backspace
-    // gives DEL; Ctrl with anything else gives nothing.
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key - Qt::Key_A + 1);
-    return key == Qt::Key_Backspace ? '\x7f' : '\0';
-  }
-  switch (key) {
-    case Qt::Key_Backspace:
-      return '\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return '\r';
-    case Qt::Key_Escape:
-      return '\x1b';
-    default:
-      break;
-  }
-  // Alt with a key is a menu accelerator and types nothing; Ctrl+Alt is how some platforms
-  // report AltGr, whose character counts.
-  const QString text = event.text();
-  if ((alt && !ctrl) || text.size() != 1) return '\0';
-  return CharacterOf(text.front());
-}
-
-bool HasPrintableText(const QKeyEvent& event) {
-  const QString text = event.text();
-  return !text.isEmpty() && text.front().isPrint();
 }
 
 }  // namespace tintora

@@ -67,15 +67,4 @@ class PlainEdit : public QLineEdit {
   KeyFilter m_keyFilter;
 };
 
-// The character a key press produces for the key filter, or '\0' when it produces none
-// (Delete, cursor keys, Shift+Insert, Alt with a key, ...): printable characters, Backspace,
-// Enter, Escape and Ctrl with a letter.
-char TypedCharacter(const QKeyEvent& event);
-
-// A printable character as the key filter sees it, or '\0' for one that is not printable.
-char CharacterOf(QChar c);
-
-// Whether the key carries text that QLineEdit would insert.
-bool HasPrintableText(const QKeyEvent& event);
-
 }  // namespace tintora
