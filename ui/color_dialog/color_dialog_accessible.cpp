@@ -150,6 +150,13 @@ void LuminanceBarAccessible::setCurrentValue(const QVariant& value) { bar()->pic
 
 QVariant LuminanceBarAccessible::maximumValue() const { return kMaxLum; }
 
+void AnnounceValue(QWidget* slider, int value, const QString& words) {
+  slider->setAccessibleDescription(words);
+  if (!QAccessible::isActive()) return;
+  QAccessibleValueChangeEvent changed(slider, value);
+  QAccessible::updateAccessibility(&changed);
+}
+
 void InstallColorDialogAccessibles() {
   static const bool installed = (QAccessible::installFactory(ColorDialogFactory), true);
   (void)installed;

@@ -73,6 +73,10 @@ class LuminanceBarAccessible : public ColorSliderAccessible {
   LuminanceBar* bar() const;
 };
 
+// A slider's new value for screen readers: its words as the widget's description, and the value
+// to whoever listens.
+void AnnounceValue(QWidget* slider, int value, const QString& words);
+
 // Makes the grids, the field and the bar get the interfaces above; does nothing the second time.
 // Before the first of them is made: Qt keeps the first interface it makes for a widget.
 void InstallColorDialogAccessibles();

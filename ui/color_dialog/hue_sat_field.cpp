@@ -1,7 +1,6 @@
 #include "ui/color_dialog/hue_sat_field.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,11 +39,7 @@ void HueSatField::setHueSat(int hue, int sat) {
   if (hue == m_hue && sat == m_sat) return;
   m_hue = hue;
   m_sat = sat;
-  setAccessibleDescription(valueText());
-  if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent changed(this, m_hue);
-    QAccessible::updateAccessibility(&changed);
-  }
+  AnnounceValue(this, m_hue, valueText());
   update();
 }
 

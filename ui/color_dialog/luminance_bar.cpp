@@ -1,7 +1,6 @@
 #include "ui/color_dialog/luminance_bar.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,11 +51,7 @@ void LuminanceBar::setLum(int lum) {
   lum = std::clamp(lum, 0, kMaxLum);
   if (lum == m_lum) return;
   m_lum = lum;
-  setAccessibleDescription(valueText());
-  if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent changed(this, m_lum);
-    QAccessible::updateAccessibility(&changed);
-  }
+  AnnounceValue(this, m_lum, valueText());
   update();
 }
 
