@@ -5,7 +5,6 @@
 #include <xcb/xinerama.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -15,14 +14,6 @@ namespace tintora {
 namespace {
 
 constexpr const char* kProfileName = "_ICC_PROFILE";
-
-std::uint32_t InternAtom(xcb_connection_t* connection, const std::string& name) {
-  // Made where missing: a daemon that publishes later then changes a property we know by name.
-  const auto reply =
-      Await(xcb_intern_atom_reply, connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()));
-  return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-}
 
 std::vector<ScreenRect> Sorted(std::vector<ScreenRect> rects) {
   std::sort(rects.begin(), rects.end(), [](const ScreenRect& a, const ScreenRect& b) {
