@@ -59,6 +59,8 @@ class XcbColorProfiles {
   std::uint32_t rootAtom(std::size_t index);
   Published readRootProperty(std::uint32_t atom);
   Published readOutputProperty(std::uint32_t output);
+  template <typename Fetch, typename Data>
+  static Published ReadPublished(Fetch fetch, Data data);
   static void Publish(ProfileSlot& slot, const Published& published);
 
   xcb_connection_t* m_connection;
