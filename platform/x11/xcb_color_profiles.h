@@ -37,9 +37,6 @@ class XcbColorProfiles {
   // Whether events of this object are selected on the connection, which then needs reading.
   bool watching() const { return m_watching; }
 
-  // The monitors as last read, in the server's order.
-  std::vector<ScreenRect> monitors() const;
-
  private:
   struct Monitor {
     ScreenRect rect;
@@ -53,6 +50,8 @@ class XcbColorProfiles {
     std::vector<std::uint8_t> bytes;
   };
 
+  // The monitors as last read, in the server's order.
+  std::vector<ScreenRect> monitors() const;
   void watch();
   void reload();
   std::vector<Monitor> readLayout();
