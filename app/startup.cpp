@@ -141,7 +141,7 @@ QString MissingPlatform(const QString& platform, const QStringList& installed) {
       .arg(Name(), platform, remedy);
 }
 
-// Why the X server that Qt would use cannot take the window, as one line; nothing when it can.
+// The X display that Qt would open.
 QString DisplayOf(const StartOptions& options) {
   return options.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.display;
 }
@@ -150,6 +150,7 @@ QString CannotOpen(const QString& display) {
   return Startup::tr("%1: cannot open the X display '%2'").arg(Name(), display);
 }
 
+// Why the X server that Qt would use cannot take the window, as one line; nothing when it can.
 std::optional<QString> DisplayProblem(const StartOptions& options, HeldXConnection* hold) {
   const QString display = DisplayOf(options);
   if (display.isEmpty()) {
@@ -190,13 +191,52 @@ QString PlatformQtComesTo(const QString& list, const QStringList& installed) {
   return {};
 }
 
+// Qt's list of platforms, the plugins installed and the one Qt comes to: read once for a start,
+// since the plugins' metadata is read from every file in their folders.
+struct PlatformChoice {
+  QString list;
+  QStringList installed;
+  QString platform;
+};
+
+PlatformChoice ChoosePlatform(const StartOptions& options) {
+  PlatformChoice choice{
+      PlatformList(options.platform), InstalledPlatforms(options.platformPluginPath), {}};
+  choice.platform = PlatformQtComesTo(choice.list, choice.installed);
+  return choice;
+}
+
+// Why Qt would find no platform to start on, for stderr: one line for each platform of its list
+// that is not installed, that the platform Qt comes to cannot show the program's window (only
+// xcb, wayland and offscreen can), or why the X display cannot take the window where Qt comes to
+// xcb. Nothing when the platform that Qt comes to can start, or cannot be checked beforehand.
+// A usable X display's connection stays open in hold.
+std::optional<QString> PlatformProblem(const PlatformChoice& choice, const StartOptions& options,
+                                       HeldXConnection* hold) {
+  // Qt goes on to the next platform of the list where a plugin is not installed or cannot
+  // start; of the starts, only an X display's can be checked beforehand.
+  if (choice.platform == QLatin1String("xcb")) return DisplayProblem(options, hold);
+  if (!choice.platform.isEmpty()) {
+    if (!ShowsDesktopWindows(choice.platform)) return UnsupportedPlatform(choice.platform);
+    return std::nullopt;
+  }
+  QStringList missing;
+  for (const QString& entry : choice.list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString name = entry.section(QLatin1Char(':'), 0, 0).toLower();
+    if (!name.isEmpty()) missing << MissingPlatform(name, choice.installed);
+  }
+  if (missing.isEmpty()) {
+    return Startup::tr("%1: no Qt platform plugin is named in '%2'; %3")
+        .arg(Name(), choice.list, InstalledText(choice.installed));
+  }
+  return missing.join(QLatin1Char('\n'));
+}
+
 // What stderr says where the platform that Qt comes to fails to start after the checks passed:
 // for X, the check's own words for a display that refuses the connection.
-QString PlatformFailure(const StartOptions& options) {
-  const QString list = PlatformList(options.platform);
-  const QString platform = PlatformQtComesTo(list, InstalledPlatforms(options.platformPluginPath));
-  if (platform == QLatin1String("xcb")) return CannotOpen(DisplayOf(options));
-  return Startup::tr("%1: the Qt platform '%2' could not start").arg(Name(), platform);
+QString PlatformFailure(const PlatformChoice& choice, const StartOptions& options) {
+  if (choice.platform == QLatin1String("xcb")) return CannotOpen(DisplayOf(options));
+  return Startup::tr("%1: the Qt platform '%2' could not start").arg(Name(), choice.platform);
 }
 
 // What Qt said while its platform started; it goes out once the application object stands.
@@ -308,29 +348,6 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
            parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen}};
 }
 
-std::optional<QString> PlatformProblem(const StartOptions& options, HeldXConnection* hold) {
-  const QString list = PlatformList(options.platform);
-  const QStringList installed = InstalledPlatforms(options.platformPluginPath);
-  // Qt goes on to the next platform of the list where a plugin is not installed or cannot
-  // start; of the starts, only an X display's can be checked beforehand.
-  const QString platform = PlatformQtComesTo(list, installed);
-  if (platform == QLatin1String("xcb")) return DisplayProblem(options, hold);
-  if (!platform.isEmpty()) {
-    if (!ShowsDesktopWindows(platform)) return UnsupportedPlatform(platform);
-    return std::nullopt;
-  }
-  QStringList missing;
-  for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    const QString name = entry.section(QLatin1Char(':'), 0, 0).toLower();
-    if (!name.isEmpty()) missing << MissingPlatform(name, installed);
-  }
-  if (missing.isEmpty()) {
-    return Startup::tr("%1: no Qt platform plugin is named in '%2'; %3")
-        .arg(Name(), list, InstalledText(installed));
-  }
-  return missing.join(QLatin1Char('\n'));
-}
-
 std::optional<QString> ScaleFactorProblem(const QString& factor) {
   if (factor.isEmpty()) return std::nullopt;
   bool isNumber = false;
@@ -376,15 +393,16 @@ CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
   translations.install();
   CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
   if (commandLine.exitCode) return commandLine;
+  const PlatformChoice choice = ChoosePlatform(commandLine.options);
   auto held = std::make_shared<HeldXConnection>();
-  std::optional<QString> problem = PlatformProblem(commandLine.options, held.get());
+  std::optional<QString> problem = PlatformProblem(choice, commandLine.options, held.get());
   if (!problem) problem = ScaleFactorProblem(qEnvironmentVariable("QT_SCALE_FACTOR"));
   if (problem) {
     Print(stderr, *problem + QLatin1Char('\n'));
     commandLine.exitCode = 1;
     return commandLine;
   }
-  commandLine.platformFailure = PlatformFailure(commandLine.options);
+  commandLine.platformFailure = PlatformFailure(choice, commandLine.options);
   commandLine.heldDisplay = std::move(held);
   return commandLine;
 }

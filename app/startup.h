@@ -38,14 +38,6 @@ struct CommandLine {
 // bad argument on stderr. The program takes options only, no arguments.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
-// Why Qt would find no platform to start on, for stderr: one line for each platform of its list
-// that is not installed, that the platform Qt comes to cannot show the program's window (only
-// xcb, wayland and offscreen can), or why the X display cannot take the window where Qt comes to
-// xcb. Nothing when the platform that Qt comes to can start, or cannot be checked beforehand.
-// A usable X display's connection stays open in hold, where given.
-std::optional<QString> PlatformProblem(const StartOptions& options,
-                                       HeldXConnection* hold = nullptr);
-
 // Why Qt's scale factor (QT_SCALE_FACTOR, as Qt reads it) would give no usable window: not a
 // number, or one outside kLeastScaleFactor to kGreatestScaleFactor. Nothing for a sane factor, or
 // none (unset or empty, as Qt takes it).

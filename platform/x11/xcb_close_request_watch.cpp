@@ -3,30 +3,20 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/close_request_watch.h"
 #include "platform/x11/qt_x11.h"
+#include "platform/x11/xcb_reply.h"
 
 namespace tintora {
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-      nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
 
 // Reads Qt's X events before Qt does, and lets each go on to Qt.
 class XcbCloseRequestWatch final : public CloseRequestWatch, public QAbstractNativeEventFilter {
  public:
   XcbCloseRequestWatch(xcb_connection_t* connection, Requested requested)
-      : m_protocols(Atom(connection, "WM_PROTOCOLS")),
-        m_deleteWindow(Atom(connection, "WM_DELETE_WINDOW")),
+      : m_protocols(InternAtom(connection, "WM_PROTOCOLS")),
+        m_deleteWindow(InternAtom(connection, "WM_DELETE_WINDOW")),
         m_requested(std::move(requested)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }

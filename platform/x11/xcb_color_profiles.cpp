@@ -5,7 +5,6 @@
 #include <xcb/xinerama.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -15,14 +14,6 @@ namespace tintora {
 namespace {
 
 constexpr const char* kProfileName = "_ICC_PROFILE";
-
-std::uint32_t InternAtom(xcb_connection_t* connection, const std::string& name) {
-  // Made where missing: a daemon that publishes later then changes a property we know by name.
-  const auto reply =
-      Await(xcb_intern_atom_reply, connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()));
-  return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-}
 
 std::vector<ScreenRect> Sorted(std::vector<ScreenRect> rects) {
   std::sort(rects.begin(), rects.end(), [](const ScreenRect& a, const ScreenRect& b) {
@@ -175,52 +166,54 @@ std::uint32_t XcbColorProfiles::rootAtom(std::size_t index) {
   return m_rootAtoms[index];
 }
 
-XcbColorProfiles::Published XcbColorProfiles::readRootProperty(std::uint32_t atom) {
+// A published value read by fetch(longs), which asks for that many 32-bit units of it: first its
+// length alone, so that bytes beyond the limit are never fetched, then all of it.
+template <typename Fetch, typename Data>
+XcbColorProfiles::Published XcbColorProfiles::ReadPublished(Fetch fetch, Data data) {
   Published published;
-  if (atom == XCB_ATOM_NONE) return published;
-  // First its length alone: bytes beyond the limit are never fetched.
-  const auto length =
-      Await(xcb_get_property_reply, m_connection,
-            xcb_get_property(m_connection, 0, m_root, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 0));
+  const auto length = fetch(0);
   if (!length || length->type == XCB_ATOM_NONE) return published;
   published.present = true;
   if (length->bytes_after > kMaxProfileBytes) {
     published.tooLarge = true;
     return published;
   }
-  const auto value =
-      Await(xcb_get_property_reply, m_connection,
-            xcb_get_property(m_connection, 0, m_root, atom, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                             (length->bytes_after + 3) / 4));
+  const auto value = fetch((length->bytes_after + 3) / 4);
   // Gone or grown in between: its event says so, and the next answer reads it again.
   if (!value || value->type == XCB_ATOM_NONE) return {};
-  const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(value.get()));
-  const int size = xcb_get_property_value_length(value.get());
-  published.bytes.assign(data, data + std::max(size, 0));
+  const std::span<const std::uint8_t> bytes = data(*value);
+  published.bytes.assign(bytes.begin(), bytes.end());
   return published;
 }
 
+XcbColorProfiles::Published XcbColorProfiles::readRootProperty(std::uint32_t atom) {
+  if (atom == XCB_ATOM_NONE) return {};
+  return ReadPublished(
+      [&](std::uint32_t longs) {
+        return Await(
+            xcb_get_property_reply, m_connection,
+            xcb_get_property(m_connection, 0, m_root, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, longs));
+      },
+      [](const xcb_get_property_reply_t& value) {
+        const int size = xcb_get_property_value_length(&value);
+        return std::span(static_cast<const std::uint8_t*>(xcb_get_property_value(&value)),
+                         static_cast<std::size_t>(std::max(size, 0)));
+      });
+}
+
 XcbColorProfiles::Published XcbColorProfiles::readOutputProperty(std::uint32_t output) {
-  Published published;
-  if (m_profileAtom == XCB_ATOM_NONE) return published;
-  const auto length = Await(
-      xcb_randr_get_output_property_reply, m_connection,
-      xcb_randr_get_output_property(m_connection, output, m_profileAtom, XCB_ATOM_ANY, 0, 0, 0, 0));
-  if (!length || length->type == XCB_ATOM_NONE) return published;
-  published.present = true;
-  if (length->bytes_after > kMaxProfileBytes) {
-    published.tooLarge = true;
-    return published;
-  }
-  const auto value =
-      Await(xcb_randr_get_output_property_reply, m_connection,
-            xcb_randr_get_output_property(m_connection, output, m_profileAtom, XCB_ATOM_ANY, 0,
-                                          (length->bytes_after + 3) / 4, 0, 0));
-  if (!value || value->type == XCB_ATOM_NONE) return {};
-  const std::uint8_t* data = xcb_randr_get_output_property_data(value.get());
-  const int size = xcb_randr_get_output_property_data_length(value.get());
-  published.bytes.assign(data, data + std::max(size, 0));
-  return published;
+  if (m_profileAtom == XCB_ATOM_NONE) return {};
+  return ReadPublished(
+      [&](std::uint32_t longs) {
+        return Await(xcb_randr_get_output_property_reply, m_connection,
+                     xcb_randr_get_output_property(m_connection, output, m_profileAtom,
+                                                   XCB_ATOM_ANY, 0, longs, 0, 0));
+      },
+      [](const xcb_randr_get_output_property_reply_t& value) {
+        const int size = xcb_randr_get_output_property_data_length(&value);
+        return std::span<const std::uint8_t>(xcb_randr_get_output_property_data(&value),
+                                             static_cast<std::size_t>(std::max(size, 0)));
+      });
 }
 
 void XcbColorProfiles::Publish(ProfileSlot& slot, const Published& published) {

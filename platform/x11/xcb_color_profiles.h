@@ -37,9 +37,6 @@ class XcbColorProfiles {
   // Whether events of this object are selected on the connection, which then needs reading.
   bool watching() const { return m_watching; }
 
-  // The monitors as last read, in the server's order.
-  std::vector<ScreenRect> monitors() const;
-
  private:
   struct Monitor {
     ScreenRect rect;
@@ -53,12 +50,16 @@ class XcbColorProfiles {
     std::vector<std::uint8_t> bytes;
   };
 
+  // The monitors as last read, in the server's order.
+  std::vector<ScreenRect> monitors() const;
   void watch();
   void reload();
   std::vector<Monitor> readLayout();
   std::uint32_t rootAtom(std::size_t index);
   Published readRootProperty(std::uint32_t atom);
   Published readOutputProperty(std::uint32_t output);
+  template <typename Fetch, typename Data>
+  static Published ReadPublished(Fetch fetch, Data data);
   static void Publish(ProfileSlot& slot, const Published& published);
 
   xcb_connection_t* m_connection;

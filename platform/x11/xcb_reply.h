@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace tintora {
 
@@ -24,5 +25,9 @@ Reply<T> Await(T* (*replyFunction)(xcb_connection_t*, Cookie, xcb_generic_error_
   std::free(error);
   return reply;
 }
+
+// The atom of that name, made where the server has none yet (a property set later then carries
+// it); XCB_ATOM_NONE where the server does not answer.
+xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name);
 
 }  // namespace tintora

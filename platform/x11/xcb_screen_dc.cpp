@@ -337,8 +337,7 @@ void XcbScreenDC::waitForWindows() {
   // Requests on one connection are carried out in order: once this reply is back, so is every
   // move and hide the windows asked for before it.
   if (m_windowsConnection == nullptr) return;
-  std::free(xcb_get_input_focus_reply(m_windowsConnection, xcb_get_input_focus(m_windowsConnection),
-                                      nullptr));
+  Await(xcb_get_input_focus_reply, m_windowsConnection, xcb_get_input_focus(m_windowsConnection));
 }
 
 }  // namespace tintora

@@ -3,13 +3,12 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/selection_reader.h"
 #include "platform/x11/display_name.h"
 #include "platform/x11/qt_x11.h"
+#include "platform/x11/xcb_reply.h"
 #include "platform/x11/xcb_setup.h"
 
 namespace tintora {
@@ -19,21 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 // More than any text a field takes, by far; a holder that offers more is not waited for.
 constexpr std::size_t kMostBytes = 1 << 20;
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Take(T* reply) {
-  return Reply<T>(reply, &std::free);
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const auto reply = Take(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-      nullptr));
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
 
 std::string Utf8OfLatin1(const std::string& latin1) {
   std::string utf8;
@@ -54,18 +38,18 @@ class XcbSelectionReader final : public SelectionReader {
   XcbSelectionReader(xcb_connection_t* connection, xcb_window_t root)
       : m_connection(connection),
         m_root(root),
-        m_clipboard(Atom(connection, "CLIPBOARD")),
-        m_utf8(Atom(connection, "UTF8_STRING")),
-        m_incr(Atom(connection, "INCR")),
-        m_property(Atom(connection, "TINTORA_SELECTION")) {}
+        m_clipboard(InternAtom(connection, "CLIPBOARD")),
+        m_utf8(InternAtom(connection, "UTF8_STRING")),
+        m_incr(InternAtom(connection, "INCR")),
+        m_property(InternAtom(connection, "TINTORA_SELECTION")) {}
 
   ~XcbSelectionReader() override { xcb_disconnect(m_connection); }
   XcbSelectionReader(const XcbSelectionReader&) = delete;
   XcbSelectionReader& operator=(const XcbSelectionReader&) = delete;
 
   bool held(Selection selection) override {
-    const auto reply = Take(xcb_get_selection_owner_reply(
-        m_connection, xcb_get_selection_owner(m_connection, atomOf(selection)), nullptr));
+    const auto reply = Await(xcb_get_selection_owner_reply, m_connection,
+                             xcb_get_selection_owner(m_connection, atomOf(selection)));
     return reply && reply->owner != XCB_NONE;
   }
 
@@ -139,11 +123,9 @@ class XcbSelectionReader final : public SelectionReader {
 
   // Appends the property's bytes and deletes it; false where the server refuses or it is too long.
   bool takeProperty(xcb_window_t window, std::string& bytes, xcb_atom_t& type) {
-    const auto reply =
-        Take(xcb_get_property_reply(m_connection,
-                                    xcb_get_property(m_connection, 1, window, m_property,
-                                                     XCB_GET_PROPERTY_TYPE_ANY, 0, kMostBytes / 4),
-                                    nullptr));
+    const auto reply = Await(xcb_get_property_reply, m_connection,
+                             xcb_get_property(m_connection, 1, window, m_property,
+                                              XCB_GET_PROPERTY_TYPE_ANY, 0, kMostBytes / 4));
     if (!reply || reply->bytes_after > 0) return false;
     const int length = xcb_get_property_value_length(reply.get());
     if (bytes.size() + static_cast<std::size_t>(length) > kMostBytes) return false;
@@ -158,7 +140,7 @@ class XcbSelectionReader final : public SelectionReader {
   template <typename Matches>
   Reply<xcb_generic_event_t> waitFor(Clock::time_point end, Matches matches) {
     for (;;) {
-      while (auto event = Take(xcb_poll_for_event(m_connection))) {
+      while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)}) {
         if (matches(*event)) return event;
       }
       if (xcb_connection_has_error(m_connection)) break;
@@ -168,7 +150,7 @@ class XcbSelectionReader final : public SelectionReader {
       pollfd entry{xcb_get_file_descriptor(m_connection), POLLIN, 0};
       if (poll(&entry, 1, static_cast<int>(left)) < 0 && errno != EINTR) break;
     }
-    return Take<xcb_generic_event_t>(nullptr);
+    return nullptr;
   }
 
   xcb_connection_t* m_connection;
