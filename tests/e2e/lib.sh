@@ -66,6 +66,14 @@ start_x() {
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 }
 
+# stop_x [SIGNAL]: ends the server that start_x started (with SIGNAL, TERM unless told), so that
+# the next start_x gets a fresh one.
+stop_x() {
+  kill -"${1:-TERM}" "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+}
+
 # A command that start_tintora puts before the program, such as a tracer. APP_PID is then the
 # launcher's, and the window is found by its class alone.
 LAUNCHER=()

@@ -4,9 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 # kill_x_and_check WHAT: kills the X server and checks how the program ends.
 kill_x_and_check() {
-  kill -KILL "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
+  stop_x KILL
   wait_until -t 1 app_ended ||
     fail "$1: still running $(scaled_time 1) s after the X server went away"
   EXIT_CODE=0
