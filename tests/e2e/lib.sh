@@ -317,6 +317,9 @@ start_openbox() {
   wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
+# display_taken NUMBER: some server, or one starting, holds display :NUMBER.
+display_taken() { [[ -e /tmp/.X11-unix/X$1 || -e /tmp/.X$1-lock ]]; }
+
 # start_fake_x MODE FIRST [TARGET]: fake_x_server.py in MODE (in front of display :TARGET, where
 # MODE passes clients through) on the first free display number from FIRST on; sets FAKE to its
 # display and FAKE_PID. A number whose socket another test's fake holds (an abstract socket leaves
@@ -324,7 +327,7 @@ start_openbox() {
 start_fake_x() {
   local number
   for number in $(seq "$2" $(($2 + 200))); do
-    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    display_taken "$number" && continue
     # Emptied first: the last fake's "ready" must not stand for this one's.
     : >"$E2E_TMP/fake.log"
     /usr/bin/python3 "$(dirname "$0")/fake_x_server.py" "$1" "$number" ${3:+"$3"} \
