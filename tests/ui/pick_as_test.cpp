@@ -6,11 +6,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "tests/support/fake_screen_dc.h"
+#include "tests/support/icc_files.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/controls/loupe.h"
 
@@ -28,10 +27,7 @@ namespace {
 using Label = LoupeLine::Label;
 
 std::shared_ptr<const DisplayProfile> ProfileFile(const std::string& name) {
-  std::ifstream file("/usr/share/color/icc/colord/" + name, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  auto profile = OpenDisplayProfile(bytes).profile;
+  auto profile = OpenDisplayProfile(ReadIccFile(kColordFolder + name)).profile;
   EXPECT_NE(profile, nullptr) << name << " (Debian package colord-data)";
   return profile;
 }
