@@ -12,6 +12,7 @@ start_target 300 300 1 40 "${STRIPES[@]}"
 # loupe_window: the program's loupe while it is shown.
 loupe_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Loupe$' 2>/dev/null | head -n1; }
 loupe_shown() { [[ -n "$(loupe_window)" ]]; }
+loupe_gone() { [[ -z "$(loupe_window)" ]]; }
 
 # find_loupe: sets LOUPE_X LOUPE_Y LOUPE_W LOUPE_H to where the loupe stands on the root; fails
 # without a loupe.
@@ -93,7 +94,7 @@ for SCALE in 1 2; do
 
   start_tintora QT_SCALE_FACTOR=$SCALE
   pick_stripes loupe
-  wait_until bash -c "[[ -z \"\$(xdotool search --all --onlyvisible --pid $APP_PID --name '^Loupe\$')\" ]]" ||
+  wait_until loupe_gone ||
     fail "the loupe is still there after the release"
   echo "ok: the loupe is gone after the release (scale $SCALE)"
   check_eq "picks with the loupe against without (scale $SCALE)" "${WITHOUT[*]}" "${PICKED[*]}"
