@@ -10,6 +10,7 @@
 
 #include "tests/support/fake_screen_dc.h"
 #include "tests/support/icc_files.h"
+#include "tests/support/unanswered_picker.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/controls/loupe.h"
 
@@ -247,17 +248,10 @@ TEST_F(PickAsTest, TheSwatchsMenuNamesTheProfileAndChoosesTheMode) {
 }
 
 // Where the desktop picks, it gives the colour itself: the choice is shown, and cannot be made.
-class DesktopPicker final : public PickService {
- public:
-  void requestPick(std::uintptr_t, AnswerHandler) override {}
-  bool pickPending() const override { return false; }
-  void cancelPick() override {}
-};
-
 class PortalPickAsTest : public FormFixture {
  protected:
   void SetUp() override {
-    m_dependencies.openScreen = [] { return ScreenAccess(std::make_unique<DesktopPicker>()); };
+    m_dependencies.openScreen = [] { return ScreenAccess(std::make_unique<UnansweredPicker>()); };
     m_dependencies.pickAs = PickAs::kSrgb;
     FormFixture::SetUp();
   }
