@@ -37,7 +37,10 @@ check_eq() {  # check_eq WHAT EXPECTED ACTUAL
   echo "ok: $1 = '$3'"
 }
 
+# A test that starts processes of its own (a bus, a second program) ends them in a function
+# stop_own_processes, which cleanup calls first where the test defines it.
 cleanup() {
+  if declare -F stop_own_processes >/dev/null; then stop_own_processes || true; fi
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   [[ -n "$FAKE_PID" ]] && kill "$FAKE_PID" 2>/dev/null || true
