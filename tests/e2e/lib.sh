@@ -256,13 +256,20 @@ swatch_is() { [[ "$(client_pixel $SWATCH)" == "$1" ]]; }
 # drag_pick BUTTON X Y [#RRGGBB]: presses BUTTON on the Picker button, moves the pointer to (X, Y)
 # on the root and, once the swatch shows the colour given (or else what the screen showed there),
 # releases the button there.
-drag_pick() {
-  local button=$1 x=$2 y=$3 wanted=${4:-} left top _w _h picker_x picker_y
-  [[ -n "$wanted" ]] || wanted=$(pixel "$x" "$y")
+# press_picker [X Y [BUTTON]]: a press of BUTTON (the left one unless told) on the Picker button,
+# held; with X Y, then a move there on the root with the button held.
+press_picker() {
+  local left top _w _h picker_x picker_y move=()
   read -r left top _w _h < <(client_area)
   read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown "$button" \
-    mousemove "$x" "$y"
+  [[ $# -lt 2 ]] || move=(mousemove "$1" "$2")
+  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown "${3:-1}" "${move[@]}"
+}
+
+drag_pick() {
+  local button=$1 x=$2 y=$3 wanted=${4:-}
+  [[ -n "$wanted" ]] || wanted=$(pixel "$x" "$y")
+  press_picker "$x" "$y" "$button"
   # A pick that never comes shows in the checks that follow, with what the program shows.
   wait_until swatch_is "$wanted" || true
   xdotool mouseup "$button"

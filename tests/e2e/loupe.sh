@@ -44,14 +44,6 @@ check_clear() {
     fail "the loupe at $LOUPE_X,$LOUPE_Y ${LOUPE_W}x$LOUPE_H covers the area around $1,$2"
 }
 
-# press_picker: a left press on the Picker button, held.
-press_picker() {
-  local left top _w _h picker_x picker_y
-  read -r left top _w _h < <(client_area)
-  read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1
-}
-
 # pick_stripes [loupe]: one drag over every stripe, left to right and back one, recording the
 # swatch after each move in PICKED; with the loupe, also checks it at every move.
 pick_stripes() {

@@ -26,9 +26,7 @@ kill_x_and_check "idle"
 start_x
 start_target 100 100 40 100 '#FF0000' '#00FF00'
 start_tintora "${RUN_ENV[@]}"
-read -r left top _w _h < <(client_area)
-read -r picker_x picker_y <<<"$PICKER"
-xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1 mousemove 120 150
+press_picker 120 150
 wait_until swatch_is "#FF0000" || fail "no pick under way: $(client_pixel $SWATCH)"
 # The pointer goes on moving over the stripes while the server goes.
 (while xdotool mousemove 125 150 mousemove 165 150 2>/dev/null; do :; done) &
