@@ -9,11 +9,9 @@ ACCESSIBLE_AT="$(dirname "${BASH_SOURCE[0]}")/accessible_at.py"
 BUS_PID=""
 LAUNCHER_PID=""
 REGISTRY_PID=""
-stop_accessibility() {
+stop_own_processes() {
   for pid in $APP_PID $REGISTRY_PID $LAUNCHER_PID $BUS_PID; do kill "$pid" 2>/dev/null || true; done
-  cleanup
 }
-trap stop_accessibility EXIT
 
 start_accessibility() {
   # The at-spi bus's socket goes under the runtime folder: one of the test's own. The memory

@@ -13,7 +13,7 @@ stop_owner() {
   wait "$OWNER_PID" 2>/dev/null || true
   OWNER_PID=""
 }
-trap 'stop_owner; cleanup' EXIT
+stop_own_processes() { stop_owner; }
 
 # How long the window may take to show a key typed after the paste: the paste's own deadline
 # (one second) and room for a busy machine, yet well below the five seconds that Qt's clipboard

@@ -29,8 +29,7 @@ read -r _x _y dw _h < <("$X11_CLIENT" client "$DIALOG")
 keys Escape
 wait_until dialog_gone || fail "Escape did not close the dialog"
 close_window
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
+stop_x
 
 STRIP="215 165"
 SCALE=1

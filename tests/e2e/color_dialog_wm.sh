@@ -103,8 +103,7 @@ check_dialogs() {
   done
   close_window
   check_eq "exit code" 0 "$EXIT_CODE"
-  kill "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
+  stop_x
 }
 
 # At 1x, and on a screen too narrow for the expanded form where the basic one opened.

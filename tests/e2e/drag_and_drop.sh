@@ -4,11 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 
 SOURCE_PID=""
-stop_both() {
+stop_own_processes() {
   [[ -n "$SOURCE_PID" ]] && kill "$SOURCE_PID" 2>/dev/null || true
-  cleanup
 }
-trap stop_both EXIT
 
 start_x
 start_tintora

@@ -37,7 +37,10 @@ check_eq() {  # check_eq WHAT EXPECTED ACTUAL
   echo "ok: $1 = '$3'"
 }
 
+# A test that starts processes of its own (a bus, a second program) ends them in a function
+# stop_own_processes, which cleanup calls first where the test defines it.
 cleanup() {
+  if declare -F stop_own_processes >/dev/null; then stop_own_processes || true; fi
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   [[ -n "$FAKE_PID" ]] && kill "$FAKE_PID" 2>/dev/null || true
@@ -64,6 +67,14 @@ start_x() {
   unset QT_QPA_PLATFORM
   # Run from a Wayland desktop, these would send the program's picks to the desktop portal.
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+}
+
+# stop_x [SIGNAL]: ends the server that start_x started (with SIGNAL, TERM unless told), so that
+# the next start_x gets a fresh one.
+stop_x() {
+  kill -"${1:-TERM}" "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
 }
 
 # A command that start_tintora puts before the program, such as a tracer. APP_PID is then the
@@ -245,13 +256,20 @@ swatch_is() { [[ "$(client_pixel $SWATCH)" == "$1" ]]; }
 # drag_pick BUTTON X Y [#RRGGBB]: presses BUTTON on the Picker button, moves the pointer to (X, Y)
 # on the root and, once the swatch shows the colour given (or else what the screen showed there),
 # releases the button there.
-drag_pick() {
-  local button=$1 x=$2 y=$3 wanted=${4:-} left top _w _h picker_x picker_y
-  [[ -n "$wanted" ]] || wanted=$(pixel "$x" "$y")
+# press_picker [X Y [BUTTON]]: a press of BUTTON (the left one unless told) on the Picker button,
+# held; with X Y, then a move there on the root with the button held.
+press_picker() {
+  local left top _w _h picker_x picker_y move=()
   read -r left top _w _h < <(client_area)
   read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown "$button" \
-    mousemove "$x" "$y"
+  [[ $# -lt 2 ]] || move=(mousemove "$1" "$2")
+  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown "${3:-1}" "${move[@]}"
+}
+
+drag_pick() {
+  local button=$1 x=$2 y=$3 wanted=${4:-}
+  [[ -n "$wanted" ]] || wanted=$(pixel "$x" "$y")
+  press_picker "$x" "$y" "$button"
   # A pick that never comes shows in the checks that follow, with what the program shows.
   wait_until swatch_is "$wanted" || true
   xdotool mouseup "$button"
@@ -309,6 +327,9 @@ start_openbox() {
   wait_until wm_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
+# display_taken NUMBER: some server, or one starting, holds display :NUMBER.
+display_taken() { [[ -e /tmp/.X11-unix/X$1 || -e /tmp/.X$1-lock ]]; }
+
 # start_fake_x MODE FIRST [TARGET]: fake_x_server.py in MODE (in front of display :TARGET, where
 # MODE passes clients through) on the first free display number from FIRST on; sets FAKE to its
 # display and FAKE_PID. A number whose socket another test's fake holds (an abstract socket leaves
@@ -316,7 +337,7 @@ start_openbox() {
 start_fake_x() {
   local number
   for number in $(seq "$2" $(($2 + 200))); do
-    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    display_taken "$number" && continue
     # Emptied first: the last fake's "ready" must not stand for this one's.
     : >"$E2E_TMP/fake.log"
     /usr/bin/python3 "$(dirname "$0")/fake_x_server.py" "$1" "$number" ${3:+"$3"} \

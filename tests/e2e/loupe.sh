@@ -12,6 +12,7 @@ start_target 300 300 1 40 "${STRIPES[@]}"
 # loupe_window: the program's loupe while it is shown.
 loupe_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Loupe$' 2>/dev/null | head -n1; }
 loupe_shown() { [[ -n "$(loupe_window)" ]]; }
+loupe_gone() { [[ -z "$(loupe_window)" ]]; }
 
 # find_loupe: sets LOUPE_X LOUPE_Y LOUPE_W LOUPE_H to where the loupe stands on the root; fails
 # without a loupe.
@@ -41,14 +42,6 @@ check_clear() {
   ((LOUPE_X > $1 + 7 || LOUPE_X + LOUPE_W <= $1 - 7 || LOUPE_Y > $2 + 7 ||
     LOUPE_Y + LOUPE_H <= $2 - 7)) ||
     fail "the loupe at $LOUPE_X,$LOUPE_Y ${LOUPE_W}x$LOUPE_H covers the area around $1,$2"
-}
-
-# press_picker: a left press on the Picker button, held.
-press_picker() {
-  local left top _w _h picker_x picker_y
-  read -r left top _w _h < <(client_area)
-  read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1
 }
 
 # pick_stripes [loupe]: one drag over every stripe, left to right and back one, recording the
@@ -93,7 +86,7 @@ for SCALE in 1 2; do
 
   start_tintora QT_SCALE_FACTOR=$SCALE
   pick_stripes loupe
-  wait_until bash -c "[[ -z \"\$(xdotool search --all --onlyvisible --pid $APP_PID --name '^Loupe\$')\" ]]" ||
+  wait_until loupe_gone ||
     fail "the loupe is still there after the release"
   echo "ok: the loupe is gone after the release (scale $SCALE)"
   check_eq "picks with the loupe against without (scale $SCALE)" "${WITHOUT[*]}" "${PICKED[*]}"

@@ -10,7 +10,7 @@ run_tintora() { run_once -t 30 "$@"; }
 # A display number with no server behind it, far above the numbers that the other tests' servers
 # take; the fakes below take the free ones above it.
 for number in $(seq 5000 5200); do
-  [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] || break
+  display_taken "$number" || break
 done
 NOWHERE=":$number"
 

@@ -6,11 +6,9 @@ source "$(dirname "$0")/lib.sh"
 command -v strace >/dev/null || fail "strace is not installed"
 # A bus left running would keep the cleanup's wait, and a failed run, waiting until the timeout.
 BUS_PID=""
-stop_bus() {
+stop_own_processes() {
   [[ -z "$BUS_PID" ]] || kill "$BUS_PID" 2>/dev/null || true
-  cleanup
 }
-trap stop_bus EXIT
 start_x
 RUNTIME="$E2E_TMP/runtime"
 EMPTY_HOME="$E2E_TMP/home"

@@ -43,10 +43,7 @@ swatch_near() { near "$(client_pixel $SWATCH)" "$1"; }
 # pick_near X Y #RRGGBB: a drag from Picker to (X, Y), released once the swatch shows that colour
 # within one step per channel.
 pick_near() {
-  local left top _w _h picker_x picker_y
-  read -r left top _w _h < <(client_area)
-  read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1 mousemove "$1" "$2"
+  press_picker "$1" "$2"
   wait_until swatch_near "$3" || true
   xdotool mouseup 1
   local shown
@@ -98,10 +95,7 @@ done
 
 if [[ -n "${TINTORA_E2E_SHOT:-}" ]]; then
   # Held on the wide-gamut monitor's orange, whose sRGB value differs from the screen's.
-  read -r left top _w _h < <(client_area)
-  read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1 \
-    mousemove "$(stripe_x 1 1)" $Y
+  press_picker "$(stripe_x 1 1)" $Y
   wait_until swatch_near "#$(srgb_of "$WIDE" "${COLOURS[1]}")" || true
   sleep 0.3
   import -window root "$TINTORA_E2E_SHOT"

@@ -6,15 +6,6 @@ source "$(dirname "$0")/lib.sh"
 # window_at X Y: the top-level window under that point of the root.
 window_at() { xdotool mousemove "$1" "$2" getmouselocation | grep -o 'window:[0-9]*' | cut -d: -f2; }
 
-# press_picker_and_move X Y: a left press on the Picker button, and the pointer on (X, Y) of the
-# root with the button held.
-press_picker_and_move() {
-  local left top _w _h picker_x picker_y
-  read -r left top _w _h < <(client_area)
-  read -r picker_x picker_y <<<"$PICKER"
-  xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1 mousemove "$1" "$2"
-}
-
 # check_next_click_reaches_the_decimal_field WHAT: the first click after the broken grab goes
 # into the decimal field, and what is typed next lands there; the swatch shows the decimal text.
 check_next_click_reaches_the_decimal_field() {
@@ -37,7 +28,7 @@ drag_pick 1 160 150
 check_eq "swatch after a drag from the inactive window" "#00FF00" "$(client_pixel $SWATCH)"
 
 xdotool windowfocus --sync "$WINDOW"
-press_picker_and_move 120 150
+press_picker 120 150
 wait_until swatch_is "#FF0000" || fail "no pick before the unmap: $(client_pixel $SWATCH)"
 xdotool windowunmap --sync "$WINDOW"
 xdotool mousemove 200 150 mouseup 1
@@ -59,7 +50,7 @@ OPENBOX_PID=$!
 wait_until xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox did not start"
 wait_until test "$(xdotool get_num_desktops)" -ge 2 || fail "openbox has one desktop only"
 start_tintora
-press_picker_and_move 160 150
+press_picker 160 150
 wait_until swatch_is "#00FF00" || fail "no pick before the desktop switch: $(client_pixel $SWATCH)"
 xdotool set_desktop 1
 wait_until eval '! xdotool search --onlyvisible --class tintora >/dev/null' ||
@@ -73,7 +64,7 @@ pause 0.3
 check_next_click_reaches_the_decimal_field "desktop switch during a drag" "652807"
 
 # Minimised during a drag, as through the taskbar entry, and restored.
-press_picker_and_move 120 150
+press_picker 120 150
 wait_until swatch_is "#FF0000" || fail "no pick before the minimise: $(client_pixel $SWATCH)"
 xdotool windowminimize --sync "$WINDOW"
 xdotool mouseup 1

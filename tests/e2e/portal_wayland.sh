@@ -19,11 +19,9 @@ fi
 
 BUS_PID=""
 DESKTOP_PIDS=()
-stop_desktop() {
+stop_own_processes() {
   for pid in "${DESKTOP_PIDS[@]}" $BUS_PID; do kill "$pid" 2>/dev/null || true; done
-  cleanup
 }
-trap stop_desktop EXIT
 
 # The desktop's background: one colour, but nine of their own around the point that the scripted
 # slurp chooses, one a pixel, so that a pick one pixel off in any direction shows. Rows from the

@@ -6,12 +6,6 @@ source "$(dirname "$0")/lib.sh"
 # run_tintora DISPLAY: the program on that display, for 10 s times the factor at most.
 run_tintora() { run_once DISPLAY="$1"; }
 
-stop_x() {
-  kill "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
-}
-
 # Two screens, 0 and 1: a screen number past them, a negative one, and one that wraps to -1 in a
 # signed int.
 start_x -screen 0 1280x1024x24 -screen 1 1024x768x24

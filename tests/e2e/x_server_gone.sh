@@ -4,9 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 # kill_x_and_check WHAT: kills the X server and checks how the program ends.
 kill_x_and_check() {
-  kill -KILL "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
+  stop_x KILL
   wait_until -t 1 app_ended ||
     fail "$1: still running $(scaled_time 1) s after the X server went away"
   EXIT_CODE=0
@@ -28,9 +26,7 @@ kill_x_and_check "idle"
 start_x
 start_target 100 100 40 100 '#FF0000' '#00FF00'
 start_tintora "${RUN_ENV[@]}"
-read -r left top _w _h < <(client_area)
-read -r picker_x picker_y <<<"$PICKER"
-xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown 1 mousemove 120 150
+press_picker 120 150
 wait_until swatch_is "#FF0000" || fail "no pick under way: $(client_pixel $SWATCH)"
 # The pointer goes on moving over the stripes while the server goes.
 (while xdotool mousemove 125 150 mousemove 165 150 2>/dev/null; do :; done) &

@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/support/color_values.h"
+#include "tests/support/icc_files.h"
 
 namespace tintora {
 
@@ -40,14 +40,9 @@ namespace {
 
 using test::Rgb;
 
-const std::string kIcc = "/usr/share/color/icc/";
-const std::string kColord = kIcc + "colord/";
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) ADD_FAILURE() << "cannot read " << path << " (is its Debian package installed?)";
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using test::kColordFolder;
+using test::kIccFolder;
+using test::ReadIccFile;
 
 int Red(ColorWord c) { return static_cast<int>(c & 0xFF); }
 int Green(ColorWord c) { return static_cast<int>((c >> 8) & 0xFF); }
@@ -127,7 +122,7 @@ std::ostream& operator<<(std::ostream& out, const AgreementCase& c) { return out
 class TransiccAgreementTest : public ::testing::TestWithParam<AgreementCase> {};
 
 TEST_P(TransiccAgreementTest, AgreesWithinOneStepPerChannel) {
-  const OpenedProfile opened = OpenDisplayProfile(ReadFile(GetParam().path));
+  const OpenedProfile opened = OpenDisplayProfile(ReadIccFile(GetParam().path));
   ASSERT_NE(opened.profile, nullptr) << opened.refusal;
   EXPECT_EQ(opened.profile->description(), GetParam().description);
   const std::vector<ColorWord> colors = Samples();
@@ -148,18 +143,20 @@ TEST_P(TransiccAgreementTest, AgreesWithinOneStepPerChannel) {
 INSTANTIATE_TEST_SUITE_P(
     DebianProfiles, TransiccAgreementTest,
     ::testing::Values(
-        AgreementCase{kIcc + "sRGB.icc", "sRGB"}, AgreementCase{kColord + "sRGB.icc", "sRGB"},
-        AgreementCase{kColord + "AdobeRGB1998.icc", "Compatible with Adobe RGB (1998)"},
-        AgreementCase{kIcc + "compatibleWithAdobeRGB1998.icc", "Compatible with Adobe RGB (1998)"},
-        AgreementCase{kColord + "WideGamutRGB.icc", "Wide Gamut RGB"},
-        AgreementCase{kColord + "ProPhotoRGB.icc", "ProPhoto RGB"},
-        AgreementCase{kColord + "SwappedRedAndGreen.icc", "Swapped Red and Green"},
-        AgreementCase{kColord + "Rec709.icc", "Rec. 709"}));
+        AgreementCase{kIccFolder + "sRGB.icc", "sRGB"},
+        AgreementCase{kColordFolder + "sRGB.icc", "sRGB"},
+        AgreementCase{kColordFolder + "AdobeRGB1998.icc", "Compatible with Adobe RGB (1998)"},
+        AgreementCase{kIccFolder + "compatibleWithAdobeRGB1998.icc",
+                      "Compatible with Adobe RGB (1998)"},
+        AgreementCase{kColordFolder + "WideGamutRGB.icc", "Wide Gamut RGB"},
+        AgreementCase{kColordFolder + "ProPhotoRGB.icc", "ProPhoto RGB"},
+        AgreementCase{kColordFolder + "SwappedRedAndGreen.icc", "Swapped Red and Green"},
+        AgreementCase{kColordFolder + "Rec709.icc", "Rec. 709"}));
 
 // Both sRGB profiles are the sRGB that the conversion leads to: every colour stays itself.
 TEST(DisplayProfileTest, SrgbProfilesGiveEachColourWithinOneStep) {
-  for (const std::string& path : {kIcc + "sRGB.icc", kColord + "sRGB.icc"}) {
-    const OpenedProfile opened = OpenDisplayProfile(ReadFile(path));
+  for (const std::string& path : {kIccFolder + "sRGB.icc", kColordFolder + "sRGB.icc"}) {
+    const OpenedProfile opened = OpenDisplayProfile(ReadIccFile(path));
     ASSERT_NE(opened.profile, nullptr) << path;
     for (int r = 0; r <= 255; r += 15) {
       for (int g = 0; g <= 255; g += 15) {
@@ -175,7 +172,8 @@ TEST(DisplayProfileTest, SrgbProfilesGiveEachColourWithinOneStep) {
 
 // A profile that swaps two channels cannot be mistaken for one that does nothing.
 TEST(DisplayProfileTest, SwappedRedAndGreenSwapsThem) {
-  const OpenedProfile opened = OpenDisplayProfile(ReadFile(kColord + "SwappedRedAndGreen.icc"));
+  const OpenedProfile opened =
+      OpenDisplayProfile(ReadIccFile(kColordFolder + "SwappedRedAndGreen.icc"));
   ASSERT_NE(opened.profile, nullptr);
   EXPECT_EQ(opened.profile->toSrgb(Rgb(255, 0, 0)), (ConvertedColor{Rgb(1, 255, 0), false}));
   EXPECT_TRUE(WithinOneStep(opened.profile->toSrgb(Rgb(0, 255, 0)).color, {255, 0, 0}));
@@ -184,7 +182,7 @@ TEST(DisplayProfileTest, SwappedRedAndGreenSwapsThem) {
 
 // A wide-gamut monitor's saturated primaries lie outside sRGB; its greys do not.
 TEST(DisplayProfileTest, WideGamutPrimariesAreClipped) {
-  const OpenedProfile opened = OpenDisplayProfile(ReadFile(kColord + "WideGamutRGB.icc"));
+  const OpenedProfile opened = OpenDisplayProfile(ReadIccFile(kColordFolder + "WideGamutRGB.icc"));
   ASSERT_NE(opened.profile, nullptr);
   EXPECT_TRUE(opened.profile->toSrgb(Rgb(255, 0, 0)).clipped);
   EXPECT_TRUE(opened.profile->toSrgb(Rgb(0, 255, 0)).clipped);
@@ -280,8 +278,8 @@ double S15Fixed16(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 TEST(DisplayProfileTest, MatrixShaperAgreesWithItsOwnMatrixAndCurves) {
-  const std::string path = kIcc + "compatibleWithAdobeRGB1998.icc";
-  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  const std::string path = kIccFolder + "compatibleWithAdobeRGB1998.icc";
+  const std::vector<std::uint8_t> bytes = ReadIccFile(path);
   Matrix toD50;
   const std::array<std::string_view, 3> colorants = {"rXYZ", "gXYZ", "bXYZ"};
   const std::array<std::string_view, 3> curves = {"rTRC", "gTRC", "bTRC"};
@@ -349,7 +347,7 @@ std::vector<std::uint8_t> RgbDeviceLink() {
 }
 
 std::vector<std::uint8_t> FirstBytes(const std::string& path, std::size_t count) {
-  std::vector<std::uint8_t> bytes = ReadFile(path);
+  std::vector<std::uint8_t> bytes = ReadIccFile(path);
   bytes.resize(std::min(count, bytes.size()));
   return bytes;
 }
@@ -366,7 +364,7 @@ std::vector<RefusalCase> RefusalCases() {
   for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 7);
   garbage[0] = 0, garbage[1] = 0, garbage[2] = 0x10, garbage[3] = 0;  // 4096 bytes declared
   garbage[128] = garbage[129] = garbage[130] = garbage[131] = 0;      // and no tags
-  std::vector<std::uint8_t> srgb = ReadFile(kIcc + "sRGB.icc");
+  std::vector<std::uint8_t> srgb = ReadIccFile(kIccFolder + "sRGB.icc");
   std::vector<std::uint8_t> tagPastEnd = srgb;
   tagPastEnd[132 + 4] = 0x7F;  // the first tag's offset far beyond the profile
   std::vector<std::uint8_t> unknownSpace = srgb;
@@ -374,20 +372,21 @@ std::vector<RefusalCase> RefusalCases() {
   std::vector<std::uint8_t> unknownClass = srgb;
   std::fill_n(unknownClass.begin() + 12, 4, 0xD7);
   return {
-      {"grey", ReadFile(kIcc + "Gray.icc"), ProfileRefusal::kNotRgbDisplay},
-      {"grey_lab", ReadFile(kIcc + "Gray-CIE_L.icc"), ProfileRefusal::kNotRgbDisplay},
-      {"cmyk", ReadFile(kIcc + "ghostscript/default_cmyk.icc"), ProfileRefusal::kNotRgbDisplay},
-      {"lab_space", ReadFile(kIcc + "ITULab.icc"), ProfileRefusal::kNotRgbDisplay},
-      {"lab_display", ReadFile(kIcc + "LCMSLABI.ICM"), ProfileRefusal::kNotRgbDisplay},
-      {"abstract", ReadFile(kIcc + "CineLogCurve.icc"), ProfileRefusal::kNotRgbDisplay},
-      {"named_colors", ReadFile(kColord + "Crayons.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"grey", ReadIccFile(kIccFolder + "Gray.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"grey_lab", ReadIccFile(kIccFolder + "Gray-CIE_L.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"cmyk", ReadIccFile(kIccFolder + "ghostscript/default_cmyk.icc"),
+       ProfileRefusal::kNotRgbDisplay},
+      {"lab_space", ReadIccFile(kIccFolder + "ITULab.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"lab_display", ReadIccFile(kIccFolder + "LCMSLABI.ICM"), ProfileRefusal::kNotRgbDisplay},
+      {"abstract", ReadIccFile(kIccFolder + "CineLogCurve.icc"), ProfileRefusal::kNotRgbDisplay},
+      {"named_colors", ReadIccFile(kColordFolder + "Crayons.icc"), ProfileRefusal::kNotRgbDisplay},
       {"rgb_device_link", RgbDeviceLink(), ProfileRefusal::kNotRgbDisplay},
       {"unknown_color_space", unknownSpace, ProfileRefusal::kNotRgbDisplay},
       {"unknown_class", unknownClass, ProfileRefusal::kNotRgbDisplay},
       {"empty", {}, ProfileRefusal::kTruncated},
-      {"part_of_a_header", FirstBytes(kIcc + "sRGB.icc", 100), ProfileRefusal::kTruncated},
-      {"half_of_srgb", FirstBytes(kIcc + "sRGB.icc", 3461), ProfileRefusal::kTruncated},
-      {"all_but_one_byte", FirstBytes(kIcc + "sRGB.icc", 6921), ProfileRefusal::kTruncated},
+      {"part_of_a_header", FirstBytes(kIccFolder + "sRGB.icc", 100), ProfileRefusal::kTruncated},
+      {"half_of_srgb", FirstBytes(kIccFolder + "sRGB.icc", 3461), ProfileRefusal::kTruncated},
+      {"all_but_one_byte", FirstBytes(kIccFolder + "sRGB.icc", 6921), ProfileRefusal::kTruncated},
       {"tag_past_the_end", tagPastEnd, ProfileRefusal::kTruncated},
       {"declares_too_much", DeclaringSize(kMaxProfileBytes + 1, 4096), ProfileRefusal::kTooLarge},
       {"too_many_bytes", DeclaringSize(kMaxProfileBytes + 1, kMaxProfileBytes + 1),
@@ -410,13 +409,14 @@ INSTANTIATE_TEST_SUITE_P(Bytes, RefusalTest, ::testing::ValuesIn(RefusalCases())
 
 // The largest profile allowed is still read: the limit refuses only what lies beyond it.
 TEST(DisplayProfileTest, AProfileFollowedByPaddingUpToTheLimitOpens) {
-  std::vector<std::uint8_t> bytes = ReadFile(kColord + "AdobeRGB1998.icc");
+  std::vector<std::uint8_t> bytes = ReadIccFile(kColordFolder + "AdobeRGB1998.icc");
   bytes.resize(kMaxProfileBytes, 0);
   EXPECT_NE(OpenDisplayProfile(bytes).profile, nullptr);
 }
 
 TEST(PickedColorTest, ConvertsOnlyInSrgbModeAndOnlyThroughAProfile) {
-  const OpenedProfile swapped = OpenDisplayProfile(ReadFile(kColord + "SwappedRedAndGreen.icc"));
+  const OpenedProfile swapped =
+      OpenDisplayProfile(ReadIccFile(kColordFolder + "SwappedRedAndGreen.icc"));
   ASSERT_NE(swapped.profile, nullptr);
   const ColorWord red = Rgb(255, 0, 0);
   EXPECT_EQ(PickedColor(PickAs::kScreen, red, swapped.profile.get()), red);
@@ -428,8 +428,8 @@ TEST(PickedColorTest, ConvertsOnlyInSrgbModeAndOnlyThroughAProfile) {
 // --- A monitor's slot: one transform per profile, kept until the bytes change.
 
 TEST(ProfileSlotTest, ReopensOnlyWhenTheBytesChange) {
-  const std::vector<std::uint8_t> adobe = ReadFile(kColord + "AdobeRGB1998.icc");
-  const std::vector<std::uint8_t> wide = ReadFile(kColord + "WideGamutRGB.icc");
+  const std::vector<std::uint8_t> adobe = ReadIccFile(kColordFolder + "AdobeRGB1998.icc");
+  const std::vector<std::uint8_t> wide = ReadIccFile(kColordFolder + "WideGamutRGB.icc");
   ProfileSlot slot;
   EXPECT_FALSE(slot.published());
   EXPECT_FALSE(slot.update(std::nullopt));
@@ -461,21 +461,21 @@ TEST(ProfileSlotTest, TellsRefusedFromNone) {
 
 TEST(ProfileSlotTest, TooManyBytesAreRefusedUnread) {
   ProfileSlot slot;
-  slot.update(ReadFile(kColord + "AdobeRGB1998.icc"));
+  slot.update(ReadIccFile(kColordFolder + "AdobeRGB1998.icc"));
   EXPECT_TRUE(slot.updateTooLarge());
   EXPECT_FALSE(slot.updateTooLarge());
   EXPECT_TRUE(slot.published());
   EXPECT_EQ(slot.profile(), nullptr);
   EXPECT_EQ(slot.refusal(), ProfileRefusal::kTooLarge);
   // Back to bytes it can read, the same as before included.
-  EXPECT_TRUE(slot.update(ReadFile(kColord + "AdobeRGB1998.icc")));
+  EXPECT_TRUE(slot.update(ReadIccFile(kColordFolder + "AdobeRGB1998.icc")));
   EXPECT_NE(slot.profile(), nullptr);
 }
 
 // A transform outlives its slot while a pick still holds it.
 TEST(ProfileSlotTest, AProfileInUseOutlivesTheSlotsChange) {
   ProfileSlot slot;
-  slot.update(ReadFile(kColord + "SwappedRedAndGreen.icc"));
+  slot.update(ReadIccFile(kColordFolder + "SwappedRedAndGreen.icc"));
   const auto held = slot.profile();
   slot.update(std::nullopt);
   ASSERT_NE(held, nullptr);

@@ -6,40 +6,34 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/x11/xcb_screen_dc.h"
 #include "tests/platform/xvfb_server.h"
+#include "tests/support/icc_files.h"
 #include "tests/support/icc_publisher.h"
 
 namespace tintora {
 namespace {
 
 using test::IccPublisher;
+using test::kColordFolder;
+using test::kIccFolder;
+using test::ReadIccFile;
 using test::XvfbServer;
 
-const std::string kColord = "/usr/share/color/icc/colord/";
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) ADD_FAILURE() << "cannot read " << path << " (is its Debian package installed?)";
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 const std::vector<std::uint8_t>& Swapped() {
-  static const auto bytes = ReadFile(kColord + "SwappedRedAndGreen.icc");
+  static const auto bytes = ReadIccFile(kColordFolder + "SwappedRedAndGreen.icc");
   return bytes;
 }
 const std::vector<std::uint8_t>& Adobe() {
-  static const auto bytes = ReadFile(kColord + "AdobeRGB1998.icc");
+  static const auto bytes = ReadIccFile(kColordFolder + "AdobeRGB1998.icc");
   return bytes;
 }
 const std::vector<std::uint8_t>& WideGamut() {
-  static const auto bytes = ReadFile(kColord + "WideGamutRGB.icc");
+  static const auto bytes = ReadIccFile(kColordFolder + "WideGamutRGB.icc");
   return bytes;
 }
 
@@ -190,7 +184,7 @@ TEST_F(XcbColorProfilesTest, BadBytesAreRefusedWithTheirReason) {
       {garbage, "refused: truncated"},
       {half, "refused: truncated"},
       {{}, "refused: truncated"},
-      {ReadFile("/usr/share/color/icc/Gray.icc"), "refused: not an RGB display profile"},
+      {ReadIccFile(kIccFolder + "Gray.icc"), "refused: not an RGB display profile"},
       {huge, "refused: too large"},
       {Swapped(), "Swapped Red and Green"},
   };

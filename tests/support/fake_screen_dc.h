@@ -63,7 +63,6 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   // Runs at each waitForWindows, where the display has carried out what the windows asked of it:
   // a screen that shows the program's windows takes their places from here.
   void setWindowWaitHandler(WaitHandler handler) { m_waitHandler = std::move(handler); }
-  int windowWaits() const { return m_windowWaits; }
 
   int opened() const { return m_opened; }
   int openHandles() const { return m_openHandles; }
@@ -99,7 +98,6 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   }
 
   void waitForWindows() {
-    ++m_windowWaits;
     if (m_waitHandler) m_waitHandler();
   }
 
@@ -148,7 +146,6 @@ class FakeScreen : public std::enable_shared_from_this<FakeScreen> {
   ProfileFunction m_profileFunction;
   std::vector<ScreenPoint> m_profileReads;
   WaitHandler m_waitHandler;
-  int m_windowWaits = 0;
   std::vector<ScreenPoint> m_warps;
   int m_opened = 0;
   int m_openHandles = 0;

@@ -15,6 +15,25 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 // Requests stay well below any server's request limit; a larger value goes out in parts.
 constexpr std::size_t kChunk = 64 * 1024;
 
+// Sends bytes in parts through write (the checked request for one part), the first part
+// replacing what was there and the others appended; false at the first part the server refuses.
+template <typename Write>
+bool WriteInParts(xcb_connection_t* connection, const std::vector<std::uint8_t>& bytes,
+                  Write write) {
+  std::size_t at = 0;
+  do {
+    const std::size_t part = std::min(kChunk, bytes.size() - at);
+    const std::uint8_t mode = at == 0 ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND;
+    Reply<xcb_generic_error_t> error(
+        xcb_request_check(connection,
+                          write(mode, static_cast<std::uint32_t>(part), bytes.data() + at)),
+        &std::free);
+    if (error) return false;
+    at += part;
+  } while (at < bytes.size());
+  return true;
+}
+
 }  // namespace
 
 IccPublisher::IccPublisher(xcb_connection_t* connection)
@@ -62,20 +81,12 @@ bool IccPublisher::sync() {
 
 bool IccPublisher::setRoot(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const xcb_atom_t property = atom(name);
-  std::size_t at = 0;
-  do {
-    const std::size_t part = std::min(kChunk, bytes.size() - at);
-    const auto mode = at == 0 ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND;
-    Reply<xcb_generic_error_t> error(
-        xcb_request_check(
-            m_connection,
-            xcb_change_property_checked(m_connection, mode, m_root, property, XCB_ATOM_CARDINAL, 8,
-                                        static_cast<std::uint32_t>(part), bytes.data() + at)),
-        &std::free);
-    if (error) return false;
-    at += part;
-  } while (at < bytes.size());
-  return sync();
+  return WriteInParts(m_connection, bytes,
+                      [&](std::uint8_t mode, std::uint32_t size, const std::uint8_t* data) {
+                        return xcb_change_property_checked(m_connection, mode, m_root, property,
+                                                           XCB_ATOM_CARDINAL, 8, size, data);
+                      }) &&
+         sync();
 }
 
 bool IccPublisher::deleteRoot(const std::string& name) {
@@ -87,20 +98,12 @@ bool IccPublisher::setOutput(const std::string& name, const std::vector<std::uin
   const std::uint32_t target = output(name);
   if (target == XCB_NONE) return false;
   const xcb_atom_t property = atom("_ICC_PROFILE");
-  std::size_t at = 0;
-  do {
-    const std::size_t part = std::min(kChunk, bytes.size() - at);
-    const auto mode = at == 0 ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND;
-    Reply<xcb_generic_error_t> error(
-        xcb_request_check(m_connection,
-                          xcb_randr_change_output_property_checked(
-                              m_connection, target, property, XCB_ATOM_CARDINAL, 8, mode,
-                              static_cast<std::uint32_t>(part), bytes.data() + at)),
-        &std::free);
-    if (error) return false;
-    at += part;
-  } while (at < bytes.size());
-  return sync();
+  return WriteInParts(m_connection, bytes,
+                      [&](std::uint8_t mode, std::uint32_t size, const std::uint8_t* data) {
+                        return xcb_randr_change_output_property_checked(
+                            m_connection, target, property, XCB_ATOM_CARDINAL, 8, mode, size, data);
+                      }) &&
+         sync();
 }
 
 bool IccPublisher::deleteOutput(const std::string& name) {

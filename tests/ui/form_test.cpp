@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "instruments/paint_counter.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/controls/panel.h"
 
@@ -160,7 +161,7 @@ TEST_F(SyncTest, TheHexFieldShowsSixDigitsNeverEight) {
 }
 
 // Counts change notifications of the text fields and paint events of every control.
-class ChangeCounter : public QObject {
+class ChangeCounter : public PaintCounter {
  public:
   explicit ChangeCounter(TFormTintora& form) {
     for (QWidget* widget : form.findChildren<QWidget*>()) widget->installEventFilter(this);
@@ -170,12 +171,7 @@ class ChangeCounter : public QObject {
     for (auto* edit : form.findChildren<MaskEdit*>())
       connect(edit, &MaskEdit::changed, this, [this] { ++changes; });
   }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
   int changes = 0;
-  int paints = 0;
 };
 
 // Delivers every pending repaint.

@@ -10,6 +10,7 @@
 #include "platform/screen_area.h"
 #include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
+#include "tests/support/unanswered_picker.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/thrower.h"
 #include "ui/controls/loupe.h"
@@ -360,15 +361,8 @@ TEST_F(NoLoupePickTest, ReadsThePixelAloneAndShowsNoLoupe) {
 
 // Where the desktop picks (the portal), the desktop's own picker shows: no loupe of ours.
 TEST(PortalPickTest, HasNoLoupe) {
-  class Unanswered final : public PickService {
-   public:
-    void requestPick(std::uintptr_t /*window*/, AnswerHandler) override { ++requests; }
-    bool pickPending() const override { return requests > 0; }
-    void cancelPick() override {}
-    int requests = 0;
-  };
-  auto service = std::make_unique<Unanswered>();
-  const Unanswered* asked = service.get();
+  auto service = std::make_unique<UnansweredPicker>();
+  const UnansweredPicker* asked = service.get();
   FormDependencies dependencies;
   dependencies.openScreen = [&service] { return ScreenAccess(std::move(service)); };
   TFormTintora form(dependencies);

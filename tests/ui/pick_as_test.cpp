@@ -6,11 +6,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "tests/support/fake_screen_dc.h"
+#include "tests/support/icc_files.h"
+#include "tests/support/unanswered_picker.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/controls/loupe.h"
 
@@ -28,10 +28,7 @@ namespace {
 using Label = LoupeLine::Label;
 
 std::shared_ptr<const DisplayProfile> ProfileFile(const std::string& name) {
-  std::ifstream file("/usr/share/color/icc/colord/" + name, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  auto profile = OpenDisplayProfile(bytes).profile;
+  auto profile = OpenDisplayProfile(ReadIccFile(kColordFolder + name)).profile;
   EXPECT_NE(profile, nullptr) << name << " (Debian package colord-data)";
   return profile;
 }
@@ -251,17 +248,10 @@ TEST_F(PickAsTest, TheSwatchsMenuNamesTheProfileAndChoosesTheMode) {
 }
 
 // Where the desktop picks, it gives the colour itself: the choice is shown, and cannot be made.
-class DesktopPicker final : public PickService {
- public:
-  void requestPick(std::uintptr_t, AnswerHandler) override {}
-  bool pickPending() const override { return false; }
-  void cancelPick() override {}
-};
-
 class PortalPickAsTest : public FormFixture {
  protected:
   void SetUp() override {
-    m_dependencies.openScreen = [] { return ScreenAccess(std::make_unique<DesktopPicker>()); };
+    m_dependencies.openScreen = [] { return ScreenAccess(std::make_unique<UnansweredPicker>()); };
     m_dependencies.pickAs = PickAs::kSrgb;
     FormFixture::SetUp();
   }

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "model/named_colors.h"
-#include "platform/pick_service.h"
 #include "platform/screen_access.h"
+#include "tests/support/unanswered_picker.h"
 #include "translations/languages.h"
 #include "translations/translations.h"
 #include "ui/Tintora_Form.h"
@@ -238,19 +238,9 @@ TEST_P(TextFitTest, EveryTextOfTheWindowFitsItsControl) {
 }
 
 // A desktop picker that never answers: the window waits for it, and Picker says so.
-class SilentPicker : public PickService {
- public:
-  void requestPick(std::uintptr_t, AnswerHandler) override { m_pending = true; }
-  bool pickPending() const override { return m_pending; }
-  void cancelPick() override { m_pending = false; }
-
- private:
-  bool m_pending = false;
-};
-
 TEST_P(TextFitTest, EveryTextOfTheWindowWaitingForTheDesktopsPickerFitsItsControl) {
   FormDependencies dependencies;
-  dependencies.openScreen = [] { return ScreenAccess(std::make_unique<SilentPicker>()); };
+  dependencies.openScreen = [] { return ScreenAccess(std::make_unique<UnansweredPicker>()); };
   TFormTintora form(dependencies);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
