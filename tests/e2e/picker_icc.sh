@@ -97,7 +97,7 @@ if [[ -n "${TINTORA_E2E_SHOT:-}" ]]; then
   # Held on the wide-gamut monitor's orange, whose sRGB value differs from the screen's.
   press_picker "$(stripe_x 1 1)" $Y
   wait_until swatch_near "#$(srgb_of "$WIDE" "${COLOURS[1]}")" || true
-  sleep 0.3
+  pause 0.3
   import -window root "$TINTORA_E2E_SHOT"
   xdotool mouseup 1
 fi
