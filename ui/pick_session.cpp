@@ -39,8 +39,7 @@ bool PickSession::start() {
   return true;
 }
 
-void PickSession::holdKeyboard(ColorWord colorBefore) {
-  m_colorBeforeKeyboardPick = colorBefore;
+void PickSession::holdKeyboard() {
   // No button is held: the moves come only while the window tracks the mouse. The next key ends
   // this pick, or the next click at its release, and the keyboard comes here until then.
   m_window.setMouseTracking(true);

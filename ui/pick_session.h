@@ -33,14 +33,12 @@ class PickSession : public QObject {
   bool asksDesktop() const { return m_service != nullptr; }
   bool picking() const { return m_picking; }
   bool byKeyboard() const { return m_byKeyboard; }
-  // The colour that a keyboard pick started from.
-  ColorWord colorBeforeKeyboardPick() const { return m_colorBeforeKeyboardPick; }
 
   // Starts a pick that reads the screen as the pointer moves: the window holds the pointer. False
   // where one runs already or the desktop picks.
   bool start();
   // Makes the running pick one without a drag: the window tracks the pointer and takes the keys.
-  void holdKeyboard(ColorWord colorBefore);
+  void holdKeyboard();
   // The press of the click that ends a keyboard pick: the pick stands, and the window holds the
   // pointer, until the click's release, which would reach whatever is under the pointer otherwise.
   void endAtRelease() { m_endsAtRelease = m_byKeyboard; }
@@ -99,7 +97,6 @@ class PickSession : public QObject {
   bool m_picking = false;
   bool m_byKeyboard = false;
   bool m_endsAtRelease = false;
-  ColorWord m_colorBeforeKeyboardPick = 0;
 };
 
 }  // namespace tintora
