@@ -53,7 +53,7 @@ class PickSession : public QObject {
   // read), in sRGB mode converted through the profile of the monitor under the pointer; or
   // nothing where it may still show the loupe, and settled() then comes once the place shows the
   // screen again. shown is the colour that the window shows until then.
-  std::optional<std::uint32_t> pickUnderPointer(ColorWord shown, PickAs mode = PickAs::kScreen);
+  std::optional<std::uint32_t> pickUnderPointer(ColorWord shown, PickAs mode);
   // The colour profile of the monitor under the pointer; none where the desktop picks.
   MonitorProfile profileUnderPointer();
   // An arrow key during a keyboard pick: the pointer moves by (dx, dy) device pixels, staying on
