@@ -10,8 +10,8 @@
 //  - BM_PickProfilePaired: with the profile published, runs of picks at rest alternate between
 //    screen values and sRGB in one loop, so that a busy machine's drift falls on both alike;
 //    ratio is sRGB's time over the screen's. Without the loupe a pick of screen values runs the
-//    code of a pick without colour management; with it, both runs look the profile up for the
-//    loupe's readout, and sRGB adds the conversion of the pick.
+//    code of a pick without colour management; with it, both runs look the profile up and convert
+//    the pixel for the loupe's readout, whose sRGB line serves the sRGB pick.
 //  - BM_PickMove_TFormTintora: one pointer move over stripes one pixel wide, through the event loop
 //    as a user's move comes: the motion event, the pick, and the window's repaint and, with the
 //    loupe, its move and repaint, both at most once a display frame (the screen's refresh). The
@@ -97,31 +97,37 @@ std::unique_ptr<CountingForm> ShownForm(bool loupe, PickAs pickAs = PickAs::kScr
   return form;
 }
 
+// Picks with the pointer at rest on form, one an iteration, after a first pick that must change
+// the colour shown (which, with a profile, also reads it and builds its transform).
+void PickAtRest(benchmark::State& state, CountingForm& form) {
+  // The press on the Picker button: the window takes the pointer, and movements pick.
+  form.btnColorPickerMouseDown();
+  // A colour that the screen at the pointer does not show, so that the first pick must change it.
+  constexpr std::uint32_t kNotOnScreen = 0x123456;
+  form.SycnColorEdits(kNotOnScreen);
+  form.FormMouseMove();
+  QCoreApplication::processEvents();
+  const std::int32_t picked = form.CurrentColor();
+  if (!form.Picking() || picked == static_cast<std::int32_t>(kNotOnScreen)) {
+    form.FormMouseUp();
+    return state.SkipWithError("the first pick did not read the screen");
+  }
+  for (auto _ : state) {
+    form.FormMouseMove();
+    // What the pick leaves to the event loop (a loupe's repaint, were anything to change).
+    QCoreApplication::processEvents();
+  }
+  if (form.CurrentColor() != picked) state.SkipWithError("the colour changed while picking");
+  form.FormMouseUp();
+}
+
 void BM_Pick_TFormTintora(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
   xcb_connection_t* connection = QtConnection();
   WarpPointerAside(connection, RootOf(connection, 0));
   const auto form = ShownForm(state.range(0) != 0);
   if (!form) return state.SkipWithError("the window was never shown");
-  // The press on the Picker button: the window takes the pointer, and movements pick.
-  form->btnColorPickerMouseDown();
-  // A colour that the screen at the pointer does not show, so that the first pick must change it.
-  constexpr std::uint32_t kNotOnScreen = 0x123456;
-  form->SycnColorEdits(kNotOnScreen);
-  form->FormMouseMove();
-  QCoreApplication::processEvents();
-  const std::int32_t picked = form->CurrentColor();
-  if (!form->Picking() || picked == static_cast<std::int32_t>(kNotOnScreen)) {
-    form->FormMouseUp();
-    return state.SkipWithError("the first pick did not read the screen");
-  }
-  for (auto _ : state) {
-    form->FormMouseMove();
-    // What the pick leaves to the event loop (a loupe's repaint, were anything to change).
-    QCoreApplication::processEvents();
-  }
-  if (form->CurrentColor() != picked) state.SkipWithError("the colour changed while picking");
-  form->FormMouseUp();
+  PickAtRest(state, *form);
 }
 BENCHMARK(BM_Pick_TFormTintora)->ArgNames({"loupe", "pace_ms"})->ArgsProduct({{0, 1}, {0}});
 
@@ -147,23 +153,7 @@ void BM_PickProfile_TFormTintora(benchmark::State& state) {
   const auto form =
       ShownForm(state.range(0) != 0, state.range(2) != 0 ? PickAs::kSrgb : PickAs::kScreen);
   if (!form) return state.SkipWithError("the window was never shown");
-  form->btnColorPickerMouseDown();
-  constexpr std::uint32_t kNotOnScreen = 0x123456;
-  form->SycnColorEdits(kNotOnScreen);
-  // The first pick reads the profile and builds its transform; the ones measured reuse it.
-  form->FormMouseMove();
-  QCoreApplication::processEvents();
-  const std::int32_t picked = form->CurrentColor();
-  if (!form->Picking() || picked == static_cast<std::int32_t>(kNotOnScreen)) {
-    form->FormMouseUp();
-    return state.SkipWithError("the first pick did not read the screen");
-  }
-  for (auto _ : state) {
-    form->FormMouseMove();
-    QCoreApplication::processEvents();
-  }
-  if (form->CurrentColor() != picked) state.SkipWithError("the colour changed while picking");
-  form->FormMouseUp();
+  PickAtRest(state, *form);
   publisher.deleteRoot("_ICC_PROFILE");
 }
 void BM_PickProfilePaired(benchmark::State& state) {

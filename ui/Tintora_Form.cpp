@@ -248,7 +248,8 @@ void TFormTintora::btnColorPickerKeyPick() {
   const ColorWord before = m_currentColor;
   const ColorBox::Choice listBefore = m_ui->ColorBox->choice();
   if (!startPicking()) return;
-  m_pick->holdKeyboard(before);
+  m_pick->holdKeyboard();
+  m_colorBeforeKeyboardPick = before;
   m_listBeforeKeyboardPick = listBefore;
   // As a press picks where it is, the key picks under the pointer at once, loupe and all.
   FormMouseMove();
@@ -300,7 +301,7 @@ void TFormTintora::keyPressEvent(QKeyEvent* event) {
 
 void TFormTintora::cancelKeyboardPick() {
   m_pick->end();
-  SycnColorEdits(m_pick->colorBeforeKeyboardPick());
+  SycnColorEdits(m_colorBeforeKeyboardPick);
   // The entry too, which the colour alone cannot tell: "Window Text" rather than "Black".
   m_ui->ColorBox->restoreChoice(m_listBeforeKeyboardPick);
 }

@@ -120,7 +120,8 @@ class TFormTintora : public QWidget {
   tintora::FormDependencies m_dependencies;
   tintora::ColorWord m_currentColor = 0;
   tintora::PickAs m_pickAs = tintora::PickAs::kScreen;
-  // The list's entry that a keyboard pick started from, which Escape gives back.
+  // The colour and the list's entry that a keyboard pick started from, which Escape gives back.
+  tintora::ColorWord m_colorBeforeKeyboardPick = 0;
   tintora::ColorBox::Choice m_listBeforeKeyboardPick;
   tintora::ColorDialog m_colorDialog;
   // The screen or the desktop's picker, and the state of the pick under way.

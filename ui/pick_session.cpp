@@ -1,6 +1,7 @@
 #include "ui/pick_session.h"
 
 #include <QWidget>
+#include <vector>
 
 #include "model/pointer_step.h"
 #include "ui/controls/loupe.h"
@@ -39,8 +40,7 @@ bool PickSession::start() {
   return true;
 }
 
-void PickSession::holdKeyboard(ColorWord colorBefore) {
-  m_colorBeforeKeyboardPick = colorBefore;
+void PickSession::holdKeyboard() {
   // No button is held: the moves come only while the window tracks the mouse. The next key ends
   // this pick, or the next click at its release, and the keyboard comes here until then.
   m_window.setMouseTracking(true);
@@ -86,6 +86,20 @@ std::uint32_t Picked(PickAs mode, std::uint32_t pixel, const MonitorProfile& pro
   return PickedColor(mode, pixel, profile.profile.get());
 }
 
+// A pick's colour for that pixel, and the loupe's lines for it.
+struct LoupePick {
+  std::uint32_t color;
+  std::vector<LoupeLine> lines;
+};
+
+// As Picked and LoupeReadout give them, converting once: in sRGB mode with a profile, the readout's
+// first line holds the colour a pick gives.
+LoupePick PickForLoupe(PickAs mode, std::uint32_t pixel, const MonitorProfile& profile) {
+  std::vector<LoupeLine> lines = LoupeReadout(mode, pixel, profile);
+  const bool converted = mode == PickAs::kSrgb && profile.profile && !lines.empty();
+  return {converted ? *lines.front().color : pixel, std::move(lines)};
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> PickSession::pickUnderPointer(ColorWord shown, PickAs mode) {
@@ -110,13 +124,12 @@ std::optional<std::uint32_t> PickSession::pickThroughLoupe(ScreenPoint pointer, 
   // One read serves the pick and the loupe: the pick's pixel is the area's centre.
   ScreenArea area = m_screenDC->readArea(pointer, Loupe::kRadius);
   const bool underLoupe = m_loupe->covers(pointer);
-  // One look-up serves the pick and the loupe's readout of both values.
-  const MonitorProfile profile = m_screenDC->profileAt(pointer);
   if (m_loupe->markOwnPixels(area)) {
     m_settle.stop();
-    const std::uint32_t color = Picked(mode, area.centerColor(), profile);
-    m_loupe->showArea(area, color & kMaxColor, LoupeReadout(mode, area.centerColor(), profile));
-    return color;
+    // One look-up serves the pick and the loupe's readout of both values.
+    LoupePick pick = PickForLoupe(mode, area.centerColor(), m_screenDC->profileAt(pointer));
+    m_loupe->showArea(area, pick.color & kMaxColor, std::move(pick.lines));
+    return pick.color;
   }
   const std::optional<std::uint32_t> beneath =
       underLoupe ? readBeneathLoupe(area, shown, mode) : std::optional<std::uint32_t>{};
@@ -140,10 +153,9 @@ std::optional<std::uint32_t> PickSession::readBeneathLoupe(ScreenArea& area, Col
   const std::uint32_t beneath = m_screenDC->GetPixel(center.x, center.y);
   if (beneath == withLoupe) return std::nullopt;
   area.pixels[static_cast<std::size_t>(area.radius * area.side() + area.radius)] = beneath;
-  const MonitorProfile profile = m_screenDC->profileAt(center);
-  const std::uint32_t color = Picked(mode, beneath, profile);
-  m_loupe->showArea(area, color & kMaxColor, LoupeReadout(mode, beneath, profile));
-  return color;
+  LoupePick pick = PickForLoupe(mode, beneath, m_screenDC->profileAt(center));
+  m_loupe->showArea(area, pick.color & kMaxColor, std::move(pick.lines));
+  return pick.color;
 }
 
 void PickSession::stepPointer(int dx, int dy) {

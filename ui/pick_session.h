@@ -33,14 +33,12 @@ class PickSession : public QObject {
   bool asksDesktop() const { return m_service != nullptr; }
   bool picking() const { return m_picking; }
   bool byKeyboard() const { return m_byKeyboard; }
-  // The colour that a keyboard pick started from.
-  ColorWord colorBeforeKeyboardPick() const { return m_colorBeforeKeyboardPick; }
 
   // Starts a pick that reads the screen as the pointer moves: the window holds the pointer. False
   // where one runs already or the desktop picks.
   bool start();
   // Makes the running pick one without a drag: the window tracks the pointer and takes the keys.
-  void holdKeyboard(ColorWord colorBefore);
+  void holdKeyboard();
   // The press of the click that ends a keyboard pick: the pick stands, and the window holds the
   // pointer, until the click's release, which would reach whatever is under the pointer otherwise.
   void endAtRelease() { m_endsAtRelease = m_byKeyboard; }
@@ -55,7 +53,7 @@ class PickSession : public QObject {
   // read), in sRGB mode converted through the profile of the monitor under the pointer; or
   // nothing where it may still show the loupe, and settled() then comes once the place shows the
   // screen again. shown is the colour that the window shows until then.
-  std::optional<std::uint32_t> pickUnderPointer(ColorWord shown, PickAs mode = PickAs::kScreen);
+  std::optional<std::uint32_t> pickUnderPointer(ColorWord shown, PickAs mode);
   // The colour profile of the monitor under the pointer; none where the desktop picks.
   MonitorProfile profileUnderPointer();
   // An arrow key during a keyboard pick: the pointer moves by (dx, dy) device pixels, staying on
@@ -99,7 +97,6 @@ class PickSession : public QObject {
   bool m_picking = false;
   bool m_byKeyboard = false;
   bool m_endsAtRelease = false;
-  ColorWord m_colorBeforeKeyboardPick = 0;
 };
 
 }  // namespace tintora

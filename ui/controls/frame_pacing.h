@@ -69,7 +69,6 @@ class FramePaintGate : public QObject {
   FramePaintGate(QWidget& window, FrameClock& clock);
 
   void setActive(bool active);
-  bool active() const { return m_active; }
   // Paints widget, one of the window's, at once where the window may paint now, as
   // QWidget::repaint() does; where its repaint would wait for the next frame, it only joins the
   // changes held for it, without a request to the window for every move.

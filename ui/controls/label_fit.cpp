@@ -38,10 +38,9 @@ LabelFit::Look LabelFit::lookNow() const {
 void LabelFit::fit() {
   const QString text = m_label.text();
   Look look = lookNow();
-  if (!m_looked || look != m_look) {
+  if (!m_look || look != *m_look) {
     m_tabular = HasTabularDigits(look.font);
     m_look = std::move(look);
-    m_looked = true;
     m_fitted.clear();
   }
   // A text that may be rich, or wrapped, has its width from more than its characters.

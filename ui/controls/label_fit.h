@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -48,8 +49,8 @@ class LabelFit {
   static constexpr std::size_t kRemembered = 16;
 
   QLabel& m_label;
-  Look m_look;
-  bool m_looked = false;
+  // Nothing before the first fit.
+  std::optional<Look> m_look;
   bool m_tabular = false;
   // Cleared with each new look.
   std::vector<Fitted> m_fitted;

@@ -364,11 +364,8 @@ void Loupe::paintEvent(QPaintEvent*) {
   painter.fillRect(inside.adjusted(line, line, -line, -line), kFrameColor);
   // One image pixel on each device pixel: a cell for each pixel of the screen, whatever the scale.
   painter.drawImage(QPointF(metrics.cellsLeft() / ratio, metrics.frame / ratio), m_magnified);
-  if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {
-    m_glyphs = Glyphs::of(font(), ratio);
-  }
   if (m_lines.empty()) {
-    m_glyphs.draw(painter, QRectF(metrics.textRect()).center() / ratio, WebText(m_picked));
+    glyphsAt(ratio).draw(painter, QRectF(metrics.textRect()).center() / ratio, WebText(m_picked));
     return;
   }
   drawLines(painter, metrics.textRect(), ratio);
@@ -380,6 +377,7 @@ void Loupe::drawLines(QPainter& painter, const QRect& textRect, qreal ratio) {
   const qreal top = textRect.top() / ratio + 2;
   const qreal center = QRectF(textRect).center().x() / ratio;
   const qreal space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  const Glyphs& glyphs = glyphsAt(ratio);
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const LoupeLine& line = m_lines[i];
     const QImage& label = labelImage(line.label, ratio);
@@ -391,9 +389,9 @@ void Loupe::drawLines(QPainter& painter, const QRect& textRect, qreal ratio) {
       continue;
     }
     const std::string text = WebText(*line.color);
-    const qreal textWidth = m_glyphs.width(text) / ratio;
+    const qreal textWidth = glyphs.width(text) / ratio;
     const qreal left = center - (textWidth + space + labelWidth) / 2;
-    m_glyphs.draw(painter, QPointF(left + textWidth / 2, middle), text);
+    glyphs.draw(painter, QPointF(left + textWidth / 2, middle), text);
     painter.drawImage(QPointF(left + textWidth + space, middle - label.height() / ratio / 2),
                       label);
   }
@@ -436,13 +434,18 @@ const QImage& Loupe::labelImage(LoupeLine::Label label, qreal ratio) {
   return image;
 }
 
-int Loupe::readoutWidth(qreal ratio) {
+const Loupe::Glyphs& Loupe::glyphsAt(qreal ratio) {
   if (m_glyphs.image.isNull() || m_glyphs.image.devicePixelRatio() != ratio) {
     m_glyphs = Glyphs::of(font(), ratio);
   }
+  return m_glyphs;
+}
+
+int Loupe::readoutWidth(qreal ratio) {
+  const Glyphs& glyphs = glyphsAt(ratio);
   // The widest colour text and the widest label: the loupe keeps its size from pick to pick.
-  const int widestDigit = *std::max_element(m_glyphs.advances.begin() + 1, m_glyphs.advances.end());
-  const qreal text = (m_glyphs.advances[0] + 6 * widestDigit) / ratio;
+  const int widestDigit = *std::max_element(glyphs.advances.begin() + 1, glyphs.advances.end());
+  const qreal text = (glyphs.advances[0] + 6 * widestDigit) / ratio;
   qreal label = 0;
   for (int i = 0; i < static_cast<int>(m_labels.size()); ++i) {
     label = std::max(label, labelImage(static_cast<LoupeLine::Label>(i), ratio).width() / ratio);

@@ -107,6 +107,8 @@ class Loupe : public QWidget {
 
   void showNext();
   void showPending();
+  // The glyphs for a scale, drawn again only when it changes.
+  const Glyphs& glyphsAt(qreal ratio);
   // The labels of the lines, drawn once for a scale, as the glyphs are.
   const QImage& labelImage(LoupeLine::Label label, qreal ratio);
   // Logical pixels that the widest line of any readout takes.

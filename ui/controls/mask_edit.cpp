@@ -37,9 +37,7 @@ bool IsMouseEvent(const QEvent& event) {
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   // Repainted with every picked colour: the panel is drawn once and copied.
-  auto* style = new PanelCacheStyle;
-  style->setParent(this);
-  setStyle(style);
+  setStyle(PanelCacheStyle::shared());
   // A drop would edit the raw text behind the engine's back.
   setAcceptDrops(false);
   // The last seal: whatever still edits QLineEdit's text directly (undo(), insert(), clear() or

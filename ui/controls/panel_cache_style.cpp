@@ -1,10 +1,22 @@
 #include "ui/controls/panel_cache_style.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <algorithm>
 
 namespace tintora {
+
+PanelCacheStyle* PanelCacheStyle::shared() {
+  // Made again for an application that follows one that has gone, as tests have them.
+  static QPointer<PanelCacheStyle> style;
+  if (style.isNull()) {
+    style = new PanelCacheStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
 
 void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {

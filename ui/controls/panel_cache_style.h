@@ -12,6 +12,9 @@ namespace tintora {
 // A field repaints with each picked colour, and the panel took as long to draw as its text.
 class PanelCacheStyle : public QProxyStyle {
  public:
+  // The one that the fields share, and with it the panels drawn; the application owns it.
+  static PanelCacheStyle* shared();
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
@@ -32,8 +35,9 @@ class PanelCacheStyle : public QProxyStyle {
     Look look;
     QPixmap panel;
   };
-  // A field has a handful of looks (focus, enabled, read-only); the oldest goes first.
-  static constexpr std::size_t kLooks = 8;
+  // A field has a handful of looks (focus, enabled, read-only), and a window a few fields; the
+  // oldest goes first.
+  static constexpr std::size_t kLooks = 24;
 
   mutable std::vector<Drawn> m_drawn;
 };
