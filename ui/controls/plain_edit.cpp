@@ -68,9 +68,7 @@ bool HasPrintableText(const QKeyEvent& event) {
 
 PlainEdit::PlainEdit(QWidget* parent) : QLineEdit(parent) {
   // Repainted with every picked colour: the panel is drawn once and copied.
-  auto* style = new PanelCacheStyle;
-  style->setParent(this);
-  setStyle(style);
+  setStyle(PanelCacheStyle::shared());
   // A drop would put text into the field past its key filter, and without the focus the change
   // handler would leave it there: drops go to the window, which takes colours.
   setAcceptDrops(false);
