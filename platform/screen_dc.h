@@ -77,6 +77,12 @@ class ScreenDC {
   // The pointer's position on the display; nothing when it cannot be read.
   virtual std::optional<ScreenPoint> GetCursorPos() = 0;
 
+  // Whether this program holds the pointer (a pick's grab), so that the window system reports
+  // every move of it to the program's windows: GetCursorPos may then answer from the latest
+  // report instead of asking the display. A reader that sees no reports keeps asking, as this
+  // default does.
+  virtual void setPointerHeld(bool /*held*/) {}
+
   // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
   virtual std::uint32_t GetPixel(int x, int y) = 0;
 

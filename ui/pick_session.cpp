@@ -33,6 +33,8 @@ bool PickSession::start() {
   if (m_service || m_picking) return false;
   // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
   m_window.grabMouse(Qt::CrossCursor);
+  // Every move is now reported to the window, with where the pointer went.
+  m_screenDC->setPointerHeld(true);
   m_picking = true;
   // The window may have moved to a screen of another refresh rate since the last pick.
   m_frames.setInterval(FrameClock::IntervalOf(m_window.screen()));
@@ -54,6 +56,7 @@ void PickSession::end() {
     m_loupe->hide();
   }
   if (QWidget::mouseGrabber() == &m_window) m_window.releaseMouse();
+  if (m_screenDC) m_screenDC->setPointerHeld(false);
   if (QWidget::keyboardGrabber() == &m_window) m_window.releaseKeyboard();
   if (m_byKeyboard) m_window.setMouseTracking(false);
   m_picking = false;

@@ -15,6 +15,7 @@
 #include "platform/screen_area.h"
 
 #include "platform/x11/xcb_color_profiles.h"
+#include "platform/x11/xcb_pointer_reports.h"
 #include "platform/x11/xcb_reply.h"
 #include "platform/x11/xcb_setup.h"
 
@@ -66,6 +67,14 @@ bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y)
     }
   }
   return false;
+}
+
+// The major opcode of XInput, which Qt's pointer events come under; 0 without the extension.
+std::uint8_t InputOpcode(xcb_connection_t* connection) {
+  static constexpr char kName[] = "XInputExtension";
+  const auto reply = Await(xcb_query_extension_reply, connection,
+                           xcb_query_extension(connection, sizeof kName - 1, kName));
+  return reply && reply->present != 0 ? reply->major_opcode : 0;
 }
 
 }  // namespace
@@ -132,6 +141,12 @@ bool XcbScreenDC::usable() const {
 
 std::optional<ScreenPoint> XcbScreenDC::GetCursorPos() {
   if (!usable()) return std::nullopt;
+  // A pick's move was reported with its position: asking again would cost a round trip.
+  if (m_pointerReports && m_pointerReports->latest()) {
+    const PointerReport& reported = *m_pointerReports->latest();
+    if (reported.root != m_root) return std::nullopt;
+    return ScreenPoint{reported.x, reported.y};
+  }
   const auto reply =
       Await(xcb_query_pointer_reply, m_connection, xcb_query_pointer(m_connection, m_root));
   if (!reply || reply->same_screen == 0) return std::nullopt;
@@ -175,8 +190,20 @@ std::optional<ScreenSize> XcbScreenDC::displaySize() {
   return ScreenSize{reply->width, reply->height};
 }
 
+void XcbScreenDC::setPointerHeld(bool held) {
+  if (!held || !usable() || m_windowsConnection == nullptr ||
+      QCoreApplication::instance() == nullptr) {
+    m_pointerReports.reset();
+    return;
+  }
+  if (!m_inputOpcode) m_inputOpcode = InputOpcode(m_connection);
+  m_pointerReports = std::make_unique<XcbPointerReports>(*m_inputOpcode);
+}
+
 void XcbScreenDC::warpPointer(ScreenPoint to) {
   if (!usable() || !FitsRequest(to.x, to.y)) return;
+  // Until the server reports the warp, the latest report is where the pointer was.
+  if (m_pointerReports) m_pointerReports->forget();
   xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<std::int16_t>(to.x),
                    static_cast<std::int16_t>(to.y));
   // A borrowed connection is flushed by its owner only when its owner gets round to it.

@@ -17,8 +17,10 @@ struct xcb_get_image_reply_t;
 namespace tintora {
 
 class XcbColorProfiles;
+class XcbPointerReports;
 
-// Reads the root window of one X screen: the pointer with QueryPointer, a pixel with a 1x1
+// Reads the root window of one X screen: the pointer with QueryPointer (or from Qt's events, see
+// GetCursorPos), a pixel with a 1x1
 // GetImage and an area with one GetImage of its part on the root, all in device pixels of the root,
 // so that no scale factor and no monitor layout comes between a position and its pixel. One round
 // trip per read (two for a pixel of an indexed screen); nothing is cached but the screen's fixed
@@ -41,8 +43,12 @@ class XcbScreenDC final : public ScreenDC {
   XcbScreenDC& operator=(const XcbScreenDC&) = delete;
 
   // Nothing when the pointer is on another X screen of the display: its position there is not a
-  // position on this root.
+  // position on this root. While the pointer is held, the latest report of it that Qt's
+  // connection brought, where one came since the hold began or the last warp; else QueryPointer.
   std::optional<ScreenPoint> GetCursorPos() override;
+  // Held, reads the reports on the windows' connection (none without one); asks the server for
+  // XInput's opcode the first time.
+  void setPointerHeld(bool held) override;
 
   // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
   std::uint32_t GetPixel(int x, int y) override;
@@ -105,6 +111,10 @@ class XcbScreenDC final : public ScreenDC {
   std::vector<ScreenRect> m_monitorsSeen;
   std::unique_ptr<XcbColorProfiles> m_profiles;
   std::unique_ptr<QSocketNotifier> m_eventNotifier;
+  // While the pointer is held.
+  std::unique_ptr<XcbPointerReports> m_pointerReports;
+  // XInputExtension's major opcode, 0 without it; asked once.
+  std::optional<std::uint8_t> m_inputOpcode;
 };
 
 }  // namespace tintora

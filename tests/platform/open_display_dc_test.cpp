@@ -9,10 +9,14 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -38,6 +42,7 @@ class StripeWindow : public QRasterWindow {
     update();
   }
   int paints() const { return m_paints; }
+  int moves() const { return m_moves; }
 
   // 0x00BBGGRR of a stripe, as a read must give it.
   std::uint32_t colorWord(int stripe) const {
@@ -51,11 +56,13 @@ class StripeWindow : public QRasterWindow {
     for (int i = 0; i < 4; ++i) painter.fillRect(i * kStripe, 0, kStripe, height(), m_colors[i]);
     ++m_paints;
   }
+  void mouseMoveEvent(QMouseEvent* /*event*/) override { ++m_moves; }
 
  private:
   QColor m_colors[4] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0x00),
                         QColor(0x00, 0x00, 0xFF), QColor(0x12, 0x34, 0x56)};
   int m_paints = 0;
+  int m_moves = 0;
 };
 
 template <typename Condition>
@@ -111,6 +118,43 @@ TEST_F(OpenDisplayDCOnXcb, TheCursorPositionIsInDevicePixels) {
   const auto pos = dc->GetCursorPos();
   ASSERT_EQ(pos, (ScreenPoint{110, 50}));
   EXPECT_EQ(dc->GetPixel(pos->x, pos->y), m_window.colorWord(2));
+}
+
+// Moves the pointer to a logical position through Qt's connection and returns once the server has
+// done it, without letting Qt handle the events that the move brings.
+void MovePointerBehindQtsBack(QPoint logical) {
+  QCursor::setPos(logical);
+  auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// While the pointer is held, the position is the latest that the window was told of, in device
+// pixels; a warp of the reader's own and the end of the hold make it ask the server again.
+TEST_F(OpenDisplayDCOnXcb, WhileHeldThePointerIsWhereItsLatestReportPutIt) {
+  const auto dc = OpenDisplayDC();
+  ASSERT_NE(dc, nullptr);
+  m_window.setMouseGrabEnabled(true);
+  dc->setPointerHeld(true);
+  // Logical (15, 15), device (30, 30).
+  int moves = m_window.moves();
+  QCursor::setPos(QPoint(15, 15));
+  ASSERT_TRUE(WaitFor([&] { return m_window.moves() > moves; }));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{30, 30}));
+
+  // The server has the pointer at device (120, 60) while the window has yet to hear of it.
+  MovePointerBehindQtsBack(QPoint(60, 30));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{30, 30}));
+  moves = m_window.moves();
+  ASSERT_TRUE(WaitFor([&] { return m_window.moves() > moves; }));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{120, 60}));
+
+  dc->warpPointer({41, 43});
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{41, 43}));
+
+  dc->setPointerHeld(false);
+  m_window.setMouseGrabEnabled(false);
+  MovePointerBehindQtsBack(QPoint(100, 100));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{200, 200}));
 }
 
 // A repaint that Qt has flushed is what the next read sees, with no synchronisation in between,

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace tintora {
+
+// Where an X event says the pointer is: the root window it is on (none where the event puts it on
+// another screen than its window's) and the position there, in that root's pixels.
+struct PointerReport {
+  std::uint32_t root = 0;
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PointerReport&, const PointerReport&) = default;
+};
+
+// The pointer's place in a motion or button event, of the core protocol or of XInput 2
+// (inputOpcode: the XInputExtension's major opcode, 0 where the server has none), as XCB hands the
+// event out; an XInput 2 position's fraction is dropped, as the core protocol drops it. size: the
+// bytes XCB allocated for the event. Nothing for any other event, and for one too short to hold a
+// position.
+std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event, std::size_t size,
+                                             std::uint8_t inputOpcode);
+
+// The bytes XCB allocates for an event: 32 and the full sequence number after them, and for an
+// extension's generic event its further data after that.
+std::size_t XcbEventSize(const xcb_generic_event_t& event);
+
+}  // namespace tintora

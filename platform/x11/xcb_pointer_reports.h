@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <cstdint>
+#include <optional>
+
+#include "platform/x11/pointer_report.h"
+
+namespace tintora {
+
+// The pointer's moves as the X server reports them to the program's windows, read from Qt's X
+// events before Qt handles them. While the program holds the pointer every move is reported, so
+// the latest report is where the pointer is, as far as any move the program has yet seen goes.
+class XcbPointerReports final : public QAbstractNativeEventFilter {
+ public:
+  // inputOpcode: the XInputExtension's major opcode on the display, 0 where it has none.
+  explicit XcbPointerReports(std::uint8_t inputOpcode);
+  ~XcbPointerReports() override;
+  XcbPointerReports(const XcbPointerReports&) = delete;
+  XcbPointerReports& operator=(const XcbPointerReports&) = delete;
+
+  // The latest report since this object began or forgot, whichever came later.
+  const std::optional<PointerReport>& latest() const { return m_latest; }
+  // Drops the latest report: the pointer is known to have moved since (a warp).
+  void forget() { m_latest.reset(); }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  std::uint8_t m_inputOpcode;
+  std::optional<PointerReport> m_latest;
+};
+
+}  // namespace tintora
