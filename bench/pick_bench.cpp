@@ -13,12 +13,13 @@
 //    code of a pick without colour management; with it, both runs look the profile up and convert
 //    the pixel for the loupe's readout, whose sRGB line serves the sRGB pick.
 //  - BM_PickMove_TFormTintora: one pointer move over stripes one pixel wide, through the event loop
-//    as a user's move comes: the motion event, the pick, and the window's repaint and, with the
-//    loupe, its move and repaint, both at most once a display frame (the screen's refresh). The
-//    moves come back to back (pace_ms 0), or a mouse's 1 ms or 8 ms apart: the window and the
-//    loupe then follow after every 16th or so, or every second move. CPU time is the whole
-//    process's (Qt's event reader thread included), the loupe's deferred repaints too;
-//    server_cpu_us, where TINTORA_BENCH_SERVER_PID names the X server, is the server's;
+//    as a user's move comes: the motion event, the pick (the area or pixel read; the pointer's
+//    position comes with the move's report, as the window holds the pointer), and the window's
+//    repaint and, with the loupe, its move and repaint, both at most once a display frame (the
+//    screen's refresh). The moves come back to back (pace_ms 0), or a mouse's 1 ms or 8 ms apart:
+//    the window and the loupe then follow after every 16th or so, or every second move. CPU time
+//    is the whole process's (Qt's event reader thread included), the loupe's deferred repaints
+//    too; server_cpu_us, where TINTORA_BENCH_SERVER_PID names the X server, is the server's;
 //    loupe_paints the share of moves after which the loupe repainted.
 //  - BM_PickMove_BareXcb: the same moves to the bare client of baselines.h, which grabs the pointer
 //    and reads the pointer and its pixel on every motion: BM_PickMove_TFormTintora's yardstick.
@@ -336,10 +337,11 @@ struct StripedDrag {
     if (!form->Picking()) return fail(state, "no pick under way");
     if (QWidget* loupe = form->findChild<Loupe*>()) loupe->installEventFilter(&loupePaints);
     // Qt drops a move to where it saw the pointer last, in an earlier run too: the first pick
-    // goes to a place that the moves then never take.
+    // goes to a place that the moves then never take. The keyboard's pick has read the pointer
+    // where it was already: the drag starts once that move has picked.
     stripes.warp(x, kTop);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (form->picks == 0) {
+    while (form->CurrentColor() != static_cast<std::int32_t>(Stripes::colorAt(x))) {
       if (Clock::now() > deadline) return fail(state, "the pointer's move picked nothing");
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }

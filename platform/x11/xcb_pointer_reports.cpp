@@ -18,6 +18,12 @@ XcbPointerReports::~XcbPointerReports() {
   }
 }
 
+std::optional<PointerReport> XcbPointerReports::take() {
+  std::optional<PointerReport> latest;
+  latest.swap(m_latest);
+  return latest;
+}
+
 bool XcbPointerReports::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto& event = *static_cast<const xcb_generic_event_t*>(message);

@@ -9,8 +9,8 @@
 namespace tintora {
 
 // The pointer's moves as the X server reports them to the program's windows, read from Qt's X
-// events before Qt handles them. While the program holds the pointer every move is reported, so
-// the latest report is where the pointer is, as far as any move the program has yet seen goes.
+// events before Qt handles them. While the program holds the pointer every move is reported, and
+// the report that has just come is where the move that Qt is about to deliver put the pointer.
 class XcbPointerReports final : public QAbstractNativeEventFilter {
  public:
   // inputOpcode: the XInputExtension's major opcode on the display, 0 where it has none.
@@ -19,8 +19,9 @@ class XcbPointerReports final : public QAbstractNativeEventFilter {
   XcbPointerReports(const XcbPointerReports&) = delete;
   XcbPointerReports& operator=(const XcbPointerReports&) = delete;
 
-  // The latest report since this object began or forgot, whichever came later.
-  const std::optional<PointerReport>& latest() const { return m_latest; }
+  // The latest report that has come since the last take or forget, and is gone once taken: a pick
+  // that no report brought (a timer's, or Qt's own move after a window moved) finds none.
+  std::optional<PointerReport> take();
   // Drops the latest report: the pointer is known to have moved since (a warp).
   void forget() { m_latest.reset(); }
 

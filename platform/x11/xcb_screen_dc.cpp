@@ -142,10 +142,9 @@ bool XcbScreenDC::usable() const {
 std::optional<ScreenPoint> XcbScreenDC::GetCursorPos() {
   if (!usable()) return std::nullopt;
   // A pick's move was reported with its position: asking again would cost a round trip.
-  if (m_pointerReports && m_pointerReports->latest()) {
-    const PointerReport& reported = *m_pointerReports->latest();
-    if (reported.root != m_root) return std::nullopt;
-    return ScreenPoint{reported.x, reported.y};
+  if (const auto reported = m_pointerReports ? m_pointerReports->take() : std::nullopt) {
+    if (reported->root != m_root) return std::nullopt;
+    return ScreenPoint{reported->x, reported->y};
   }
   const auto reply =
       Await(xcb_query_pointer_reply, m_connection, xcb_query_pointer(m_connection, m_root));

@@ -43,8 +43,9 @@ class XcbScreenDC final : public ScreenDC {
   XcbScreenDC& operator=(const XcbScreenDC&) = delete;
 
   // Nothing when the pointer is on another X screen of the display: its position there is not a
-  // position on this root. While the pointer is held, the latest report of it that Qt's
-  // connection brought, where one came since the hold began or the last warp; else QueryPointer.
+  // position on this root. While the pointer is held, the report of the move that Qt's connection
+  // has just brought, where one came since the last answer, the hold's start or the last warp;
+  // else QueryPointer.
   std::optional<ScreenPoint> GetCursorPos() override;
   // Held, reads the reports on the windows' connection (none without one); asks the server for
   // XInput's opcode the first time.

@@ -128,9 +128,10 @@ void MovePointerBehindQtsBack(QPoint logical) {
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// While the pointer is held, the position is the latest that the window was told of, in device
-// pixels; a warp of the reader's own and the end of the hold make it ask the server again.
-TEST_F(OpenDisplayDCOnXcb, WhileHeldThePointerIsWhereItsLatestReportPutIt) {
+// While the pointer is held, a move's report gives the next answer, in device pixels; without a
+// report since the last answer, after a warp of the reader's own and once the hold ends, the
+// server is asked.
+TEST_F(OpenDisplayDCOnXcb, WhileHeldAMovesReportGivesThePointersPosition) {
   const auto dc = OpenDisplayDC();
   ASSERT_NE(dc, nullptr);
   m_window.setMouseGrabEnabled(true);
@@ -140,14 +141,19 @@ TEST_F(OpenDisplayDCOnXcb, WhileHeldThePointerIsWhereItsLatestReportPutIt) {
   QCursor::setPos(QPoint(15, 15));
   ASSERT_TRUE(WaitFor([&] { return m_window.moves() > moves; }));
   EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{30, 30}));
-
-  // The server has the pointer at device (120, 60) while the window has yet to hear of it.
-  MovePointerBehindQtsBack(QPoint(60, 30));
-  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{30, 30}));
+  // The server has the pointer at device (120, 60) while the window has yet to hear of it: the
+  // report answers once, then the server.
   moves = m_window.moves();
+  QCursor::setPos(QPoint(35, 15));
   ASSERT_TRUE(WaitFor([&] { return m_window.moves() > moves; }));
+  MovePointerBehindQtsBack(QPoint(60, 30));
+  EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{70, 30}));
   EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{120, 60}));
 
+  // A warp of its own outdates the report that came before it.
+  moves = m_window.moves();
+  QCursor::setPos(QPoint(10, 12));
+  ASSERT_TRUE(WaitFor([&] { return m_window.moves() > moves; }));
   dc->warpPointer({41, 43});
   EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{41, 43}));
 
