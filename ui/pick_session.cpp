@@ -33,8 +33,9 @@ bool PickSession::start() {
   if (m_service || m_picking) return false;
   // The window itself holds the pointer from here on, wherever it goes, with the cross shape.
   m_window.grabMouse(Qt::CrossCursor);
-  // Every move is now reported to the window, with where the pointer went.
-  m_screenDC->setPointerHeld(true);
+  // Every move is now reported to the window, with where the pointer went. (No screen once the
+  // window has closed.)
+  if (m_screenDC) m_screenDC->setPointerHeld(true);
   m_picking = true;
   // The window may have moved to a screen of another refresh rate since the last pick.
   m_frames.setInterval(FrameClock::IntervalOf(m_window.screen()));

@@ -204,6 +204,10 @@ TEST_F(PickerTest, ClosingTheWindowEndsThePickAndReleasesTheScreen) {
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(m_form.get(), &move);
+  // Nor does a pick started after the close (the window is hidden: only a call gets there).
+  m_form->btnColorPickerMouseDown();
+  QApplication::sendEvent(m_form.get(), &move);
+  m_form->FormMouseUp();
   EXPECT_TRUE(m_screen->pixelReads().empty());
 }
 
