@@ -383,6 +383,7 @@ PlatformStartGuard::~PlatformStartGuard() {
     previousHandler(message.type, context, message.text);
   }
   if (m_heldDisplay) m_heldDisplay->release();
+  ReportConnectionLossOnce();
 }
 
 CommandLine PrepareStart(int argc, char** argv, Translations& translations) {

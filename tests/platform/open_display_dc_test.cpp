@@ -23,11 +23,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_check.h"
 #include "platform/screen_access.h"
 #include "platform/screen_dc.h"
 #include "tests/platform/xvfb_server.h"
 
+// Last: Xlib's macros (Bool, Status) break Qt's headers.
+#include <X11/Xlib.h>
+
 namespace tintora {
+namespace test {
+// The server that Qt is connected to, on xcb.
+XvfbServer* qtServer = nullptr;
+}  // namespace test
+
 namespace {
 
 constexpr int kScale = 2;
@@ -163,6 +172,23 @@ TEST_F(OpenDisplayDCOnXcb, WhileHeldAMovesReportGivesThePointersPosition) {
   EXPECT_EQ(dc->GetCursorPos(), (ScreenPoint{200, 200}));
 }
 
+// Where Xlib is the first to find the server gone (Qt's connection is also Xlib's), the program
+// says so once, as where Qt finds it first, and ends with exit code 1. Qt's own handler of Xlib's
+// I/O errors would add Xlib's line to its own.
+TEST_F(OpenDisplayDCOnXcb, XlibFindingTheServerGoneSaysSoInOneLine) {
+  ASSERT_NE(test::qtServer, nullptr);
+  auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+  EXPECT_EXIT(
+      {
+        ReportConnectionLossOnce();
+        test::qtServer->stop();
+        XSync(display, False);
+      },
+      testing::ExitedWithCode(1),
+      // The last line: Xlib's own would follow Qt's.
+      "The X11 connection broke \\(error [0-9]+\\)\\. Did the X11 server die\\?\n$");
+}
+
 // A repaint that Qt has flushed is what the next read sees, with no synchronisation in between,
 // although the read goes through a connection of its own.
 TEST_F(OpenDisplayDCOnXcb, ReadsTheWindowsLatestPainting) {
@@ -243,6 +269,8 @@ int main(int argc, char** argv) {
   // went to $DISPLAY instead of Qt's display would see the decoy's empty screen.
   std::unique_ptr<tintora::test::XvfbServer> server;
   std::unique_ptr<tintora::test::XvfbServer> decoy;
+  // A death test runs in a child that starts servers of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::vector<char*> args(argv, argv + argc);
   std::string displayOption = "-display";
   if (platform == "xcb") {
@@ -253,6 +281,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
+    tintora::test::qtServer = server.get();
     setenv("DISPLAY", decoy->display().c_str(), 1);
     setenv("QT_SCALE_FACTOR", "2", 1);
     args.push_back(displayOption.data());
