@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-
 #include "platform/grab_watch.h"
+#include "platform/x11/xcb_event_reader.h"
 
 namespace tintora {
 
@@ -10,12 +9,9 @@ namespace tintora {
 // in Ungrab mode that the server sends to the grab window when a pointer grab ends, an XInput
 // grab of the master pointer included. XInput's own crossing events are no help: the server
 // also sends them in Ungrab mode for a slave device whose implicit grab Qt's grab replaces.
-class XcbGrabWatch final : public GrabWatch, public QAbstractNativeEventFilter {
- public:
-  XcbGrabWatch();
-  ~XcbGrabWatch() override;
-
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+class XcbGrabWatch final : public GrabWatch, public XcbEventReader {
+ private:
+  void read(const xcb_generic_event_t& event) override;
 };
 
 }  // namespace tintora
