@@ -1,6 +1,7 @@
 #include "platform/x11/xcb_screen_dc.h"
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <xcb/xinerama.h>
 
 #include <QCoreApplication>
@@ -69,13 +70,9 @@ bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y)
   return false;
 }
 
-// The major opcode of XInput, which Qt's pointer events come under; 0 without the extension.
-std::uint8_t InputOpcode(xcb_connection_t* connection) {
-  static constexpr char kName[] = "XInputExtension";
-  const auto reply = Await(xcb_query_extension_reply, connection,
-                           xcb_query_extension(connection, sizeof kName - 1, kName));
-  return reply && reply->present != 0 ? reply->major_opcode : 0;
-}
+// XInput, which Qt's pointer events come under: XCB asks for an extension and keeps the answer
+// by this, as libxcb-xinput's own would.
+xcb_extension_t xcbInputId = {"XInputExtension", 0};
 
 }  // namespace
 
@@ -103,6 +100,7 @@ XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screenNum
   m_profiles = std::make_unique<XcbColorProfiles>(m_connection, m_root, m_owned);
   // Asks now without waiting, so that the first read finds the answer and start-up pays nothing.
   xcb_prefetch_extension_data(m_connection, &xcb_xinerama_id);
+  xcb_prefetch_extension_data(m_connection, &xcbInputId);
 }
 
 XcbScreenDC::~XcbScreenDC() {
@@ -195,8 +193,10 @@ void XcbScreenDC::setPointerHeld(bool held) {
     m_pointerReports.reset();
     return;
   }
-  if (!m_inputOpcode) m_inputOpcode = InputOpcode(m_connection);
-  m_pointerReports = std::make_unique<XcbPointerReports>(*m_inputOpcode);
+  const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_connection, &xcbInputId);
+  const std::uint8_t inputOpcode =
+      input != nullptr && input->present != 0 ? input->major_opcode : 0;
+  m_pointerReports = std::make_unique<XcbPointerReports>(inputOpcode);
 }
 
 void XcbScreenDC::warpPointer(ScreenPoint to) {

@@ -47,8 +47,7 @@ class XcbScreenDC final : public ScreenDC {
   // has just brought, where one came since the last answer, the hold's start or the last warp;
   // else QueryPointer.
   std::optional<ScreenPoint> GetCursorPos() override;
-  // Held, reads the reports on the windows' connection (none without one); asks the server for
-  // XInput's opcode the first time.
+  // Held, reads the reports on the windows' connection (none without one).
   void setPointerHeld(bool held) override;
 
   // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
@@ -114,8 +113,6 @@ class XcbScreenDC final : public ScreenDC {
   std::unique_ptr<QSocketNotifier> m_eventNotifier;
   // While the pointer is held.
   std::unique_ptr<XcbPointerReports> m_pointerReports;
-  // XInputExtension's major opcode, 0 without it; asked once.
-  std::optional<std::uint8_t> m_inputOpcode;
 };
 
 }  // namespace tintora
