@@ -26,7 +26,7 @@ T Field(const xcb_generic_event_t& event, std::size_t at) {
 // A 16.16 fixed-point coordinate's whole pixel, rounded down as the core protocol's is.
 int WholePixel(std::int32_t fixed) { return fixed >> 16; }
 
-std::optional<PointerReport> InputReport(const xcb_generic_event_t& event, std::size_t size,
+std::optional<PointerReport> InputReport(const xcb_generic_event_t& event,
                                          std::uint8_t inputOpcode) {
   const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
   if (inputOpcode == 0 || generic.extension != inputOpcode) return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<PointerReport> InputReport(const xcb_generic_event_t& event, std::
     default:
       return std::nullopt;
   }
-  if (size < kRootYAt + sizeof(std::int32_t)) return std::nullopt;
+  if (XcbEventSize(event) < kRootYAt + sizeof(std::int32_t)) return std::nullopt;
   return PointerReport{Field<std::uint32_t>(event, kRootAt),
                        WholePixel(Field<std::int32_t>(event, kRootXAt)),
                        WholePixel(Field<std::int32_t>(event, kRootYAt))};
@@ -54,9 +54,8 @@ std::size_t XcbEventSize(const xcb_generic_event_t& event) {
   return size;
 }
 
-std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event, std::size_t size,
+std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event,
                                              std::uint8_t inputOpcode) {
-  if (size < sizeof(xcb_generic_event_t)) return std::nullopt;
   switch (event.response_type & 0x7F) {
     case XCB_MOTION_NOTIFY:
     case XCB_BUTTON_PRESS:
@@ -68,7 +67,7 @@ std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event, s
       return PointerReport{root, motion.root_x, motion.root_y};
     }
     case XCB_GE_GENERIC:
-      return InputReport(event, size, inputOpcode);
+      return InputReport(event, inputOpcode);
     default:
       return std::nullopt;
   }

@@ -19,10 +19,9 @@ struct PointerReport {
 
 // The pointer's place in a motion or button event, of the core protocol or of XInput 2
 // (inputOpcode: the XInputExtension's major opcode, 0 where the server has none), as XCB hands the
-// event out; an XInput 2 position's fraction is dropped, as the core protocol drops it. size: the
-// bytes XCB allocated for the event. Nothing for any other event, and for one too short to hold a
-// position.
-std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event, std::size_t size,
+// event out; an XInput 2 position's fraction is dropped, as the core protocol drops it. Nothing
+// for any other event, and for one too short to hold a position.
+std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event,
                                              std::uint8_t inputOpcode);
 
 // The bytes XCB allocates for an event: 32 and the full sequence number after them, and for an

@@ -9,7 +9,7 @@ std::optional<PointerReport> XcbPointerReports::take() {
 }
 
 void XcbPointerReports::read(const xcb_generic_event_t& event) {
-  if (auto report = PointerReportOf(event, XcbEventSize(event), m_inputOpcode)) m_latest = report;
+  if (auto report = PointerReportOf(event, m_inputOpcode)) m_latest = report;
 }
 
 }  // namespace tintora

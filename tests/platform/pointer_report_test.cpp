@@ -59,7 +59,7 @@ std::optional<PointerReport> ReportOf(const std::vector<std::uint8_t>& bytes,
                                       std::uint8_t opcode = kInputOpcode) {
   const auto& event = *reinterpret_cast<const xcb_generic_event_t*>(bytes.data());
   EXPECT_EQ(XcbEventSize(event), bytes.size());
-  return PointerReportOf(event, bytes.size(), opcode);
+  return PointerReportOf(event, opcode);
 }
 
 TEST(PointerReportTest, CoreMotionAndButtonsGiveTheirRootPosition) {
@@ -67,18 +67,17 @@ TEST(PointerReportTest, CoreMotionAndButtonsGiveTheirRootPosition) {
   for (const int type :
        {XCB_MOTION_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, XCB_MOTION_NOTIFY | 0x80}) {
     const xcb_generic_event_t event = AsGeneric(CoreEvent(type, 1919, 7));
-    EXPECT_EQ(PointerReportOf(event, sizeof event, kInputOpcode), (PointerReport{kRoot, 1919, 7}))
-        << type;
+    EXPECT_EQ(PointerReportOf(event, kInputOpcode), (PointerReport{kRoot, 1919, 7})) << type;
   }
   // The pointer on another screen than the event's window: on no root.
   const xcb_generic_event_t away = AsGeneric(CoreEvent(XCB_MOTION_NOTIFY, 5, 5, false));
-  EXPECT_EQ(PointerReportOf(away, sizeof away, kInputOpcode), (PointerReport{XCB_NONE, 5, 5}));
+  EXPECT_EQ(PointerReportOf(away, kInputOpcode), (PointerReport{XCB_NONE, 5, 5}));
 }
 
 TEST(PointerReportTest, OtherCoreEventsGiveNothing) {
   for (const int type : {XCB_KEY_PRESS, XCB_ENTER_NOTIFY, XCB_EXPOSE, XCB_CLIENT_MESSAGE}) {
     const xcb_generic_event_t event = AsGeneric(CoreEvent(type, 10, 10));
-    EXPECT_EQ(PointerReportOf(event, sizeof event, kInputOpcode), std::nullopt) << type;
+    EXPECT_EQ(PointerReportOf(event, kInputOpcode), std::nullopt) << type;
   }
 }
 
