@@ -383,7 +383,7 @@ PlatformStartGuard::~PlatformStartGuard() {
     previousHandler(message.type, context, message.text);
   }
   if (m_heldDisplay) m_heldDisplay->release();
-  ReportConnectionLossOnce();
+  ReportConnectionLossInOneLine();
 }
 
 CommandLine PrepareStart(int argc, char** argv, Translations& translations) {

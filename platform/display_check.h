@@ -47,7 +47,7 @@ XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds d
 // Once Qt's application object has connected to an X server: where Xlib rather than Qt is the
 // first to find the server gone, the program says so in one line, the one Qt says where it finds
 // it first, and ends with exit code 1, as there. Off X11, nothing.
-void ReportConnectionLossOnce();
+void ReportConnectionLossInOneLine();
 
 // The name of an X visual class as X's tools write it ("PseudoColor"); empty for no class.
 std::string VisualClassName(int visualClass);

@@ -24,7 +24,7 @@ int SayConnectionBrokeAndExit(Display* /*display*/) {
 
 }  // namespace
 
-void ReportConnectionLossOnce() {
+void ReportConnectionLossInOneLine() {
 #if QT_CONFIG(xcb)
   auto* x11 = QtX11Application();
   if (x11 == nullptr || x11->display() == nullptr) return;

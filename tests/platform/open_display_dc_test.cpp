@@ -180,7 +180,7 @@ TEST_F(OpenDisplayDCOnXcb, XlibFindingTheServerGoneSaysSoInOneLine) {
   auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
   EXPECT_EXIT(
       {
-        ReportConnectionLossOnce();
+        ReportConnectionLossInOneLine();
         test::qtServer->stop();
         XSync(display, False);
       },
