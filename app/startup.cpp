@@ -384,6 +384,7 @@ PlatformStartGuard::~PlatformStartGuard() {
   }
   if (m_heldDisplay) m_heldDisplay->release();
   ReportConnectionLossInOneLine();
+  RefuseSentInput();
 }
 
 CommandLine PrepareStart(int argc, char** argv, Translations& translations) {

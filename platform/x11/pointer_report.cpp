@@ -46,6 +46,8 @@ std::optional<PointerReport> InputReport(const xcb_generic_event_t& event,
 
 }  // namespace
 
+bool IsSent(const xcb_generic_event_t& event) { return (event.response_type & kSentBit) != 0; }
+
 std::size_t XcbEventSize(const xcb_generic_event_t& event) {
   std::size_t size = sizeof(xcb_generic_event_t);
   if ((event.response_type & 0x7F) == XCB_GE_GENERIC) {
@@ -56,7 +58,9 @@ std::size_t XcbEventSize(const xcb_generic_event_t& event) {
 
 std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event,
                                              std::uint8_t inputOpcode) {
-  switch (event.response_type & 0x7F) {
+  // Another client's SendEvent can name any position: only the server says where the pointer is.
+  if (IsSent(event)) return std::nullopt;
+  switch (event.response_type) {
     case XCB_MOTION_NOTIFY:
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE: {

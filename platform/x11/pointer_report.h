@@ -17,10 +17,15 @@ struct PointerReport {
   friend bool operator==(const PointerReport&, const PointerReport&) = default;
 };
 
+// The bit of an event's type that says another client made it and sent it (SendEvent), with
+// whatever it holds; the server sets it, so no sent event passes for the server's own.
+inline constexpr std::uint8_t kSentBit = 0x80;
+bool IsSent(const xcb_generic_event_t& event);
+
 // The pointer's place in a motion or button event, of the core protocol or of XInput 2
 // (inputOpcode: the XInputExtension's major opcode, 0 where the server has none), as XCB hands the
 // event out; an XInput 2 position's fraction is dropped, as the core protocol drops it. Nothing
-// for any other event, and for one too short to hold a position.
+// for any other event, for one too short to hold a position, and for a sent one.
 std::optional<PointerReport> PointerReportOf(const xcb_generic_event_t& event,
                                              std::uint8_t inputOpcode);
 

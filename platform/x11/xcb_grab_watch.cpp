@@ -1,9 +1,13 @@
 #include "platform/x11/xcb_grab_watch.h"
 
+#include "platform/x11/pointer_report.h"
+
 namespace tintora {
 
 void XcbGrabWatch::read(const xcb_generic_event_t& event) {
-  switch (event.response_type & ~0x80) {
+  // Only the server's own unmap or ungrab ends a pick; another client may send either.
+  if (IsSent(event)) return;
+  switch (event.response_type) {
     case XCB_UNMAP_NOTIFY:
       reportEnded(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window);
       break;

@@ -10,6 +10,10 @@
 //                             its first piece
 //   x11_client own-primary silent|incr
 //                             the same for the PRIMARY selection, which a middle click pastes
+//   x11_client forge WINDOW motion|press|release|escape|space|focus-out X Y
+//                             sends the window an event that the user did not make (SendEvent):
+//                             the pointer at (X, Y) on the root, a press or release of the left
+//                             button there, a press of Escape or Space, or the keyboard focus gone
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -121,12 +125,89 @@ int OwnSelection(xcb_connection_t* connection, const char* selection, const std:
   return 1;
 }
 
+// The keycode that gives keysym, unshifted, in the server's keyboard mapping; 0 where none does.
+xcb_keycode_t KeycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+      xcb_get_keyboard_mapping_reply(
+          connection,
+          xcb_get_keyboard_mapping(connection, setup->min_keycode, static_cast<uint8_t>(count)),
+          nullptr),
+      &std::free);
+  if (!mapping) return 0;
+  const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+  for (int code = 0; code < count; ++code) {
+    if (keysyms[code * mapping->keysyms_per_keycode] == keysym) {
+      return static_cast<xcb_keycode_t>(setup->min_keycode + code);
+    }
+  }
+  return 0;
+}
+
+int Forge(xcb_connection_t* connection, xcb_window_t window, const std::string& kind, int x,
+          int y) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+      xcb_translate_coordinates_reply(
+          connection,
+          xcb_translate_coordinates(connection, root, window, static_cast<int16_t>(x),
+                                    static_cast<int16_t>(y)),
+          nullptr),
+      &std::free);
+  if (!at) return 1;
+  // Key, button and motion events share one layout.
+  xcb_motion_notify_event_t event{};
+  event.root = root;
+  event.event = window;
+  event.root_x = static_cast<int16_t>(x);
+  event.root_y = static_cast<int16_t>(y);
+  event.event_x = at->dst_x;
+  event.event_y = at->dst_y;
+  event.same_screen = 1;
+  if (kind == "motion") {
+    event.response_type = XCB_MOTION_NOTIFY;
+    event.state = XCB_KEY_BUT_MASK_BUTTON_1;
+  } else if (kind == "press" || kind == "release") {
+    event.response_type = kind == "press" ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+    event.detail = 1;
+    event.state = kind == "press" ? 0 : XCB_KEY_BUT_MASK_BUTTON_1;
+  } else if (kind == "escape" || kind == "space") {
+    event.response_type = XCB_KEY_PRESS;
+    event.detail = KeycodeOf(connection, kind == "escape" ? 0xff1b : 0x20);
+    if (event.detail == 0) return 1;
+  } else if (kind == "focus-out") {
+    xcb_focus_out_event_t focus{};
+    focus.response_type = XCB_FOCUS_OUT;
+    focus.event = window;
+    focus.mode = XCB_NOTIFY_MODE_NORMAL;
+    focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    std::memcpy(&event, &focus, sizeof focus);
+  } else {
+    return 2;
+  }
+  // No mask: the event goes to the client that made the window, whatever it selects.
+  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&event));
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "forge") {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) return 1;
+    const int result = Forge(connection, static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0)),
+                             argv[3], std::stoi(argv[4]), std::stoi(argv[5]));
+    xcb_disconnect(connection);
+    return result;
+  }
   if (argc != 3) {
     std::fprintf(stderr,
-                 "usage: %s close|client|frame WINDOW | own-clipboard|own-primary silent|incr\n",
+                 "usage: %s close|client|frame WINDOW | own-clipboard|own-primary silent|incr | "
+                 "forge WINDOW KIND X Y\n",
                  argv[0]);
     return 2;
   }

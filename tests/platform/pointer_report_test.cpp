@@ -3,6 +3,7 @@
 // server's events is shown under Xvfb (open_display_dc_test).
 
 #include "platform/x11/pointer_report.h"
+#include "platform/x11/sent_input.h"
 
 #include <X11/extensions/XI2.h>
 #include <gtest/gtest.h>
@@ -63,9 +64,7 @@ std::optional<PointerReport> ReportOf(const std::vector<std::uint8_t>& bytes,
 }
 
 TEST(PointerReportTest, CoreMotionAndButtonsGiveTheirRootPosition) {
-  // 0x80: sent by another client (SendEvent), which says the same.
-  for (const int type :
-       {XCB_MOTION_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, XCB_MOTION_NOTIFY | 0x80}) {
+  for (const int type : {XCB_MOTION_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
     const xcb_generic_event_t event = AsGeneric(CoreEvent(type, 1919, 7));
     EXPECT_EQ(PointerReportOf(event, kInputOpcode), (PointerReport{kRoot, 1919, 7})) << type;
   }
@@ -111,6 +110,39 @@ TEST(PointerReportTest, OtherGenericEventsGiveNothing) {
   EXPECT_EQ(ReportOf(InputEvent(kInputOpcode, XI_Motion, 1 << 16, 1 << 16, 1)), std::nullopt);
   EXPECT_EQ(ReportOf(InputEvent(kInputOpcode, XI_Motion, 1 << 16, 1 << 16, 2)),
             (PointerReport{kRoot, 1, 1}));
+}
+
+// Another client can send any event to any window with any position in it (SendEvent); the
+// server marks it with kSentBit.
+TEST(PointerReportTest, SentEventsGiveNothing) {
+  for (const int type : {XCB_MOTION_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+    const xcb_generic_event_t event = AsGeneric(CoreEvent(type | kSentBit, 1919, 7));
+    EXPECT_EQ(PointerReportOf(event, kInputOpcode), std::nullopt) << type;
+  }
+  std::vector<std::uint8_t> input = InputEvent(kInputOpcode, XI_Motion, 1 << 16, 1 << 16);
+  input[0] |= kSentBit;
+  EXPECT_EQ(ReportOf(input), std::nullopt);
+}
+
+TEST(SentInputTest, OnlySentInputIsRefused) {
+  struct Case {
+    int type;
+    bool refused;
+  };
+  for (const Case c :
+       {Case{XCB_KEY_PRESS, true}, Case{XCB_KEY_RELEASE, true}, Case{XCB_BUTTON_PRESS, true},
+        Case{XCB_BUTTON_RELEASE, true}, Case{XCB_MOTION_NOTIFY, true}, Case{XCB_ENTER_NOTIFY, true},
+        Case{XCB_LEAVE_NOTIFY, true}, Case{XCB_FOCUS_IN, true}, Case{XCB_FOCUS_OUT, true},
+        Case{XCB_GE_GENERIC, true},
+        // How a window manager speaks to its clients: a close request, and where
+        // it put a window.
+        Case{XCB_CLIENT_MESSAGE, false}, Case{XCB_CONFIGURE_NOTIFY, false}, Case{XCB_EXPOSE, false},
+        Case{XCB_SELECTION_NOTIFY, false}}) {
+    const xcb_generic_event_t sent = AsGeneric(CoreEvent(c.type | kSentBit, 1, 1));
+    EXPECT_EQ(IsSentInput(sent), c.refused) << c.type;
+    // The server's own events pass, whatever they are.
+    EXPECT_FALSE(IsSentInput(AsGeneric(CoreEvent(c.type, 1, 1)))) << c.type;
+  }
 }
 
 }  // namespace
