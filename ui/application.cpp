@@ -120,13 +120,20 @@ void ShowStandardNoticeBox(const QString& text, const QString& title) {
 }  // namespace tintora
 
 #if defined(__SANITIZE_ADDRESS__)
-// Qt is built without frame pointers: only the slow unwinder gives whole allocation stacks.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+// Qt is built without frame pointers: only the slow unwinder gives whole allocation stacks. The
+// suppressions below are known and not ours: no table of their use at exit.
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0:print_suppressions=0";
+}
 
 // Leaks inside the platform's libraries that no code of ours can free: the session bus
 // connection, and accessibility interfaces left behind when an exception unwinds through Qt.
+// Not a leak but unseen: fontconfig keeps a pattern's elements as an offset from the pattern, not
+// a pointer, so those of its configuration's patterns look unreachable while it still owns them.
+// Qt frees them as it closes; where the program ends with exit(1), the X server gone, it does not.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
-         "leak:QAccessibleObject::QAccessibleObject\n";
+         "leak:QAccessibleObject::QAccessibleObject\n"
+         "leak:FcInitLoadConfigAndFonts\n";
 }
 #endif

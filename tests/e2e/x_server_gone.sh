@@ -15,10 +15,11 @@ kill_x_and_check() {
   check_eq "$1: lines of output" 1 "$(grep -c . "$E2E_TMP/tintora.log")"
 }
 
-# XDG_RUNTIME_DIR set, as in a session, so that Qt has nothing else to say. The program ends
-# from inside Qt with all its state still allocated, which a leak check would list as leaks.
+# XDG_RUNTIME_DIR set, as in a session, so that Qt has nothing else to say. The sanitizer build's
+# leak check runs at this exit too, with the program's state still allocated: what it reports is
+# lost memory, and more lines than one.
 mkdir -m 700 "$E2E_TMP/runtime"
-RUN_ENV=(XDG_RUNTIME_DIR="$E2E_TMP/runtime" ASAN_OPTIONS=detect_leaks=0)
+RUN_ENV=(XDG_RUNTIME_DIR="$E2E_TMP/runtime")
 start_x
 start_tintora "${RUN_ENV[@]}"
 kill_x_and_check "idle"
