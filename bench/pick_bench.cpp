@@ -60,7 +60,7 @@
 #include "tests/support/icc_publisher.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"
-#include "ui/controls/loupe.h"
+#include "ui/pick/loupe.h"
 
 namespace tintora::bench {
 namespace {

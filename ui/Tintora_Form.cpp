@@ -19,11 +19,11 @@
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/color_transfer.h"
-#include "ui/controls/edit_error.h"
+#include "ui/engines/edit_error.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
 #include "ui/keep_on_screen.h"
-#include "ui/pick_session.h"
+#include "ui/pick/pick_session.h"
 #include "ui_Tintora_Form.h"
 
 using namespace tintora;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/color_dialog/color_dialog_state.h"
+#include "ui/engines/color_dialog_state.h"
 #include "ui/controls/qt_color.h"
 
 // Found by GoogleTest's printing of failed expectations.

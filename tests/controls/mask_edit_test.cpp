@@ -26,7 +26,7 @@
 
 #include "instruments/paint_counter.h"
 #include "ui/application.h"
-#include "ui/controls/edit_error.h"
+#include "ui/engines/edit_error.h"
 
 namespace tintora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "ui/controls/edit_error.h"
+#include "ui/engines/edit_error.h"
 
 namespace tintora::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/controls/mask_engine.h"
+#include "ui/engines/mask_engine.h"
 
 namespace tintora::test {
 

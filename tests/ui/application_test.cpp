@@ -8,7 +8,7 @@
 
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/thrower.h"
-#include "ui/controls/edit_error.h"
+#include "ui/engines/edit_error.h"
 
 namespace tintora::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/support/unanswered_picker.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/thrower.h"
-#include "ui/controls/loupe.h"
+#include "ui/pick/loupe.h"
 
 namespace tintora::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/support/icc_files.h"
 #include "tests/support/unanswered_picker.h"
 #include "tests/ui/form_fixture.h"
-#include "ui/controls/loupe.h"
+#include "ui/pick/loupe.h"
 
 namespace tintora {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ui/color_dialog/color_dialog.h"
-#include "ui/color_dialog/color_dialog_state.h"
+#include "ui/engines/color_dialog_state.h"
 
 class QGridLayout;
 class QPushButton;

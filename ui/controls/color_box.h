@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/named_colors.h"
-#include "ui/controls/type_ahead.h"
+#include "ui/engines/type_ahead.h"
 
 class QKeyEvent;
 class QPainter;

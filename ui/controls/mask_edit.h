@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "ui/controls/mask_engine.h"
+#include "ui/engines/mask_engine.h"
 
 class QContextMenuEvent;
 class QFocusEvent;

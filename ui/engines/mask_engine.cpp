@@ -1,9 +1,9 @@
-#include "ui/controls/mask_engine.h"
+#include "ui/engines/mask_engine.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ui/controls/edit_error.h"
+#include "ui/engines/edit_error.h"
 
 namespace tintora {
 

@@ -1,6 +1,6 @@
 // The masked field's engine on its own: every case starts from a field whose Text was just
 // written, so the cursor sits on the first editable position, and counts what the hooks saw.
-#include "ui/controls/mask_engine.h"
+#include "ui/engines/mask_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/edit_error.h"
+#include "ui/engines/edit_error.h"
 
 namespace tintora {
 namespace {

@@ -1,6 +1,6 @@
 // The display's frames that a pick paints by, the gate that holds a window's repaints to them,
 // and the fields' panel that is drawn once and copied: on the offscreen platform.
-#include "ui/controls/frame_pacing.h"
+#include "ui/pick/frame_pacing.h"
 
 #include <gtest/gtest.h>
 

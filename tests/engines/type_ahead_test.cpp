@@ -1,4 +1,4 @@
-#include "ui/controls/type_ahead.h"
+#include "ui/engines/type_ahead.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The loupe on the offscreen platform, run at 1x and at QT_SCALE_FACTOR=2: what it paints, in
 // device pixels, where it stands, and which pixels of a read it claims as its own.
 
-#include "ui/controls/loupe.h"
+#include "ui/pick/loupe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/controls/loupe.h"
+#include "ui/pick/loupe.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/screen_area.h"
-#include "ui/controls/frame_pacing.h"
+#include "ui/pick/frame_pacing.h"
 #include "ui/controls/qt_color.h"
 
 namespace tintora {

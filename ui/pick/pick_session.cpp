@@ -1,10 +1,10 @@
-#include "ui/pick_session.h"
+#include "ui/pick/pick_session.h"
 
 #include <QWidget>
 #include <vector>
 
 #include "model/pointer_step.h"
-#include "ui/controls/loupe.h"
+#include "ui/pick/loupe.h"
 
 namespace tintora {
 

@@ -1,4 +1,4 @@
-#include "ui/controls/frame_pacing.h"
+#include "ui/pick/frame_pacing.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include "model/color_model.h"
 #include "model/display_profile.h"
 #include "platform/screen_access.h"
-#include "ui/controls/frame_pacing.h"
+#include "ui/pick/frame_pacing.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/color_dialog/color_dialog_state.h"
+#include "ui/engines/color_dialog_state.h"
 
 #include <algorithm>
 
