@@ -265,6 +265,19 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
 }
 
+// A factor as Qt reads it (QString::toDouble in the C locale, blanks around it allowed); nothing
+// for no number.
+std::optional<double> FactorOf(QStringView text) {
+  bool isNumber = false;
+  const double factor = text.toDouble(&isNumber);
+  return isNumber ? std::optional(factor) : std::nullopt;
+}
+
+bool IsSane(std::optional<double> factor) {
+  // Written so that NaN fails too.
+  return factor && *factor >= kLeastScaleFactor && *factor <= kGreatestScaleFactor;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -348,17 +361,72 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
            parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen}};
 }
 
-std::optional<QString> ScaleFactorProblem(const QString& factor) {
-  if (factor.isEmpty()) return std::nullopt;
-  bool isNumber = false;
-  const double value = factor.toDouble(&isNumber);
-  // Written so that NaN fails too.
-  if (isNumber && value >= kLeastScaleFactor && value <= kGreatestScaleFactor) {
-    return std::nullopt;
+ScaleSettings ScaleSettingsOfEnvironment() {
+  return {qEnvironmentVariable("QT_SCALE_FACTOR"), qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"),
+          qEnvironmentVariable("QT_FONT_DPI")};
+}
+
+std::optional<QString> ScaleFactorProblem(const ScaleSettings& settings) {
+  const QString least = QString::number(kLeastScaleFactor);
+  const QString greatest = QString::number(kGreatestScaleFactor);
+  const std::optional<double> global = FactorOf(settings.scaleFactor);
+  if (!settings.scaleFactor.isEmpty() && !IsSane(global)) {
+    return Startup::tr("%1: QT_SCALE_FACTOR is '%2'; it must be a number from %3 to %4")
+        .arg(Name(), settings.scaleFactor, least, greatest);
   }
-  return Startup::tr("%1: QT_SCALE_FACTOR is '%2'; it must be a number from %3 to %4")
-      .arg(Name(), factor, QString::number(kLeastScaleFactor),
-           QString::number(kGreatestScaleFactor));
+  // Qt splits at ';' alone and skips an entry that is not a number above 0, blank ones too, so
+  // that the entries after it take its screens' places; a factor goes to the screens in order,
+  // NAME=FACTOR to the screen of that name, which ends at the last '='.
+  struct Entry {
+    QStringView text;
+    double factor;
+  };
+  std::optional<Entry> leastEntry;
+  std::optional<Entry> greatestEntry;
+  for (const QStringView entry : QStringView(settings.screenScaleFactors).split(u';')) {
+    if (entry.trimmed().isEmpty()) continue;
+    const std::optional<double> factor = FactorOf(entry.mid(entry.lastIndexOf(u'=') + 1));
+    if (!IsSane(factor)) {
+      return Startup::tr(
+                 "%1: QT_SCREEN_SCALE_FACTORS has the entry '%2'; each factor must be a number "
+                 "from %3 to %4")
+          .arg(Name(), entry.toString(), least, greatest);
+    }
+    if (!leastEntry || *factor < leastEntry->factor) leastEntry = Entry{entry, *factor};
+    if (!greatestEntry || *factor > greatestEntry->factor) greatestEntry = Entry{entry, *factor};
+  }
+  // Qt reads QT_FONT_DPI as an integer in C's notations (0x78 and 0170 are 120), blanks around
+  // it allowed, and ignores what is none.
+  std::optional<int> dpi;
+  if (!settings.fontDpi.isEmpty()) {
+    bool isInteger = false;
+    dpi = settings.fontDpi.toInt(&isInteger, 0);
+    if (!isInteger || *dpi < kLeastFontDpi || *dpi > kGreatestFontDpi) {
+      return Startup::tr("%1: QT_FONT_DPI is '%2'; it must be a whole number from %3 to %4")
+          .arg(Name(), settings.fontDpi, QString::number(kLeastFontDpi),
+               QString::number(kGreatestFontDpi));
+    }
+  }
+  // Qt multiplies the whole program's factor by each screen's, from QT_SCREEN_SCALE_FACTORS or
+  // from the DPI; either may be the one a screen takes.
+  if (!global) return std::nullopt;
+  for (const std::optional<Entry>& entry : {greatestEntry, leastEntry}) {
+    if (!entry || IsSane(*global * entry->factor)) continue;
+    return Startup::tr(
+               "%1: QT_SCALE_FACTOR '%2' with the entry '%3' of QT_SCREEN_SCALE_FACTORS scales "
+               "the window by %4; together they must scale it by %5 to %6")
+        .arg(Name(), settings.scaleFactor, entry->text.toString(),
+             QString::number(*global * entry->factor), least, greatest);
+  }
+  constexpr double kDpiOfScaleOne = 96;
+  if (dpi && *dpi > kDpiOfScaleOne && !IsSane(*global * *dpi / kDpiOfScaleOne)) {
+    return Startup::tr(
+               "%1: QT_SCALE_FACTOR '%2' with QT_FONT_DPI '%3' scales the window by %4; together "
+               "they must scale it by %5 to %6")
+        .arg(Name(), settings.scaleFactor, settings.fontDpi,
+             QString::number(*global * *dpi / kDpiOfScaleOne), least, greatest);
+  }
+  return std::nullopt;
 }
 
 PlatformStartGuard::PlatformStartGuard(const CommandLine& start)
@@ -398,7 +466,7 @@ CommandLine PrepareStart(int argc, char** argv, Translations& translations) {
   const PlatformChoice choice = ChoosePlatform(commandLine.options);
   auto held = std::make_shared<HeldXConnection>();
   std::optional<QString> problem = PlatformProblem(choice, commandLine.options, held.get());
-  if (!problem) problem = ScaleFactorProblem(qEnvironmentVariable("QT_SCALE_FACTOR"));
+  if (!problem) problem = ScaleFactorProblem(ScaleSettingsOfEnvironment());
   if (problem) {
     Print(stderr, *problem + QLatin1Char('\n'));
     commandLine.exitCode = 1;

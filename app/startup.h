@@ -38,12 +38,28 @@ struct CommandLine {
 // bad argument on stderr. The program takes options only, no arguments.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
-// Why Qt's scale factor (QT_SCALE_FACTOR, as Qt reads it) would give no usable window: not a
-// number, or one outside kLeastScaleFactor to kGreatestScaleFactor. Nothing for a sane factor, or
-// none (unset or empty, as Qt takes it).
+// The environment variables that Qt scales the window by, as the environment holds them (an unset
+// one empty).
+struct ScaleSettings {
+  QString scaleFactor = {};         // QT_SCALE_FACTOR, the whole program's factor
+  QString screenScaleFactors = {};  // QT_SCREEN_SCALE_FACTORS, the screens' factors
+  QString fontDpi = {};             // QT_FONT_DPI, which above 96 makes a screen's factor too
+};
+ScaleSettings ScaleSettingsOfEnvironment();
+
+// Why Qt's scale (as Qt reads the settings) would give no usable window, or none at all: a factor
+// that is not a number or lies outside kLeastScaleFactor to kGreatestScaleFactor, alone or times
+// the whole program's factor; a font DPI that is not an integer from kLeastFontDpi to
+// kGreatestFontDpi. Nothing for sane settings; an unset or empty variable is none, as Qt takes it.
 inline constexpr double kLeastScaleFactor = 0.1;
 inline constexpr double kGreatestScaleFactor = 10;
-std::optional<QString> ScaleFactorProblem(const QString& factor);
+// A font DPI is the screen's logical DPI, 96 at a scale of 1. Below 96 it shrinks the texts: at
+// 48, half size, the window's are still legible, at 24 no longer, and at 6 Qt's Fusion style
+// divides by zero. Above 96 Qt scales the window by DPI / 96 where no screen factor is set, so
+// that the greatest DPI is the greatest factor's.
+inline constexpr int kLeastFontDpi = 48;
+inline constexpr int kGreatestFontDpi = 960;
+std::optional<QString> ScaleFactorProblem(const ScaleSettings& settings);
 
 // From before the application object until it stands: Qt's own messages wait, and a fatal one,
 // which Qt gives where its platform cannot start after all, ends the program with exit code 1 and

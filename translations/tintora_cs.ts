@@ -330,6 +330,22 @@ Klávesy:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Neznámá hodnota „%1“ pro --pick-as: screen nebo srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS obsahuje položku „%2“; každý faktor musí být číslo od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI je „%2“; musí to být celé číslo od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR „%2“ s položkou „%3“ z QT_SCREEN_SCALE_FACTORS dávají oknu měřítko %4; dohromady musí dát měřítko od %5 do %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR „%2“ s QT_FONT_DPI „%3“ dávají oknu měřítko %4; dohromady musí dát měřítko od %5 do %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

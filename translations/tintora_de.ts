@@ -332,6 +332,22 @@ Tasten:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Unbekannter Wert „%1“ für --pick-as: screen oder srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS hat den Eintrag &apos;%2&apos;; jeder Faktor muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI ist &apos;%2&apos;; es muss eine ganze Zahl von %3 bis %4 sein</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos; mit dem Eintrag &apos;%3&apos; von QT_SCREEN_SCALE_FACTORS skaliert das Fenster um %4; zusammen müssen sie es um %5 bis %6 skalieren</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos; mit QT_FONT_DPI &apos;%3&apos; skaliert das Fenster um %4; zusammen müssen sie es um %5 bis %6 skalieren</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -333,6 +333,22 @@ Keys:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Άγνωστη τιμή «%1» για το --pick-as: screen ή srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: το QT_SCREEN_SCALE_FACTORS έχει την καταχώριση «%2»· κάθε συντελεστής πρέπει να είναι αριθμός από %3 έως %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: το QT_FONT_DPI είναι «%2»· πρέπει να είναι ακέραιος αριθμός από %3 έως %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: το QT_SCALE_FACTOR «%2» με την καταχώριση «%3» του QT_SCREEN_SCALE_FACTORS κλιμακώνει το παράθυρο κατά %4· μαζί πρέπει να το κλιμακώνουν κατά %5 έως %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: το QT_SCALE_FACTOR «%2» με το QT_FONT_DPI «%3» κλιμακώνει το παράθυρο κατά %4· μαζί πρέπει να το κλιμακώνουν κατά %5 έως %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -331,6 +331,22 @@ Teclas:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Valor desconocido «%1» para --pick-as: screen o srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS tiene la entrada «%2»; cada factor debe ser un número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI vale «%2»; debe ser un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» con la entrada «%3» de QT_SCREEN_SCALE_FACTORS escala la ventana por %4; juntos deben escalarla entre %5 y %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» con QT_FONT_DPI «%3» escala la ventana por %4; juntos deben escalarla entre %5 y %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -332,6 +332,22 @@ Näppäimet:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Tuntematon arvo ”%1” valitsimelle --pick-as: screen tai srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS sisältää merkinnän ”%2”; jokaisen kertoimen on oltava luku väliltä %3–%4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI on ”%2”; sen on oltava kokonaisluku väliltä %3–%4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR ”%2” ja QT_SCREEN_SCALE_FACTORS-muuttujan merkintä ”%3” skaalaavat ikkunaa kertoimella %4; yhdessä niiden kertoimen on oltava väliltä %5–%6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR ”%2” ja QT_FONT_DPI ”%3” skaalaavat ikkunaa kertoimella %4; yhdessä niiden kertoimen on oltava väliltä %5–%6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -332,6 +332,22 @@ Touches&#xa0;:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Valeur inconnue «&#xa0;%1&#xa0;» pour --pick-as&#xa0;: screen ou srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1&#xa0;: QT_SCREEN_SCALE_FACTORS contient l&apos;entrée «&#xa0;%2&#xa0;»&#xa0;; chaque facteur doit être un nombre de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1&#xa0;: QT_FONT_DPI vaut «&#xa0;%2&#xa0;»&#xa0;; ce doit être un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1&#xa0;: QT_SCALE_FACTOR «&#xa0;%2&#xa0;» avec l&apos;entrée «&#xa0;%3&#xa0;» de QT_SCREEN_SCALE_FACTORS met la fenêtre à l&apos;échelle %4&#xa0;; ensemble, ils doivent la mettre à une échelle de %5 à %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1&#xa0;: QT_SCALE_FACTOR «&#xa0;%2&#xa0;» avec QT_FONT_DPI «&#xa0;%3&#xa0;» met la fenêtre à l&apos;échelle %4&#xa0;; ensemble, ils doivent la mettre à une échelle de %5 à %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -332,6 +332,22 @@ Billentyűk:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Ismeretlen érték a --pick-as kapcsolóhoz: „%1”; screen vagy srgb lehet.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: a QT_SCREEN_SCALE_FACTORS egyik bejegyzése „%2”; minden tényezőnek %3 és %4 közötti számnak kell lennie</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: a QT_FONT_DPI értéke „%2”; %3 és %4 közötti egész számnak kell lennie</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: a QT_SCALE_FACTOR „%2” értéke és a QT_SCREEN_SCALE_FACTORS „%3” bejegyzése együtt %4 arányban méretezi az ablakot; együtt %5 és %6 közötti arányt kell adniuk</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: a QT_SCALE_FACTOR „%2” értéke és a QT_FONT_DPI „%3” értéke együtt %4 arányban méretezi az ablakot; együtt %5 és %6 közötti arányt kell adniuk</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -331,6 +331,22 @@ Tasti:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Valore sconosciuto «%1» per --pick-as: screen o srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS contiene la voce «%2»; ogni fattore deve essere un numero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI vale «%2»; deve essere un numero intero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» con la voce «%3» di QT_SCREEN_SCALE_FACTORS scala la finestra di %4; insieme devono scalarla da %5 a %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» con QT_FONT_DPI «%3» scala la finestra di %4; insieme devono scalarla da %5 a %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -330,6 +330,22 @@ Keys:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>--pick-as の値「%1」は不明です: screen または srgb を指定してください。</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS に「%2」という項目があります。各倍率は %3 から %4 までの数値にしてください</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI が「%2」です。%3 から %4 までの整数にしてください</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR「%2」と QT_SCREEN_SCALE_FACTORS の項目「%3」を合わせると、ウィンドウの倍率が %4 になります。合わせた倍率は %5 から %6 までにしてください</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR「%2」と QT_FONT_DPI「%3」を合わせると、ウィンドウの倍率が %4 になります。合わせた倍率は %5 から %6 までにしてください</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

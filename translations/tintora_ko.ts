@@ -330,6 +330,22 @@ Keys:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>--pick-as의 알 수 없는 값 &apos;%1&apos;: screen 또는 srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS에 &apos;%2&apos; 항목이 있습니다. 각 배율은 %3에서 %4 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI가 &apos;%2&apos;입니다. %3에서 %4 사이의 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;와 QT_SCREEN_SCALE_FACTORS의 항목 &apos;%3&apos;을 합치면 창 배율이 %4가 됩니다. 합친 배율은 %5에서 %6 사이여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;와 QT_FONT_DPI &apos;%3&apos;을 합치면 창 배율이 %4가 됩니다. 합친 배율은 %5에서 %6 사이여야 합니다</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -331,6 +331,22 @@ Taster:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Ukjent verdi «%1» for --pick-as: screen eller srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS har oppføringen «%2»; hver faktor må være et tall fra %3 til %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI er «%2»; den må være et heltall fra %3 til %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» med oppføringen «%3» i QT_SCREEN_SCALE_FACTORS skalerer vinduet med %4; sammen må de skalere det med %5 til %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» med QT_FONT_DPI «%3» skalerer vinduet med %4; sammen må de skalere det med %5 til %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -332,6 +332,22 @@ Toetsen:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Onbekende waarde ‘%1’ voor --pick-as: screen of srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS bevat het item ‘%2’; elke factor moet een getal van %3 tot %4 zijn</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI is ‘%2’; het moet een geheel getal van %3 tot %4 zijn</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR ‘%2’ met het item ‘%3’ van QT_SCREEN_SCALE_FACTORS schaalt het venster met %4; samen moeten ze het met %5 tot %6 schalen</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR ‘%2’ met QT_FONT_DPI ‘%3’ schaalt het venster met %4; samen moeten ze het met %5 tot %6 schalen</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

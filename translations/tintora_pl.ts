@@ -331,6 +331,22 @@ Klawisze:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Nieznana wartość „%1” dla --pick-as: screen lub srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS zawiera wpis „%2”; każdy współczynnik musi być liczbą od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI ma wartość „%2”; musi to być liczba całkowita od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR „%2” razem z wpisem „%3” w QT_SCREEN_SCALE_FACTORS skaluje okno o współczynnik %4; razem muszą dawać współczynnik od %5 do %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR „%2” razem z QT_FONT_DPI „%3” skaluje okno o współczynnik %4; razem muszą dawać współczynnik od %5 do %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -330,6 +330,22 @@ Teclas:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Valor desconhecido “%1” para --pick-as: screen ou srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS tem a entrada “%2”; cada fator deve ser um número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI é “%2”; deve ser um número inteiro de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR “%2” com a entrada “%3” de QT_SCREEN_SCALE_FACTORS escala a janela por %4; juntos, devem escalá-la entre %5 e %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR “%2” com QT_FONT_DPI “%3” escala a janela por %4; juntos, devem escalá-la entre %5 e %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -330,6 +330,22 @@ Tangenter:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Okänt värde ”%1” för --pick-as: screen eller srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS har posten ”%2”; varje faktor måste vara ett tal från %3 till %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI är ”%2”; det måste vara ett heltal från %3 till %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR ”%2” med posten ”%3” i QT_SCREEN_SCALE_FACTORS skalar fönstret med %4; tillsammans måste de skala det med %5 till %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR ”%2” med QT_FONT_DPI ”%3” skalar fönstret med %4; tillsammans måste de skala det med %5 till %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

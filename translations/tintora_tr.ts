@@ -330,6 +330,22 @@ Tuşlar:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>--pick-as için bilinmeyen değer &apos;%1&apos;: screen ya da srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS &apos;%2&apos; girdisini içeriyor; her çarpan %3 ile %4 arasında bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI &apos;%2&apos;; %3 ile %4 arasında bir tam sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;, QT_SCREEN_SCALE_FACTORS içindeki &apos;%3&apos; girdisiyle birlikte pencereyi %4 oranında ölçekliyor; birlikte %5 ile %6 arasında bir oranda ölçeklemelidirler</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;, QT_FONT_DPI &apos;%3&apos; ile birlikte pencereyi %4 oranında ölçekliyor; birlikte %5 ile %6 arasında bir oranda ölçeklemelidirler</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -330,6 +330,22 @@ Keys:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>Невідоме значення «%1» для --pick-as: screen або srgb.</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1: у QT_SCREEN_SCALE_FACTORS є запис «%2»; кожен коефіцієнт має бути числом від %3 до %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1: QT_FONT_DPI дорівнює «%2»; це має бути ціле число від %3 до %4</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» і запис «%3» з QT_SCREEN_SCALE_FACTORS дають вікну масштаб %4; разом вони мають давати масштаб від %5 до %6</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1: QT_SCALE_FACTOR «%2» і QT_FONT_DPI «%3» дають вікну масштаб %4; разом вони мають давати масштаб від %5 до %6</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

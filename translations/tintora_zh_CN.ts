@@ -329,6 +329,22 @@ Keys:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>--pick-as 的值“%1”未知：应为 screen 或 srgb。</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1：QT_SCREEN_SCALE_FACTORS 含有条目“%2”；每个系数都必须是 %3 到 %4 之间的数字</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1：QT_FONT_DPI 为“%2”；它必须是 %3 到 %4 之间的整数</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1：QT_SCALE_FACTOR“%2”与 QT_SCREEN_SCALE_FACTORS 的条目“%3”合起来将窗口缩放 %4 倍；两者合起来的缩放倍数必须在 %5 到 %6 之间</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1：QT_SCALE_FACTOR“%2”与 QT_FONT_DPI“%3”合起来将窗口缩放 %4 倍；两者合起来的缩放倍数必须在 %5 到 %6 之间</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

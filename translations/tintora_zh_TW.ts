@@ -330,6 +330,22 @@ Keys:
         <source>Unknown value &apos;%1&apos; for --pick-as: screen or srgb.</source>
         <translation>--pick-as 的值「%1」未知：應為 screen 或 srgb。</translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS has the entry &apos;%2&apos;; each factor must be a number from %3 to %4</source>
+        <translation>%1：QT_SCREEN_SCALE_FACTORS 含有項目「%2」；每個係數都必須是 %3 到 %4 之間的數字</translation>
+    </message>
+    <message>
+        <source>%1: QT_FONT_DPI is &apos;%2&apos;; it must be a whole number from %3 to %4</source>
+        <translation>%1：QT_FONT_DPI 為「%2」；它必須是 %3 到 %4 之間的整數</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with the entry &apos;%3&apos; of QT_SCREEN_SCALE_FACTORS scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1：QT_SCALE_FACTOR「%2」與 QT_SCREEN_SCALE_FACTORS 的項目「%3」合起來將視窗縮放 %4 倍；兩者合起來的縮放倍數必須在 %5 到 %6 之間</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
+        <translation>%1：QT_SCALE_FACTOR「%2」與 QT_FONT_DPI「%3」合起來將視窗縮放 %4 倍；兩者合起來的縮放倍數必須在 %5 到 %6 之間</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>

@@ -1,8 +1,12 @@
 # Starts that Qt would abort or leave without a window: an X server that refuses Qt's connection
 # after the display check passed, or that resets between the two; a Qt platform that cannot show
-# a desktop window; a scale factor that is not a sane number. Each ends with one line of our own
-# on stderr and exit code 1, never Qt's abort (134) or a process that idles without a window.
+# a desktop window; a scale factor, a screen's scale factor or a font DPI that is not a sane number.
+# Each ends with one line of our own on stderr and exit code 1, never Qt's abort (134), a crash,
+# or a process that idles without a window or with one too large for any screen.
 source "$(dirname "$0")/lib.sh"
+
+# Only what a case sets: run_once clears QT_SCALE_FACTOR, not these.
+unset QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
 # run_tintora [ENV=VALUE...] [-- ARGUMENT...]: the program on the test's X server unless ENV names
 # another display, for 20 s times the factor at most.
@@ -67,3 +71,50 @@ for factor in "" 0.5 1.25; do
   close_window
   check_eq "exit code with QT_SCALE_FACTOR='$factor'" 0 "$EXIT_CODE"
 done
+
+# Screens' scale factors, in order or by name (Xvfb's one screen is "screen"), entries split at
+# ';' only, as Qt 6.4 splits them: "2,3" is one entry, and no number. Without the check, inf,
+# 1e308, screen=1e308 and the tiny factors left a process without a window that never ended, 100
+# a window 32767 pixels wide; each ends at the deadline of run_tintora here.
+# QT_SCREEN_SCALE_FACTORS|the entry named
+for row in "inf|inf" "1e308|1e308" "1e-308|1e-308" "1e-5|1e-5" "screen=1e308|screen=1e308" \
+  "100|100" "1.5;screen=nan|screen=nan" "2,3|2,3" "screen=|screen="; do
+  IFS='|' read -r factors entry <<<"$row"
+  run_tintora QT_SCREEN_SCALE_FACTORS="$factors"
+  check_refused "with QT_SCREEN_SCALE_FACTORS=$factors" \
+    "tintora: QT_SCREEN_SCALE_FACTORS has the entry '$entry'; each factor must be a number from 0.1 to 10"
+done
+# Empty entries are none, as Qt skips them; an empty value is as unset.
+for factors in "" "screen=1.5;" ";2"; do
+  start_tintora QT_SCREEN_SCALE_FACTORS="$factors"
+  close_window
+  check_eq "exit code with QT_SCREEN_SCALE_FACTORS='$factors'" 0 "$EXIT_CODE"
+done
+
+# Font DPIs: 1 slowed the start down, 6 ended it with SIGFPE in the style's drawing.
+for dpi in 1 6 0 47 961 96.5 abc; do
+  run_tintora QT_FONT_DPI="$dpi"
+  check_refused "with QT_FONT_DPI=$dpi" \
+    "tintora: QT_FONT_DPI is '$dpi'; it must be a whole number from 48 to 960"
+done
+for dpi in "" 48 144; do
+  start_tintora QT_FONT_DPI="$dpi"
+  close_window
+  check_eq "exit code with QT_FONT_DPI='$dpi'" 0 "$EXIT_CODE"
+done
+
+# Sane each, but too much together: Qt multiplies the global factor by the screen's, which a font
+# DPI above 96 gives where no screen factor does; 100 in all gave the window of 32767 pixels too.
+TOGETHER="together they must scale it by 0.1 to 10"
+run_tintora QT_SCALE_FACTOR=10 QT_SCREEN_SCALE_FACTORS="1;screen=10"
+check_refused "with QT_SCALE_FACTOR=10 QT_SCREEN_SCALE_FACTORS='1;screen=10'" \
+  "tintora: QT_SCALE_FACTOR '10' with the entry 'screen=10' of QT_SCREEN_SCALE_FACTORS scales the window by 100; $TOGETHER"
+run_tintora QT_SCALE_FACTOR=0.1 QT_SCREEN_SCALE_FACTORS=0.5
+check_refused "with QT_SCALE_FACTOR=0.1 QT_SCREEN_SCALE_FACTORS=0.5" \
+  "tintora: QT_SCALE_FACTOR '0.1' with the entry '0.5' of QT_SCREEN_SCALE_FACTORS scales the window by 0.05; $TOGETHER"
+run_tintora QT_SCALE_FACTOR=2 QT_FONT_DPI=960
+check_refused "with QT_SCALE_FACTOR=2 QT_FONT_DPI=960" \
+  "tintora: QT_SCALE_FACTOR '2' with QT_FONT_DPI '960' scales the window by 20; $TOGETHER"
+start_tintora QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=screen=1.5 QT_FONT_DPI=192
+close_window
+check_eq "exit code with QT_SCALE_FACTOR=2, a screen's 1.5 and QT_FONT_DPI=192" 0 "$EXIT_CODE"
