@@ -169,11 +169,6 @@ OpenedProfile OpenDisplayProfile(std::span<const std::uint8_t> bytes) {
   return {std::shared_ptr<const DisplayProfile>(profile), ProfileRefusal::kUnreadable};
 }
 
-ColorWord PickedColor(PickAs mode, ColorWord screen, const DisplayProfile* profile) {
-  if (mode == PickAs::kScreen || profile == nullptr) return screen;
-  return profile->toSrgb(screen).color;
-}
-
 bool ProfileSlot::update(std::optional<std::vector<std::uint8_t>> bytes) {
   if (!m_tooLarge && bytes == m_bytes) return false;
   m_tooLarge = false;

@@ -70,10 +70,6 @@ class DisplayProfile {
 // What a pick gives: the pixel as the screen holds it, or the sRGB colour it stands for.
 enum class PickAs { kScreen, kSrgb };
 
-// The colour a pick of that pixel gives, shown by a monitor with that profile (null for none):
-// in sRGB mode its conversion; a monitor without a usable profile is taken as sRGB.
-ColorWord PickedColor(PickAs mode, ColorWord screen, const DisplayProfile* profile);
-
 // A monitor's profile as last published: reopened only when its bytes change, so that a pick
 // converts through a transform built once.
 class ProfileSlot {

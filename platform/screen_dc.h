@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/display_profile.h"
+#include "model/pixel_pick.h"
 
 namespace tintora {
 
@@ -57,20 +57,13 @@ struct ScreenArea {
   std::uint32_t centerColor() const { return at(radius, radius); }
 };
 
-// A monitor's colour profile as its desktop publishes it: the profile where one is published and
-// usable; why not where one is published and refused; neither where none is published.
-struct MonitorProfile {
-  std::shared_ptr<const DisplayProfile> profile;
-  std::optional<ProfileRefusal> refusal;
-};
-
 // A view of the whole display, in device pixels of the root window, so that one coordinate space
 // covers every monitor whatever the scale factor. It reads the screen and moves nothing but the
 // pointer.
 class ScreenDC {
  public:
   // What a pixel read gives when the pixel cannot be read.
-  static constexpr std::uint32_t kReadFailed = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kReadFailed = kUnreadPixel;
 
   virtual ~ScreenDC() = default;
 

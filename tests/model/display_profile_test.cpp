@@ -2,6 +2,7 @@
 // (colord-data, icc-profiles-free, libgs-common), against Little CMS's own calculator transicc
 // (liblcms2-utils), run here on the same colours, and against plain matrix and curve arithmetic.
 #include "model/display_profile.h"
+#include "model/pixel_pick.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -414,15 +415,65 @@ TEST(DisplayProfileTest, AProfileFollowedByPaddingUpToTheLimitOpens) {
   EXPECT_NE(OpenDisplayProfile(bytes).profile, nullptr);
 }
 
-TEST(PickedColorTest, ConvertsOnlyInSrgbModeAndOnlyThroughAProfile) {
+// What a pick gives, and what the loupe says of it, for every kind of monitor: written out, so
+// that a reordering or a lost line shows.
+TEST(PickPixelTest, ConvertsOnlyInSrgbModeAndOnlyThroughAProfile) {
+  using Label = LoupeLine::Label;
   const OpenedProfile swapped =
       OpenDisplayProfile(ReadIccFile(kColordFolder + "SwappedRedAndGreen.icc"));
+  const OpenedProfile wide = OpenDisplayProfile(ReadIccFile(kColordFolder + "WideGamutRGB.icc"));
   ASSERT_NE(swapped.profile, nullptr);
+  ASSERT_NE(wide.profile, nullptr);
   const ColorWord red = Rgb(255, 0, 0);
-  EXPECT_EQ(PickedColor(PickAs::kScreen, red, swapped.profile.get()), red);
-  EXPECT_EQ(PickedColor(PickAs::kSrgb, red, swapped.profile.get()), Rgb(1, 255, 0));
-  EXPECT_EQ(PickedColor(PickAs::kSrgb, red, nullptr), red);
-  EXPECT_EQ(PickedColor(PickAs::kScreen, red, nullptr), red);
+  const ColorWord swappedRed = Rgb(1, 255, 0);
+  const ColorWord wideRed = wide.profile->toSrgb(red).color;
+  const MonitorProfile none{};
+  const MonitorProfile refused{nullptr, ProfileRefusal::kTruncated};
+  const MonitorProfile swapping{swapped.profile, std::nullopt};
+  const MonitorProfile wideGamut{wide.profile, std::nullopt};
+  struct Case {
+    const char* what;
+    PickAs mode;
+    std::uint32_t pixel;
+    const MonitorProfile& profile;
+    PixelPick pick;
+  };
+  const Case cases[] = {
+      {"screen, no profile", PickAs::kScreen, red, none, {red, {}}},
+      {"screen, refused", PickAs::kScreen, red, refused, {red, {}}},
+      {"screen, profile",
+       PickAs::kScreen,
+       red,
+       swapping,
+       {red, {{Label::kScreen, red}, {Label::kSrgb, swappedRed}}}},
+      {"sRGB, profile",
+       PickAs::kSrgb,
+       red,
+       swapping,
+       {swappedRed, {{Label::kSrgb, swappedRed}, {Label::kScreen, red}}}},
+      {"sRGB, wide gamut",
+       PickAs::kSrgb,
+       red,
+       wideGamut,
+       {wideRed, {{Label::kOutsideSrgb, wideRed}, {Label::kScreen, red}}}},
+      {"sRGB, no profile",
+       PickAs::kSrgb,
+       red,
+       none,
+       {red, {{Label::kScreen, red}, {Label::kNoProfile, std::nullopt}}}},
+      {"sRGB, refused",
+       PickAs::kSrgb,
+       red,
+       refused,
+       {red, {{Label::kScreen, red}, {Label::kUnusableProfile, std::nullopt}}}},
+      {"sRGB, unread", PickAs::kSrgb, kUnreadPixel, swapping, {kUnreadPixel, {}}},
+      {"screen, unread", PickAs::kScreen, kUnreadPixel, swapping, {kUnreadPixel, {}}},
+  };
+  for (const Case& c : cases) {
+    const PixelPick pick = PickPixel(c.mode, c.pixel, c.profile);
+    EXPECT_EQ(pick.color, c.pick.color) << c.what;
+    EXPECT_TRUE(pick.lines == c.pick.lines) << c.what;
+  }
 }
 
 // --- A monitor's slot: one transform per profile, kept until the bytes change.

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "platform/screen_area.h"
-#include "ui/pick/frame_pacing.h"
 #include "ui/controls/qt_color.h"
+#include "ui/pick/frame_pacing.h"
 
 namespace tintora {
 namespace {
@@ -452,21 +452,6 @@ int Loupe::readoutWidth(qreal ratio) {
   }
   const qreal space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
   return static_cast<int>(std::ceil(text + space + label)) + 8;
-}
-
-std::vector<LoupeLine> LoupeReadout(PickAs mode, std::uint32_t pixel,
-                                    const MonitorProfile& profile) {
-  using Label = LoupeLine::Label;
-  if (pixel == ScreenDC::kReadFailed) return {};
-  const LoupeLine screen{Label::kScreen, pixel & kMaxColor};
-  if (!profile.profile) {
-    if (mode == PickAs::kScreen) return {};
-    return {screen, {profile.refusal ? Label::kUnusableProfile : Label::kNoProfile, std::nullopt}};
-  }
-  const ConvertedColor converted = profile.profile->toSrgb(pixel & kMaxColor);
-  const LoupeLine srgb{converted.clipped ? Label::kOutsideSrgb : Label::kSrgb, converted.color};
-  if (mode == PickAs::kSrgb) return {srgb, screen};
-  return {screen, srgb};
 }
 
 }  // namespace tintora

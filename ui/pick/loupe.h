@@ -12,26 +12,12 @@
 
 #include "model/color_model.h"
 #include "model/loupe_layout.h"
+#include "model/pixel_pick.h"
 #include "platform/screen_dc.h"
 
 namespace tintora {
 
 class FrameClock;
-
-// One line beneath the loupe's cells: a colour and what it is, or a note alone.
-struct LoupeLine {
-  enum class Label { kScreen, kSrgb, kOutsideSrgb, kNoProfile, kUnusableProfile };
-  Label label = Label::kScreen;
-  std::optional<ColorWord> color;  // nothing for a note
-  friend bool operator==(const LoupeLine&, const LoupeLine&) = default;
-};
-
-// What the loupe writes beneath the cells for a pick of pixel in that mode, on a monitor with
-// that profile. Where a profile is known, both values, the one a pick gives first, the sRGB one
-// marked where it lies outside sRGB; in sRGB mode without a profile, the screen's value and why
-// it is not converted; nothing more than the picked colour where there is nothing to tell.
-std::vector<LoupeLine> LoupeReadout(PickAs mode, std::uint32_t pixel,
-                                    const MonitorProfile& profile);
 
 // A small window beside the pointer that shows the device pixels around it magnified, one cell
 // for each, with no smoothing; the centre, the pixel that a pick reads, outlined in black and
@@ -75,7 +61,7 @@ class Loupe : public QWidget {
   // at once where it stood in the area's way or was hidden, else with its clock's next frame, the
   // latest area then. Moves only when its place changes and repaints only when
   // what it shows does. Hides where no place on that monitor keeps clear of the area.
-  // lines: as LoupeReadout gives them; without them the picked colour alone.
+  // lines: as PickPixel gives them; without them the picked colour alone.
   void showArea(const ScreenArea& area, ColorWord picked, std::vector<LoupeLine> lines = {});
 
   // What it shows now, which a later area replaces within a frame.

@@ -81,31 +81,6 @@ void PickSession::grabEnded(std::uintptr_t nativeWindow) {
   if (nativeWindow == m_window.internalWinId()) end();
 }
 
-namespace {
-
-// The colour a pick gives for that pixel, shown by a monitor with that profile; a pixel that could
-// not be read stays as it is.
-std::uint32_t Picked(PickAs mode, std::uint32_t pixel, const MonitorProfile& profile) {
-  if (pixel == ScreenDC::kReadFailed) return pixel;
-  return PickedColor(mode, pixel, profile.profile.get());
-}
-
-// A pick's colour for that pixel, and the loupe's lines for it.
-struct LoupePick {
-  std::uint32_t color;
-  std::vector<LoupeLine> lines;
-};
-
-// As Picked and LoupeReadout give them, converting once: in sRGB mode with a profile, the readout's
-// first line holds the colour a pick gives.
-LoupePick PickForLoupe(PickAs mode, std::uint32_t pixel, const MonitorProfile& profile) {
-  std::vector<LoupeLine> lines = LoupeReadout(mode, pixel, profile);
-  const bool converted = mode == PickAs::kSrgb && profile.profile && !lines.empty();
-  return {converted ? *lines.front().color : pixel, std::move(lines)};
-}
-
-}  // namespace
-
 std::optional<std::uint32_t> PickSession::pickUnderPointer(ColorWord shown, PickAs mode) {
   if (!m_screenDC) return std::nullopt;
   const auto pointer = m_screenDC->GetCursorPos();
@@ -113,8 +88,10 @@ std::optional<std::uint32_t> PickSession::pickUnderPointer(ColorWord shown, Pick
   if (m_loupe) m_loupe->hide();
   if (!pointer) return ScreenDC::kReadFailed;
   const std::uint32_t pixel = m_screenDC->GetPixel(pointer->x, pointer->y);
-  // The profile after the pixel: a profile switched before the read counts for it.
-  return mode == PickAs::kScreen ? pixel : Picked(mode, pixel, m_screenDC->profileAt(*pointer));
+  // The profile after the pixel: a profile switched before the read counts for it. Without the
+  // loupe a pick of the screen's values needs none.
+  if (mode == PickAs::kScreen) return pixel;
+  return PickPixel(mode, pixel, m_screenDC->profileAt(*pointer)).color;
 }
 
 MonitorProfile PickSession::profileUnderPointer() {
@@ -131,7 +108,7 @@ std::optional<std::uint32_t> PickSession::pickThroughLoupe(ScreenPoint pointer, 
   if (m_loupe->markOwnPixels(area)) {
     m_settle.stop();
     // One look-up serves the pick and the loupe's readout of both values.
-    LoupePick pick = PickForLoupe(mode, area.centerColor(), m_screenDC->profileAt(pointer));
+    PixelPick pick = PickPixel(mode, area.centerColor(), m_screenDC->profileAt(pointer));
     m_loupe->showArea(area, pick.color & kMaxColor, std::move(pick.lines));
     return pick.color;
   }
@@ -157,7 +134,7 @@ std::optional<std::uint32_t> PickSession::readBeneathLoupe(ScreenArea& area, Col
   const std::uint32_t beneath = m_screenDC->GetPixel(center.x, center.y);
   if (beneath == withLoupe) return std::nullopt;
   area.pixels[static_cast<std::size_t>(area.radius * area.side() + area.radius)] = beneath;
-  LoupePick pick = PickForLoupe(mode, beneath, m_screenDC->profileAt(center));
+  PixelPick pick = PickPixel(mode, beneath, m_screenDC->profileAt(center));
   m_loupe->showArea(area, pick.color & kMaxColor, std::move(pick.lines));
   return pick.color;
 }
