@@ -39,16 +39,20 @@ MonitorProfile XcbColorProfiles::profileAt(ScreenPoint point,
   if (xcb_connection_has_error(m_connection) != 0) return {};
   if (!m_watching) watch();
   // Without events of its own nothing tells of a change: every answer reads anew.
-  if (!m_ownsEvents) m_stale = true;
+  if (!m_ownsEvents) m_monitorsStale = true;
   // Compared with the layout only when a read finds them different from the read before.
   if (!monitorsSeen.empty() &&
       !std::equal(monitorsSeen.begin(), monitorsSeen.end(), m_lastSeen.begin(), m_lastSeen.end())) {
     m_lastSeen.assign(monitorsSeen.begin(), monitorsSeen.end());
-    if (Sorted(m_lastSeen) != Sorted(monitors())) m_stale = true;
+    if (Sorted(m_lastSeen) != Sorted(monitors())) m_monitorsStale = true;
   }
-  if (m_stale) reload();
-  for (const Monitor& monitor : m_monitors) {
-    if (!monitor.rect.contains(point)) continue;
+  if (m_monitorsStale) reloadMonitors();
+  for (std::size_t i = 0; i < m_monitors.size(); ++i) {
+    if (!m_monitors[i].rect.contains(point)) continue;
+    // Only the monitor asked for: after a burst of changes the others wait until they are.
+    if (!m_monitors[i].current) readProfile(i);
+    const Monitor& monitor = m_monitors[i];
+    if (monitor.notProfile) return {nullptr, ProfileRefusal::kUnreadable};
     return {monitor.slot.profile(), monitor.slot.refusal()};
   }
   return {};
@@ -83,41 +87,49 @@ void XcbColorProfiles::watch() {
 }
 
 void XcbColorProfiles::handleEvent(const xcb_generic_event_t& event) {
+  // Each change only marks what it touches; the next answer reads it, once for any number.
   const std::uint8_t type = event.response_type & 0x7F;
   if (type == XCB_PROPERTY_NOTIFY) {
     const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-    if (property.window == m_root &&
-        std::find(m_rootAtoms.begin(), m_rootAtoms.end(), property.atom) != m_rootAtoms.end()) {
-      m_stale = true;
+    if (property.window != m_root) return;
+    for (const auto& [index, atom] : m_rootAtoms) {
+      if (atom == property.atom && index < m_monitors.size()) m_monitors[index].current = false;
     }
     return;
   }
   if (!m_randrEvents) return;
   if (type == *m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY) {
-    m_stale = true;
+    m_monitorsStale = true;
   } else if (type == *m_randrEvents + XCB_RANDR_NOTIFY) {
     const auto& notify = reinterpret_cast<const xcb_randr_notify_event_t&>(event);
-    if (notify.subCode != XCB_RANDR_NOTIFY_OUTPUT_PROPERTY || notify.u.op.atom == m_profileAtom) {
-      m_stale = true;
+    if (notify.subCode != XCB_RANDR_NOTIFY_OUTPUT_PROPERTY) {
+      m_monitorsStale = true;
+    } else if (notify.u.op.atom == m_profileAtom) {
+      for (Monitor& monitor : m_monitors) monitor.current = false;
     }
   }
 }
 
-void XcbColorProfiles::reload() {
-  m_stale = false;
+void XcbColorProfiles::reloadMonitors() {
+  m_monitorsStale = false;
   std::vector<Monitor> monitors = readLayout();
-  for (std::size_t i = 0; i < monitors.size(); ++i) {
-    // The transform of a monitor whose bytes stay the same is kept.
-    if (i < m_monitors.size()) monitors[i].slot = std::move(m_monitors[i].slot);
-    Published published;
-    for (const std::uint32_t output : monitors[i].outputs) {
-      published = readOutputProperty(output);
-      if (published.present) break;
-    }
-    if (!published.present) published = readRootProperty(rootAtom(i));
-    Publish(monitors[i].slot, published);
+  // The transform of a monitor whose bytes stay the same is kept.
+  for (std::size_t i = 0; i < monitors.size() && i < m_monitors.size(); ++i) {
+    monitors[i].slot = std::move(m_monitors[i].slot);
   }
   m_monitors = std::move(monitors);
+}
+
+void XcbColorProfiles::readProfile(std::size_t index) {
+  Monitor& monitor = m_monitors[index];
+  Published published;
+  for (const std::uint32_t output : monitor.outputs) {
+    published = readOutputProperty(output);
+    if (published.present) break;
+  }
+  if (!published.present) published = readRootProperty(rootAtom(index));
+  Publish(monitor, published);
+  monitor.current = true;
 }
 
 std::vector<XcbColorProfiles::Monitor> XcbColorProfiles::readLayout() {
@@ -157,30 +169,46 @@ std::vector<XcbColorProfiles::Monitor> XcbColorProfiles::readLayout() {
 }
 
 std::uint32_t XcbColorProfiles::rootAtom(std::size_t index) {
-  while (m_rootAtoms.size() <= index) {
-    const std::size_t next = m_rootAtoms.size();
-    m_rootAtoms.push_back(next == 0 ? m_profileAtom
-                                    : InternAtom(m_connection, std::string(kProfileName) + "_" +
-                                                                   std::to_string(next)));
-  }
-  return m_rootAtoms[index];
+  const auto known = m_rootAtoms.find(index);
+  if (known != m_rootAtoms.end()) return known->second;
+  const std::uint32_t atom =
+      index == 0
+          ? m_profileAtom
+          : InternAtom(m_connection, std::string(kProfileName) + "_" + std::to_string(index));
+  // Unanswered, asked again next time.
+  if (atom != XCB_ATOM_NONE) m_rootAtoms.emplace(index, atom);
+  return atom;
 }
 
 // A published value read by fetch(longs), which asks for that many 32-bit units of it: first its
 // length alone, so that bytes beyond the limit are never fetched, then all of it.
 template <typename Fetch, typename Data>
 XcbColorProfiles::Published XcbColorProfiles::ReadPublished(Fetch fetch, Data data) {
+  // Profiles are published as colour management daemons write them. Anything else is some other
+  // client's value, and in 16 or 32-bit units even its bytes reach a client of the other byte
+  // order swapped.
+  const auto isProfile = [](const auto& reply) {
+    return reply.type == XCB_ATOM_CARDINAL && reply.format == 8;
+  };
   Published published;
   const auto length = fetch(0);
   if (!length || length->type == XCB_ATOM_NONE) return published;
   published.present = true;
+  if (!isProfile(*length)) {
+    published.notProfile = true;
+    return published;
+  }
   if (length->bytes_after > kMaxProfileBytes) {
     published.tooLarge = true;
     return published;
   }
   const auto value = fetch((length->bytes_after + 3) / 4);
-  // Gone or grown in between: its event says so, and the next answer reads it again.
+  // Gone, grown or replaced in between: its event says so, and the next answer reads it again.
   if (!value || value->type == XCB_ATOM_NONE) return {};
+  if (!isProfile(*value)) {
+    published.notProfile = true;
+    return published;
+  }
   const std::span<const std::uint8_t> bytes = data(*value);
   published.bytes.assign(bytes.begin(), bytes.end());
   return published;
@@ -216,13 +244,14 @@ XcbColorProfiles::Published XcbColorProfiles::readOutputProperty(std::uint32_t o
       });
 }
 
-void XcbColorProfiles::Publish(ProfileSlot& slot, const Published& published) {
-  if (!published.present) {
-    slot.update(std::nullopt);
+void XcbColorProfiles::Publish(Monitor& monitor, const Published& published) {
+  monitor.notProfile = published.notProfile;
+  if (!published.present || published.notProfile) {
+    monitor.slot.update(std::nullopt);
   } else if (published.tooLarge) {
-    slot.updateTooLarge();
+    monitor.slot.updateTooLarge();
   } else {
-    slot.update(published.bytes);
+    monitor.slot.update(published.bytes);
   }
 }
 

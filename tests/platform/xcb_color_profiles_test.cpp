@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/xcb_color_profiles.h"
 #include "platform/x11/xcb_screen_dc.h"
 #include "tests/platform/xvfb_server.h"
 #include "tests/support/icc_files.h"
@@ -52,6 +53,17 @@ std::string Described(const MonitorProfile& monitor) {
       return "refused: too large";
   }
   return "?";
+}
+
+// The requests that call sends on connection, told by the sequence numbers of two around it.
+template <typename Call>
+unsigned RequestsOf(xcb_connection_t* connection, Call call) {
+  const unsigned before = xcb_get_input_focus(connection).sequence;
+  call();
+  const unsigned after = xcb_get_input_focus(connection).sequence;
+  xcb_discard_reply(connection, before);
+  xcb_discard_reply(connection, after);
+  return after - before - 1;
 }
 
 // As a pick asks: first the pixel, then the profile to convert it through. The read's round trip
@@ -191,6 +203,96 @@ TEST_F(XcbColorProfilesTest, BadBytesAreRefusedWithTheirReason) {
   for (const auto& c : cases) {
     ASSERT_TRUE(m_publisher->setRoot("_ICC_PROFILE", c.bytes)) << c.described;
     EXPECT_EQ(Described(PickedProfile(*dc, {10, 10})), c.described);
+  }
+}
+
+// A burst of changes, each monitor added one by one and each root profile published again, costs
+// the next answer one read of the monitors and of the profile it asks for, however many monitors
+// changed; and that answer follows them. Both as the reader on a connection of its own follows
+// events, and on a borrowed one, which reads anew for each answer. The reader works on the
+// test's connection here, whose requests the test can count.
+TEST_F(XcbColorProfilesTest, AnAnswerAfterABurstReadsTheMonitorsOnceAndOneProfile) {
+  ASSERT_NO_FATAL_FAILURE(start("1280x1024x24"));
+  constexpr int kMonitors = 100;
+  constexpr ScreenPoint kPoint = {700, 10};  // on the 11th monitor once they are added
+  const auto rootName = [](int index) {
+    return index == 0 ? std::string("_ICC_PROFILE") : "_ICC_PROFILE_" + std::to_string(index);
+  };
+  ASSERT_TRUE(m_publisher->setRoot(rootName(0), Adobe()));
+  for (int i = 1; i <= kMonitors; ++i) ASSERT_TRUE(m_publisher->setRoot(rootName(i), WideGamut()));
+  xcb_connection_t* connection = xcb_connect(m_server->display().c_str(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(connection), 0);
+  const std::uint32_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+
+  for (const bool ownsEvents : {true, false}) {
+    SCOPED_TRACE(ownsEvents ? "events of its own" : "borrowed");
+    XcbColorProfiles profiles(connection, root, ownsEvents);
+    // What a read of the screen finds, as the screen reader hands it on: the monitors added so
+    // far, in the server's order, and the server's own monitor after them.
+    std::vector<ScreenRect> seen = {{0, 0, 1280, 1024}};
+    const auto handEvents = [&] {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        profiles.handleEvent(*event);
+        std::free(event);
+      }
+    };
+    EXPECT_EQ(Described(profiles.profileAt(kPoint, seen)), "Compatible with Adobe RGB (1998)");
+    for (int i = 0; i < kMonitors; ++i) {
+      const int x = i % 20 * 64;
+      const int y = i / 20 * 64;
+      ASSERT_NO_FATAL_FAILURE(xrandr("--setmonitor M-" + std::to_string(i) + " 64/17x64/17+" +
+                                     std::to_string(x) + "+" + std::to_string(y) + " none"));
+      seen.insert(seen.end() - 1, ScreenRect{x, y, 64, 64});
+      ASSERT_TRUE(m_publisher->setRoot(rootName(i + 1), i + 1 == 10 ? Swapped() : WideGamut()));
+    }
+    handEvents();
+    MonitorProfile answer;
+    const unsigned requests =
+        RequestsOf(connection, [&] { answer = profiles.profileAt(kPoint, seen); });
+    EXPECT_EQ(Described(answer), "Swapped Red and Green");
+    // The monitors, the profile's atom and the property, its length first: a handful, where a
+    // read of every monitor's profile takes a few requests for each of them.
+    EXPECT_LE(requests, 6u);
+
+    for (int i = 0; i < kMonitors; ++i) {
+      ASSERT_NO_FATAL_FAILURE(xrandr("--delmonitor M-" + std::to_string(i)));
+    }
+    ASSERT_TRUE(m_publisher->setRoot(rootName(10), WideGamut()));
+  }
+  xcb_disconnect(connection);
+}
+
+// A profile is published as CARDINAL in 8-bit units: a property of another type or format holds
+// no profile's bytes, whatever they look like, and is refused as unreadable, on the root and on
+// an output alike; the next property of the right kind counts again.
+TEST_F(XcbColorProfilesTest, PropertiesOfAnotherTypeOrFormatAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  auto dc = XcbScreenDC::connect(m_server->display().c_str());
+  ASSERT_NE(dc, nullptr);
+  const struct {
+    const char* name;
+    test::PropertyType as;
+  } kinds[] = {
+      {"STRING", {XCB_ATOM_STRING, 8}},
+      {"INTEGER", {XCB_ATOM_INTEGER, 8}},
+      {"ATOM", {XCB_ATOM_ATOM, 32}},
+      {"CARDINAL in 16 bits", {XCB_ATOM_CARDINAL, 16}},
+      {"CARDINAL in 32 bits", {XCB_ATOM_CARDINAL, 32}},
+  };
+  for (const bool onOutput : {false, true}) {
+    const auto publish = [&](const std::vector<std::uint8_t>& bytes, test::PropertyType as) {
+      return onOutput ? m_publisher->setOutput("screen", bytes, as)
+                      : m_publisher->setRoot("_ICC_PROFILE", bytes, as);
+    };
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(kind.name) + (onOutput ? " on the output" : " on the root"));
+      ASSERT_TRUE(publish(Swapped(), kind.as));
+      EXPECT_EQ(Described(PickedProfile(*dc, {10, 10})), "refused: unreadable");
+      ASSERT_TRUE(publish(Adobe(), {}));
+      EXPECT_EQ(Described(PickedProfile(*dc, {10, 10})), "Compatible with Adobe RGB (1998)");
+    }
+    ASSERT_TRUE(onOutput ? m_publisher->deleteOutput("screen")
+                         : m_publisher->deleteRoot("_ICC_PROFILE"));
   }
 }
 

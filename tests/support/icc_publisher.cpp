@@ -15,18 +15,21 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 // Requests stay well below any server's request limit; a larger value goes out in parts.
 constexpr std::size_t kChunk = 64 * 1024;
 
-// Sends bytes in parts through write (the checked request for one part), the first part
-// replacing what was there and the others appended; false at the first part the server refuses.
+// Sends bytes in parts through write (the checked request for one part, given its length in
+// units of format), the first part replacing what was there and the others appended; false at
+// the first part the server refuses.
 template <typename Write>
 bool WriteInParts(xcb_connection_t* connection, const std::vector<std::uint8_t>& bytes,
-                  Write write) {
+                  std::uint8_t format, Write write) {
+  const std::size_t unit = format / 8;
+  if (unit == 0 || bytes.size() % unit != 0) return false;
   std::size_t at = 0;
   do {
     const std::size_t part = std::min(kChunk, bytes.size() - at);
     const std::uint8_t mode = at == 0 ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND;
     Reply<xcb_generic_error_t> error(
         xcb_request_check(connection,
-                          write(mode, static_cast<std::uint32_t>(part), bytes.data() + at)),
+                          write(mode, static_cast<std::uint32_t>(part / unit), bytes.data() + at)),
         &std::free);
     if (error) return false;
     at += part;
@@ -79,12 +82,13 @@ bool IccPublisher::sync() {
   return reply != nullptr && xcb_connection_has_error(m_connection) == 0;
 }
 
-bool IccPublisher::setRoot(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+bool IccPublisher::setRoot(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                           PropertyType as) {
   const xcb_atom_t property = atom(name);
-  return WriteInParts(m_connection, bytes,
-                      [&](std::uint8_t mode, std::uint32_t size, const std::uint8_t* data) {
+  return WriteInParts(m_connection, bytes, as.format,
+                      [&](std::uint8_t mode, std::uint32_t units, const std::uint8_t* data) {
                         return xcb_change_property_checked(m_connection, mode, m_root, property,
-                                                           XCB_ATOM_CARDINAL, 8, size, data);
+                                                           as.type, as.format, units, data);
                       }) &&
          sync();
 }
@@ -94,14 +98,15 @@ bool IccPublisher::deleteRoot(const std::string& name) {
   return sync();
 }
 
-bool IccPublisher::setOutput(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+bool IccPublisher::setOutput(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                             PropertyType as) {
   const std::uint32_t target = output(name);
   if (target == XCB_NONE) return false;
   const xcb_atom_t property = atom("_ICC_PROFILE");
-  return WriteInParts(m_connection, bytes,
-                      [&](std::uint8_t mode, std::uint32_t size, const std::uint8_t* data) {
+  return WriteInParts(m_connection, bytes, as.format,
+                      [&](std::uint8_t mode, std::uint32_t units, const std::uint8_t* data) {
                         return xcb_randr_change_output_property_checked(
-                            m_connection, target, property, XCB_ATOM_CARDINAL, 8, mode, size, data);
+                            m_connection, target, property, as.type, as.format, mode, units, data);
                       }) &&
          sync();
 }
