@@ -390,10 +390,6 @@ Klávesy:
         <translation>Kapátko</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Klikněte sem a pak vyberte pixel kapátkem pracovního prostředí (v tomto prostředí tažení barvu nevybírá)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Barva = %1</translation>
@@ -401,67 +397,6 @@ Klávesy:
     <message>
         <source>Open colour dialog</source>
         <translation>Otevřít dialog Barva</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Čekám…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Čeká se na pixel z kapátka pracovního prostředí: zrušíte to dalším kliknutím sem nebo klávesou Esc</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [autor: Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal) s podpůrnou vrstvou, která umí vybírat barvy, a žádná neběží</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Výběry dávají sRGB, převedené přes barevný profil monitoru pod ukazatelem.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Výběry dávají hodnoty obrazovky, tak jak je obrazovka drží.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Vybírat sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>barvu dává přímo kapátko pracovního prostředí</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Vybírat sRGB přes barevný profil monitoru</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Vybírat sRGB přes „%1“</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>tento monitor nemá barevný profil</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profil není profil RGB obrazovky</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>profil nelze přečíst</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profil je neúplný</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profil je větší než 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Klávesy:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Klikněte sem a pak vyberte pixel kapátkem pracovního prostředí (v tomto prostředí tažení barvu nevybírá)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [autor: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal) s podpůrnou vrstvou, která umí vybírat barvy, a žádná neběží</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Vybírat sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>barvu dává přímo kapátko pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Čekám…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Kapátko</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Čeká se na pixel z kapátka pracovního prostředí: zrušíte to dalším kliknutím sem nebo klávesou Esc</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Klávesy:
     <message>
         <source>Luminance bar</source>
         <translation>Pruh jasu</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Klikněte sem a táhněte myší, abyste vybrali barvu pixelu…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Výběry dávají sRGB, převedené přes barevný profil monitoru pod ukazatelem.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Výběry dávají hodnoty obrazovky, tak jak je obrazovka drží.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Vybírat sRGB přes barevný profil monitoru</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Vybírat sRGB přes „%1“</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>tento monitor nemá barevný profil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profil není profil RGB obrazovky</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profil nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profil je neúplný</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profil je větší než 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Vybírat sRGB (%1)</translation>
     </message>
 </context>
 </TS>

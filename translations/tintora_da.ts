@@ -390,10 +390,6 @@ Taster:
         <translation>Pipette</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Klik her, og vælg så en pixel med skrivebordets egen farvevælger (at trække henter ingen farve på dette skrivebord)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Farve = %1</translation>
@@ -401,67 +397,6 @@ Taster:
     <message>
         <source>Open colour dialog</source>
         <translation>Åbn farvedialogen</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Venter…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Venter på en pixel fra skrivebordets egen farvevælger: klik her igen, eller tryk på Esc for at annullere</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal), men den svarede ikke</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal) med en bagende, der kan hente farver, men ingen kører</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Hentninger giver sRGB, omregnet gennem farveprofilen for skærmen under markøren.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Hentninger giver skærmværdierne, som skærmen holder dem.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Hent sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>skrivebordets farvevælger giver selv farven</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Hent sRGB gennem skærmens farveprofil</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Hent sRGB gennem »%1«</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>denne skærm har ingen farveprofil</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profilen er ikke en RGB-skærmprofil</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>profilen kan ikke læses</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profilen er ufuldstændig</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profilen er større end 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Taster:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Klik her, og vælg så en pixel med skrivebordets egen farvevælger (at trække henter ingen farve på dette skrivebord)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal), men den svarede ikke</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>For at hente en farve fra skærmen under Wayland kræves skrivebordsportalen (xdg-desktop-portal) med en bagende, der kan hente farver, men ingen kører</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>skrivebordets farvevælger giver selv farven</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Venter…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Venter på en pixel fra skrivebordets egen farvevælger: klik her igen, eller tryk på Esc for at annullere</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Taster:
     <message>
         <source>Luminance bar</source>
         <translation>Lysstyrkebjælke</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Klik her, og træk med musen for at hente en pixels farve…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Hentninger giver sRGB, omregnet gennem farveprofilen for skærmen under markøren.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Hentninger giver skærmværdierne, som skærmen holder dem.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Hent sRGB gennem skærmens farveprofil</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Hent sRGB gennem »%1«</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>denne skærm har ingen farveprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profilen er ikke en RGB-skærmprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profilen kan ikke læses</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profilen er ufuldstændig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profilen er større end 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
     </message>
 </context>
 </TS>

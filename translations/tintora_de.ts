@@ -392,10 +392,6 @@ Tasten:
         <translation>Pipette</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Hier klicken, dann ein Pixel mit der Pipette der Arbeitsumgebung wählen (Ziehen nimmt in dieser Arbeitsumgebung keine Farbe auf)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Farbe = %1</translation>
@@ -403,67 +399,6 @@ Tasten:
     <message>
         <source>Open colour dialog</source>
         <translation>Farbdialog öffnen</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Warten…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Warte auf ein Pixel von der Pipette der Arbeitsumgebung: zum Abbrechen hier erneut klicken oder Esc drücken</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) benötigt; es hat aber nicht geantwortet</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) mit einem Backend benötigt, das Farben aufnehmen kann; es läuft aber keines</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Aufnahmen liefern sRGB, umgerechnet über das Farbprofil des Bildschirms unter dem Zeiger.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Aufnahmen liefern die Bildschirmwerte, so wie der Bildschirm sie hält.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>sRGB aufnehmen (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>die Pipette der Arbeitsumgebung liefert die Farbe selbst</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>sRGB aufnehmen, über das Farbprofil des Bildschirms</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>sRGB aufnehmen, über „%1“</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>dieser Bildschirm hat kein Farbprofil</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>das Profil ist kein RGB-Bildschirmprofil</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>das Profil ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>das Profil ist unvollständig</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>das Profil ist größer als 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -575,6 +510,42 @@ Tasten:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Hier klicken, dann ein Pixel mit der Pipette der Arbeitsumgebung wählen (Ziehen nimmt in dieser Arbeitsumgebung keine Farbe auf)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) benötigt; es hat aber nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Um unter Wayland eine Farbe vom Bildschirm aufzunehmen, wird das Desktop-Portal (xdg-desktop-portal) mit einem Backend benötigt, das Farben aufnehmen kann; es läuft aber keines</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB aufnehmen (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>die Pipette der Arbeitsumgebung liefert die Farbe selbst</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Warten…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Warte auf ein Pixel von der Pipette der Arbeitsumgebung: zum Abbrechen hier erneut klicken oder Esc drücken</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -625,6 +596,53 @@ Tasten:
     <message>
         <source>Luminance bar</source>
         <translation>Helligkeitsbalken</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Hier klicken und die Maus mit gedrückter Taste ziehen, um die Farbe eines Pixels aufzunehmen…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Aufnahmen liefern sRGB, umgerechnet über das Farbprofil des Bildschirms unter dem Zeiger.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Aufnahmen liefern die Bildschirmwerte, so wie der Bildschirm sie hält.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB aufnehmen, über das Farbprofil des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB aufnehmen, über „%1“</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>dieser Bildschirm hat kein Farbprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>das Profil ist kein RGB-Bildschirmprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>das Profil ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>das Profil ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>das Profil ist größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB aufnehmen (%1)</translation>
     </message>
 </context>
 </TS>

@@ -393,10 +393,6 @@ Keys:
         <translation>Επιλογέας</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Κάντε κλικ εδώ και μετά επιλέξτε ένα pixel με τον επιλογέα χρωμάτων της επιφάνειας εργασίας (σε αυτή την επιφάνεια εργασίας το σύρσιμο δεν επιλέγει χρώμα)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Χρώμα = %1</translation>
@@ -404,67 +400,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>Άνοιγμα διαλόγου χρώματος</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Αναμονή…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Αναμονή για ένα pixel από τον επιλογέα χρωμάτων της επιφάνειας εργασίας: κάντε ξανά κλικ εδώ ή πατήστε Esc για ακύρωση</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal), αλλά αυτή δεν απάντησε</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal) με ένα σύστημα υποστήριξης που μπορεί να επιλέγει χρώματα, αλλά δεν εκτελείται κανένα</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Οι επιλογές δίνουν sRGB, μετατρεμμένο μέσω του χρωματικού προφίλ της οθόνης κάτω από τον δείκτη.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Οι επιλογές δίνουν τις τιμές της οθόνης, όπως τις κρατά.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Επιλογή σε sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>ο επιλογέας χρωμάτων της επιφάνειας εργασίας δίνει ο ίδιος το χρώμα</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Επιλογή σε sRGB, μέσω του χρωματικού προφίλ της οθόνης</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Επιλογή σε sRGB, μέσω «%1»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>αυτή η οθόνη δεν έχει χρωματικό προφίλ</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>το προφίλ δεν είναι προφίλ οθόνης RGB</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>το προφίλ δεν διαβάζεται</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>το προφίλ είναι ελλιπές</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>το προφίλ είναι μεγαλύτερο από 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -576,6 +511,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Κάντε κλικ εδώ και μετά επιλέξτε ένα pixel με τον επιλογέα χρωμάτων της επιφάνειας εργασίας (σε αυτή την επιφάνεια εργασίας το σύρσιμο δεν επιλέγει χρώμα)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal), αλλά αυτή δεν απάντησε</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Η επιλογή χρώματος από την οθόνη στο Wayland χρειάζεται την πύλη επιφάνειας εργασίας (xdg-desktop-portal) με ένα σύστημα υποστήριξης που μπορεί να επιλέγει χρώματα, αλλά δεν εκτελείται κανένα</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Επιλογή σε sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>ο επιλογέας χρωμάτων της επιφάνειας εργασίας δίνει ο ίδιος το χρώμα</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Αναμονή…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Επιλογέας</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Αναμονή για ένα pixel από τον επιλογέα χρωμάτων της επιφάνειας εργασίας: κάντε ξανά κλικ εδώ ή πατήστε Esc για ακύρωση</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -626,6 +597,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>Γραμμή φωτεινότητας</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Κάντε κλικ εδώ και σύρετε το ποντίκι για να πάρετε το χρώμα ενός pixel…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Οι επιλογές δίνουν sRGB, μετατρεμμένο μέσω του χρωματικού προφίλ της οθόνης κάτω από τον δείκτη.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Οι επιλογές δίνουν τις τιμές της οθόνης, όπως τις κρατά.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Επιλογή σε sRGB, μέσω του χρωματικού προφίλ της οθόνης</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Επιλογή σε sRGB, μέσω «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>αυτή η οθόνη δεν έχει χρωματικό προφίλ</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>το προφίλ δεν είναι προφίλ οθόνης RGB</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>το προφίλ δεν διαβάζεται</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>το προφίλ είναι ελλιπές</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>το προφίλ είναι μεγαλύτερο από 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Επιλογή σε sRGB (%1)</translation>
     </message>
 </context>
 </TS>

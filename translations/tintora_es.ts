@@ -391,10 +391,6 @@ Teclas:
         <translation>Capturar</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Haga clic aquí y elija un píxel con el cuentagotas del escritorio (en este escritorio, arrastrar no toma ningún color)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Color = %1</translation>
@@ -402,67 +398,6 @@ Teclas:
     <message>
         <source>Open colour dialog</source>
         <translation>Abrir el diálogo de color</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Espere…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Esperando un píxel del cuentagotas del escritorio: haga clic aquí de nuevo o pulse Esc para cancelar</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [por Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal) con un motor que sepa tomar colores, y no hay ninguno en ejecución</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Las tomas dan sRGB, convertido mediante el perfil de color del monitor bajo el puntero.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Las tomas dan los valores de la pantalla, tal como los tiene.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Tomar sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>el cuentagotas del escritorio da el color por sí mismo</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Tomar sRGB, mediante el perfil de color del monitor</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Tomar sRGB, mediante «%1»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>este monitor no tiene perfil de color</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>el perfil no es un perfil RGB de pantalla</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>el perfil no se puede leer</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>el perfil está incompleto</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>el perfil ocupa más de 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -574,6 +509,42 @@ Teclas:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Haga clic aquí y elija un píxel con el cuentagotas del escritorio (en este escritorio, arrastrar no toma ningún color)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [por Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal) con un motor que sepa tomar colores, y no hay ninguno en ejecución</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Tomar sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>el cuentagotas del escritorio da el color por sí mismo</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Espere…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Esperando un píxel del cuentagotas del escritorio: haga clic aquí de nuevo o pulse Esc para cancelar</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -624,6 +595,53 @@ Teclas:
     <message>
         <source>Luminance bar</source>
         <translation>Barra de luminosidad</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Haga clic aquí y arrastre el ratón para tomar el color de un píxel…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Las tomas dan sRGB, convertido mediante el perfil de color del monitor bajo el puntero.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Las tomas dan los valores de la pantalla, tal como los tiene.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Tomar sRGB, mediante el perfil de color del monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Tomar sRGB, mediante «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>este monitor no tiene perfil de color</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>el perfil no es un perfil RGB de pantalla</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>el perfil no se puede leer</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>el perfil está incompleto</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>el perfil ocupa más de 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Tomar sRGB (%1)</translation>
     </message>
 </context>
 </TS>

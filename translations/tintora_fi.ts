@@ -392,10 +392,6 @@ Näppäimet:
         <translation>Pipetti</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Napsauta tästä ja valitse sitten pikseli työpöydän omalla värinvalitsimella (tällä työpöydällä vetäminen ei poimi väriä)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Väri = %1</translation>
@@ -403,67 +399,6 @@ Näppäimet:
     <message>
         <source>Open colour dialog</source>
         <translation>Avaa värivalintaikkuna</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Odottaa…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Odotetaan pikseliä työpöydän omalta värinvalitsimelta: peru napsauttamalla tästä uudelleen tai painamalla Esc</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal), mutta se ei vastannut</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal) ja taustaosan, joka osaa poimia värejä, mutta sellaista ei ole käynnissä</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Poiminnat antavat sRGB-värin, joka on muunnettu osoittimen alla olevan näytön väriprofiilin kautta.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Poiminnat antavat näytön arvot sellaisinaan.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Poimi sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>työpöydän värinvalitsin antaa värin itse</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Poimi sRGB näytön väriprofiilin kautta</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Poimi sRGB profiilin ”%1” kautta</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>tällä näytöllä ei ole väriprofiilia</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profiili ei ole RGB-näyttöprofiili</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>profiilia ei voi lukea</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profiili on vajaa</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profiili on suurempi kuin 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -575,6 +510,42 @@ Näppäimet:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Napsauta tästä ja valitse sitten pikseli työpöydän omalla värinvalitsimella (tällä työpöydällä vetäminen ei poimi väriä)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal), mutta se ei vastannut</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Värin poimiminen näytöltä Waylandissa vaatii työpöytäportaalin (xdg-desktop-portal) ja taustaosan, joka osaa poimia värejä, mutta sellaista ei ole käynnissä</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Poimi sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>työpöydän värinvalitsin antaa värin itse</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Odottaa…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipetti</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Odotetaan pikseliä työpöydän omalta värinvalitsimelta: peru napsauttamalla tästä uudelleen tai painamalla Esc</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -625,6 +596,53 @@ Näppäimet:
     <message>
         <source>Luminance bar</source>
         <translation>Valoisuuspalkki</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Napsauta tästä ja vedä hiirellä poimiaksesi pikselin värin…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Poiminnat antavat sRGB-värin, joka on muunnettu osoittimen alla olevan näytön väriprofiilin kautta.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Poiminnat antavat näytön arvot sellaisinaan.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Poimi sRGB näytön väriprofiilin kautta</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Poimi sRGB profiilin ”%1” kautta</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>tällä näytöllä ei ole väriprofiilia</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profiili ei ole RGB-näyttöprofiili</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profiilia ei voi lukea</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profiili on vajaa</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profiili on suurempi kuin 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Poimi sRGB (%1)</translation>
     </message>
 </context>
 </TS>

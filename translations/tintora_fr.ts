@@ -392,10 +392,6 @@ Touches&#xa0;:
         <translation>Pipette</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Cliquez ici, puis choisissez un pixel avec la pipette du bureau (sur ce bureau, glisser ne prélève rien)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Couleur = %1</translation>
@@ -403,67 +399,6 @@ Touches&#xa0;:
     <message>
         <source>Open colour dialog</source>
         <translation>Ouvrir la boîte de dialogue Couleur</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Patientez…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>En attente d&apos;un pixel de la pipette du bureau&#xa0;: cliquez de nouveau ici ou appuyez sur Échap pour annuler</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal), et il n&apos;a pas répondu</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Les prélèvements donnent du sRGB, converti par le profil colorimétrique du moniteur sous le pointeur.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Les prélèvements donnent les valeurs de l&apos;écran, telles qu&apos;il les contient.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Prélever en sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>la pipette du bureau donne elle-même la couleur</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Prélever en sRGB, par le profil colorimétrique du moniteur</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Prélever en sRGB, par «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>ce moniteur n&apos;a pas de profil colorimétrique</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>le profil n&apos;est pas un profil d&apos;écran RVB</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>le profil est illisible</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>le profil est tronqué</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>le profil dépasse 16 Mio</translation>
     </message>
 </context>
 <context>
@@ -575,6 +510,42 @@ Touches&#xa0;:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Cliquez ici, puis choisissez un pixel avec la pipette du bureau (sur ce bureau, glisser ne prélève rien)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal), et il n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Prélever une couleur à l&apos;écran sous Wayland nécessite le portail de bureau (xdg-desktop-portal) avec un moteur capable de prélever des couleurs, et aucun n&apos;est lancé</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Prélever en sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>la pipette du bureau donne elle-même la couleur</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Patientez…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>En attente d&apos;un pixel de la pipette du bureau&#xa0;: cliquez de nouveau ici ou appuyez sur Échap pour annuler</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -625,6 +596,53 @@ Touches&#xa0;:
     <message>
         <source>Luminance bar</source>
         <translation>Barre de luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Cliquez ici et faites glisser la souris pour prélever la couleur d&apos;un pixel…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Les prélèvements donnent du sRGB, converti par le profil colorimétrique du moniteur sous le pointeur.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Les prélèvements donnent les valeurs de l&apos;écran, telles qu&apos;il les contient.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Prélever en sRGB, par le profil colorimétrique du moniteur</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Prélever en sRGB, par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ce moniteur n&apos;a pas de profil colorimétrique</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>le profil n&apos;est pas un profil d&apos;écran RVB</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>le profil est illisible</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>le profil est tronqué</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>le profil dépasse 16 Mio</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Prélever en sRGB (%1)</translation>
     </message>
 </context>
 </TS>

@@ -392,10 +392,6 @@ Billentyűk:
         <translation>Pipetta</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Kattintson ide, majd válasszon képpontot a munkaasztal saját színválasztójával (ezen a munkaasztalon a húzás nem vesz fel színt)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Szín = %1</translation>
@@ -403,67 +399,6 @@ Billentyűk:
     <message>
         <source>Open colour dialog</source>
         <translation>Színválasztó ablak megnyitása</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Várjon…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Várakozás egy képpontra a munkaasztal saját színválasztójától: a megszakításhoz kattintson ide újra, vagy nyomja meg az Esc billentyűt</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) lehet, de az nem válaszolt</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) és egy színfelvételre képes háttérprogrammal lehet, de egyik sem fut</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>A színfelvétel sRGB-t ad, a mutató alatti monitor színprofilján át átszámítva.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>A színfelvétel a képernyő értékeit adja, úgy, ahogy a képernyő tárolja őket.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>sRGB felvétele (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>a munkaasztal színválasztója maga adja a színt</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>sRGB felvétele a monitor színprofilján át</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>sRGB felvétele ezen át: „%1”</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>ennek a monitornak nincs színprofilja</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>a profil nem RGB-képernyőprofil</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>a profil nem olvasható</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>a profil csonka</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>a profil nagyobb 16 MiB-nál</translation>
     </message>
 </context>
 <context>
@@ -575,6 +510,42 @@ Billentyűk:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Kattintson ide, majd válasszon képpontot a munkaasztal saját színválasztójával (ezen a munkaasztalon a húzás nem vesz fel színt)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) lehet, de az nem válaszolt</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>A képernyőről Wayland alatt színt felvenni csak a munkaasztal-portállal (xdg-desktop-portal) és egy színfelvételre képes háttérprogrammal lehet, de egyik sem fut</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB felvétele (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>a munkaasztal színválasztója maga adja a színt</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Várjon…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipetta</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Várakozás egy képpontra a munkaasztal saját színválasztójától: a megszakításhoz kattintson ide újra, vagy nyomja meg az Esc billentyűt</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -625,6 +596,53 @@ Billentyűk:
     <message>
         <source>Luminance bar</source>
         <translation>Fényességsáv</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Kattintson ide, és húzza az egeret egy képpont színének felvételéhez…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>A színfelvétel sRGB-t ad, a mutató alatti monitor színprofilján át átszámítva.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>A színfelvétel a képernyő értékeit adja, úgy, ahogy a képernyő tárolja őket.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB felvétele a monitor színprofilján át</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB felvétele ezen át: „%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ennek a monitornak nincs színprofilja</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>a profil nem RGB-képernyőprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>a profil nem olvasható</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>a profil csonka</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>a profil nagyobb 16 MiB-nál</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB felvétele (%1)</translation>
     </message>
 </context>
 </TS>

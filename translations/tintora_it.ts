@@ -391,10 +391,6 @@ Tasti:
         <translation>Preleva</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Fai clic qui, poi scegli un pixel con il contagocce del desktop (su questo desktop il trascinamento non preleva)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Colore = %1</translation>
@@ -402,67 +398,6 @@ Tasti:
     <message>
         <source>Open colour dialog</source>
         <translation>Apri la finestra Colori</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>In attesa…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>In attesa di un pixel dal contagocce del desktop: fai di nuovo clic qui o premi Esc per annullare</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [di Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal) con un backend in grado di prelevare colori, e non ne è in esecuzione nessuno</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>I prelievi danno sRGB, convertito tramite il profilo colore del monitor sotto il puntatore.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>I prelievi danno i valori dello schermo, così come li contiene.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Preleva in sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>il contagocce del desktop fornisce da sé il colore</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Preleva in sRGB, tramite il profilo colore del monitor</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Preleva in sRGB, tramite «%1»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>questo monitor non ha un profilo colore</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>il profilo non è un profilo RGB per schermi</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>il profilo non è leggibile</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>il profilo è troncato</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>il profilo supera 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -574,6 +509,42 @@ Tasti:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Fai clic qui, poi scegli un pixel con il contagocce del desktop (su questo desktop il trascinamento non preleva)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [di Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal) con un backend in grado di prelevare colori, e non ne è in esecuzione nessuno</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Preleva in sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>il contagocce del desktop fornisce da sé il colore</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>In attesa…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Preleva</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>In attesa di un pixel dal contagocce del desktop: fai di nuovo clic qui o premi Esc per annullare</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -624,6 +595,53 @@ Tasti:
     <message>
         <source>Luminance bar</source>
         <translation>Barra della luminosità</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Fai clic qui e trascina il mouse per prelevare il colore di un pixel…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>I prelievi danno sRGB, convertito tramite il profilo colore del monitor sotto il puntatore.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>I prelievi danno i valori dello schermo, così come li contiene.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Preleva in sRGB, tramite il profilo colore del monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Preleva in sRGB, tramite «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>questo monitor non ha un profilo colore</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>il profilo non è un profilo RGB per schermi</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>il profilo non è leggibile</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>il profilo è troncato</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>il profilo supera 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Preleva in sRGB (%1)</translation>
     </message>
 </context>
 </TS>

@@ -390,10 +390,6 @@ Keys:
         <translation>スポイト</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>ここをクリックしてから、デスクトップのカラーピッカーでピクセルを選びます (このデスクトップではドラッグで色を取得できません)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>色 = %1</translation>
@@ -401,67 +397,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>色の選択ダイアログを開く</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>待機中…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>デスクトップのカラーピッカーからのピクセルを待っています。キャンセルするには、もう一度ここをクリックするか Esc キーを押します</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Wayland で画面から色を取得するにはデスクトップポータル (xdg-desktop-portal) が必要ですが、応答がありませんでした</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Wayland で画面から色を取得するには、色を取得できるバックエンドを持つデスクトップポータル (xdg-desktop-portal) が必要ですが、実行されていません</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>取得する色は、ポインターの下にあるモニターのカラープロファイルで変換した sRGB です。</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>取得する色は、画面が保持しているままの画面の値です。</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>sRGB で取得 (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>デスクトップのカラーピッカーが色そのものを返します</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>sRGB で取得 (モニターのカラープロファイルを使用)</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>sRGB で取得 (「%1」を使用)</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>このモニターにはカラープロファイルがありません</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>このプロファイルは RGB ディスプレイ プロファイルではありません</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>このプロファイルは読み取れません</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>このプロファイルは途中で切れています</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>このプロファイルは 16 MiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>ここをクリックしてから、デスクトップのカラーピッカーでピクセルを選びます (このデスクトップではドラッグで色を取得できません)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Wayland で画面から色を取得するにはデスクトップポータル (xdg-desktop-portal) が必要ですが、応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Wayland で画面から色を取得するには、色を取得できるバックエンドを持つデスクトップポータル (xdg-desktop-portal) が必要ですが、実行されていません</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB で取得 (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>デスクトップのカラーピッカーが色そのものを返します</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>待機中…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>スポイト</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>デスクトップのカラーピッカーからのピクセルを待っています。キャンセルするには、もう一度ここをクリックするか Esc キーを押します</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>輝度バー</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>ここをクリックしてマウスをドラッグし、ピクセルの色を取得します…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>取得する色は、ポインターの下にあるモニターのカラープロファイルで変換した sRGB です。</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>取得する色は、画面が保持しているままの画面の値です。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB で取得 (モニターのカラープロファイルを使用)</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB で取得 (「%1」を使用)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>このモニターにはカラープロファイルがありません</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>このプロファイルは RGB ディスプレイ プロファイルではありません</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>このプロファイルは読み取れません</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>このプロファイルは途中で切れています</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>このプロファイルは 16 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB で取得 (%1)</translation>
     </message>
 </context>
 </TS>

@@ -390,10 +390,6 @@ Keys:
         <translation>스포이트</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>여기를 클릭한 다음 데스크톱 자체의 색 선택기로 픽셀을 고릅니다(이 데스크톱에서는 끌어서 색을 가져올 수 없습니다)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>색 = %1</translation>
@@ -401,67 +397,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>색 대화 상자 열기</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>대기 중…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>데스크톱 자체의 색 선택기에서 픽셀을 기다리는 중: 취소하려면 여기를 다시 클릭하거나 Esc 키를 누르십시오</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Wayland에서 화면의 색을 가져오려면 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 응답이 없었습니다</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Wayland에서 화면의 색을 가져오려면 색을 가져올 수 있는 백엔드가 있는 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 실행 중인 백엔드가 없습니다</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>가져온 색은 포인터 아래 모니터의 색 프로파일로 변환한 sRGB입니다.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>가져온 색은 화면이 가진 그대로의 화면 값입니다.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>sRGB로 가져오기(%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>데스크톱의 색 선택기가 색을 직접 알려 줍니다</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>sRGB로 가져오기, 모니터의 색 프로파일 사용</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>sRGB로 가져오기, &apos;%1&apos; 사용</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>이 모니터에는 색 프로파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>프로파일이 RGB 디스플레이 프로파일이 아닙니다</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>프로파일을 읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>프로파일이 잘려 있습니다</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>프로파일이 16MiB보다 큽니다</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>여기를 클릭한 다음 데스크톱 자체의 색 선택기로 픽셀을 고릅니다(이 데스크톱에서는 끌어서 색을 가져올 수 없습니다)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Wayland에서 화면의 색을 가져오려면 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 응답이 없었습니다</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Wayland에서 화면의 색을 가져오려면 색을 가져올 수 있는 백엔드가 있는 데스크톱 포털(xdg-desktop-portal)이 필요하지만, 실행 중인 백엔드가 없습니다</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB로 가져오기(%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>데스크톱의 색 선택기가 색을 직접 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>대기 중…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>스포이트</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>데스크톱 자체의 색 선택기에서 픽셀을 기다리는 중: 취소하려면 여기를 다시 클릭하거나 Esc 키를 누르십시오</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>명도 막대</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>여기를 클릭하고 마우스를 끌어 픽셀의 색을 가져옵니다…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>가져온 색은 포인터 아래 모니터의 색 프로파일로 변환한 sRGB입니다.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>가져온 색은 화면이 가진 그대로의 화면 값입니다.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB로 가져오기, 모니터의 색 프로파일 사용</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB로 가져오기, &apos;%1&apos; 사용</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>이 모니터에는 색 프로파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>프로파일이 RGB 디스플레이 프로파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>프로파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>프로파일이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>프로파일이 16MiB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB로 가져오기(%1)</translation>
     </message>
 </context>
 </TS>

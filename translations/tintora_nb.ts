@@ -391,10 +391,6 @@ Taster:
         <translation>Pipette</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Klikk her, og velg så en piksel med skrivebordets egen fargevelger (å dra henter ingen farge på dette skrivebordet)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Farge = %1</translation>
@@ -402,67 +398,6 @@ Taster:
     <message>
         <source>Open colour dialog</source>
         <translation>Åpne fargedialogen</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Venter…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Venter på en piksel fra skrivebordets egen fargevelger: klikk her igjen eller trykk Esc for å avbryte</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal), men den svarte ikke</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal) med en bakende som kan hente farger, men ingen kjører</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Hentinger gir sRGB, regnet om gjennom fargeprofilen til skjermen under pekeren.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Hentinger gir skjermverdiene, slik skjermen holder dem.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Hent sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>skrivebordets fargevelger gir fargen selv</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Hent sRGB gjennom skjermens fargeprofil</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Hent sRGB gjennom «%1»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>denne skjermen har ingen fargeprofil</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profilen er ikke en RGB-skjermprofil</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>profilen kan ikke leses</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profilen er ufullstendig</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profilen er større enn 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -574,6 +509,42 @@ Taster:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Klikk her, og velg så en piksel med skrivebordets egen fargevelger (å dra henter ingen farge på dette skrivebordet)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal), men den svarte ikke</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>For å hente en farge fra skjermen under Wayland trengs skrivebordsportalen (xdg-desktop-portal) med en bakende som kan hente farger, men ingen kjører</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>skrivebordets fargevelger gir fargen selv</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Venter…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Venter på en piksel fra skrivebordets egen fargevelger: klikk her igjen eller trykk Esc for å avbryte</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -624,6 +595,53 @@ Taster:
     <message>
         <source>Luminance bar</source>
         <translation>Lyshetslinje</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Klikk her og dra med musen for å hente fargen til en piksel…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Hentinger gir sRGB, regnet om gjennom fargeprofilen til skjermen under pekeren.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Hentinger gir skjermverdiene, slik skjermen holder dem.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Hent sRGB gjennom skjermens fargeprofil</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Hent sRGB gjennom «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>denne skjermen har ingen fargeprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profilen er ikke en RGB-skjermprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profilen kan ikke leses</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profilen er ufullstendig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profilen er større enn 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
     </message>
 </context>
 </TS>

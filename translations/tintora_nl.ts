@@ -392,10 +392,6 @@ Toetsen:
         <translation>Pipet</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Klik hier en kies dan een pixel met de pipet van de desktop (slepen pakt op deze desktop geen kleur op)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Kleur = %1</translation>
@@ -403,67 +399,6 @@ Toetsen:
     <message>
         <source>Open colour dialog</source>
         <translation>Kleurenvenster openen</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Wachten…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Wachten op een pixel van de pipet van de desktop: klik hier nogmaals of druk op Esc om te annuleren</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [door Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig met een backend dat kleuren kan oppakken, en er draait er geen</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Oppakken levert sRGB op, omgerekend via het kleurprofiel van de monitor onder de aanwijzer.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Oppakken levert de schermwaarden op, zoals het scherm ze bevat.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>sRGB oppakken (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>de pipet van de desktop levert de kleur zelf</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>sRGB oppakken, via het kleurprofiel van de monitor</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>sRGB oppakken, via ‘%1’</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>deze monitor heeft geen kleurprofiel</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>het profiel is geen RGB-beeldschermprofiel</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>het profiel is onleesbaar</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>het profiel is onvolledig</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>het profiel is groter dan 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -575,6 +510,42 @@ Toetsen:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Klik hier en kies dan een pixel met de pipet van de desktop (slepen pakt op deze desktop geen kleur op)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [door Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig met een backend dat kleuren kan oppakken, en er draait er geen</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB oppakken (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>de pipet van de desktop levert de kleur zelf</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Wachten…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipet</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Wachten op een pixel van de pipet van de desktop: klik hier nogmaals of druk op Esc om te annuleren</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -625,6 +596,53 @@ Toetsen:
     <message>
         <source>Luminance bar</source>
         <translation>Helderheidsbalk</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Klik hier en sleep met de muis om de kleur van een pixel op te pakken…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Oppakken levert sRGB op, omgerekend via het kleurprofiel van de monitor onder de aanwijzer.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Oppakken levert de schermwaarden op, zoals het scherm ze bevat.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB oppakken, via het kleurprofiel van de monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB oppakken, via ‘%1’</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>deze monitor heeft geen kleurprofiel</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>het profiel is geen RGB-beeldschermprofiel</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>het profiel is onleesbaar</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>het profiel is onvolledig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>het profiel is groter dan 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB oppakken (%1)</translation>
     </message>
 </context>
 </TS>

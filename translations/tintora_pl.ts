@@ -391,10 +391,6 @@ Klawisze:
         <translation>Pipeta</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Kliknij tutaj, a potem wybierz piksel pipetą środowiska (w tym środowisku przeciąganie nie pobiera koloru)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Kolor = %1</translation>
@@ -402,67 +398,6 @@ Klawisze:
     <message>
         <source>Open colour dialog</source>
         <translation>Otwórz okno kolorów</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Czekam…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Oczekiwanie na piksel z pipety środowiska: kliknij tutaj ponownie lub naciśnij Esc, aby anulować</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [autor: Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal) z modułem, który potrafi pobierać kolory, a żaden nie działa</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Pobrania dają sRGB, przeliczone przez profil kolorów monitora pod wskaźnikiem.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Pobrania dają wartości ekranu, tak jak je przechowuje.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Pobieraj sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>pipeta środowiska sama podaje kolor</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Pobieraj sRGB przez profil kolorów monitora</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Pobieraj sRGB przez „%1”</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>ten monitor nie ma profilu kolorów</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profil nie jest profilem RGB ekranu</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>nie można odczytać profilu</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profil jest niepełny</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profil jest większy niż 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -574,6 +509,42 @@ Klawisze:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Kliknij tutaj, a potem wybierz piksel pipetą środowiska (w tym środowisku przeciąganie nie pobiera koloru)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [autor: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal) z modułem, który potrafi pobierać kolory, a żaden nie działa</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Pobieraj sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>pipeta środowiska sama podaje kolor</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Czekam…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipeta</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Oczekiwanie na piksel z pipety środowiska: kliknij tutaj ponownie lub naciśnij Esc, aby anulować</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -624,6 +595,53 @@ Klawisze:
     <message>
         <source>Luminance bar</source>
         <translation>Pasek jasności</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Kliknij tutaj i przeciągnij myszą, aby pobrać kolor piksela…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Pobrania dają sRGB, przeliczone przez profil kolorów monitora pod wskaźnikiem.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Pobrania dają wartości ekranu, tak jak je przechowuje.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Pobieraj sRGB przez profil kolorów monitora</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Pobieraj sRGB przez „%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ten monitor nie ma profilu kolorów</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profil nie jest profilem RGB ekranu</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>nie można odczytać profilu</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profil jest niepełny</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profil jest większy niż 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Pobieraj sRGB (%1)</translation>
     </message>
 </context>
 </TS>

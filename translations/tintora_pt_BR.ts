@@ -390,10 +390,6 @@ Teclas:
         <translation>Capturar</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Clique aqui e escolha um pixel com o conta-gotas da área de trabalho (neste ambiente, arrastar não captura cores)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Cor = %1</translation>
@@ -401,67 +397,6 @@ Teclas:
     <message>
         <source>Open colour dialog</source>
         <translation>Abrir o diálogo de cores</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Aguarde…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Aguardando um pixel do conta-gotas da área de trabalho: clique aqui de novo ou pressione Esc para cancelar</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [por Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal) com um backend capaz de capturar cores, e nenhum está em execução</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>As capturas dão sRGB, convertido pelo perfil de cor do monitor sob o ponteiro.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>As capturas dão os valores da tela, como ela os contém.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Capturar em sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>o conta-gotas da área de trabalho fornece a cor por conta própria</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Capturar em sRGB, pelo perfil de cor do monitor</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Capturar em sRGB, por “%1”</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>este monitor não tem perfil de cor</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>o perfil não é um perfil RGB de tela</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>o perfil não pode ser lido</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>o perfil está incompleto</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>o perfil tem mais de 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Teclas:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Clique aqui e escolha um pixel com o conta-gotas da área de trabalho (neste ambiente, arrastar não captura cores)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [por Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal) com um backend capaz de capturar cores, e nenhum está em execução</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Capturar em sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>o conta-gotas da área de trabalho fornece a cor por conta própria</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Aguarde…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Aguardando um pixel do conta-gotas da área de trabalho: clique aqui de novo ou pressione Esc para cancelar</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Teclas:
     <message>
         <source>Luminance bar</source>
         <translation>Barra de luminosidade</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Clique aqui e arraste o mouse para capturar a cor de um pixel…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>As capturas dão sRGB, convertido pelo perfil de cor do monitor sob o ponteiro.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>As capturas dão os valores da tela, como ela os contém.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Capturar em sRGB, pelo perfil de cor do monitor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Capturar em sRGB, por “%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>este monitor não tem perfil de cor</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>o perfil não é um perfil RGB de tela</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>o perfil não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>o perfil está incompleto</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>o perfil tem mais de 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Capturar em sRGB (%1)</translation>
     </message>
 </context>
 </TS>

@@ -390,10 +390,6 @@ Keys:
         <translation>Пипетка</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Нажмите здесь, затем выберите пиксель пипеткой рабочего стола (в этой среде перетаскивание не берёт цвет)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Цвет = %1</translation>
@@ -401,67 +397,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>Открыть диалог «Цвет»</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Ждите…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Ожидание пикселя от пипетки рабочего стола: нажмите здесь ещё раз или Esc, чтобы отменить</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [автор: Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal) с модулем, который умеет брать цвета, а ни один не запущен</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Цвета берутся в sRGB, пересчитанными через цветовой профиль монитора под указателем.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Цвета берутся значениями экрана, такими, какие он хранит.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Брать sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>пипетка рабочего стола сама даёт цвет</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Брать sRGB через цветовой профиль монитора</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Брать sRGB через «%1»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>у этого монитора нет цветового профиля</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>профиль не является RGB-профилем дисплея</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>профиль не читается</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>профиль обрезан</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>профиль больше 16 МиБ</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Нажмите здесь, затем выберите пиксель пипеткой рабочего стола (в этой среде перетаскивание не берёт цвет)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [автор: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal) с модулем, который умеет брать цвета, а ни один не запущен</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брать sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>пипетка рабочего стола сама даёт цвет</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Ждите…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Пипетка</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Ожидание пикселя от пипетки рабочего стола: нажмите здесь ещё раз или Esc, чтобы отменить</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>Полоса яркости</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Нажмите здесь и перетащите мышь, чтобы взять цвет пикселя…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Цвета берутся в sRGB, пересчитанными через цветовой профиль монитора под указателем.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Цвета берутся значениями экрана, такими, какие он хранит.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Брать sRGB через цветовой профиль монитора</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Брать sRGB через «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>у этого монитора нет цветового профиля</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>профиль не является RGB-профилем дисплея</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>профиль не читается</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>профиль обрезан</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>профиль больше 16 МиБ</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брать sRGB (%1)</translation>
     </message>
 </context>
 </TS>

@@ -390,10 +390,6 @@ Tangenter:
         <translation>Pipett</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Klicka här och välj sedan en bildpunkt med skrivbordets egen färgväljare (att dra hämtar ingen färg på det här skrivbordet)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Färg = %1</translation>
@@ -401,67 +397,6 @@ Tangenter:
     <message>
         <source>Open colour dialog</source>
         <translation>Öppna färgdialogen</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Väntar…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Väntar på en bildpunkt från skrivbordets egen färgväljare: klicka här igen eller tryck på Esc för att avbryta</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal), men den svarade inte</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal) med en bakände som kan hämta färger, men ingen sådan körs</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Hämtningar ger sRGB, omräknat genom färgprofilen för bildskärmen under pekaren.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Hämtningar ger skärmvärdena, så som skärmen håller dem.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Hämta sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>skrivbordets färgväljare ger färgen själv</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Hämta sRGB genom bildskärmens färgprofil</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Hämta sRGB genom ”%1”</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>den här bildskärmen har ingen färgprofil</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profilen är ingen RGB-bildskärmsprofil</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>profilen kan inte läsas</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profilen är ofullständig</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profilen är större än 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Tangenter:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Klicka här och välj sedan en bildpunkt med skrivbordets egen färgväljare (att dra hämtar ingen färg på det här skrivbordet)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal), men den svarade inte</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>För att hämta en färg från skärmen under Wayland behövs skrivbordsportalen (xdg-desktop-portal) med en bakände som kan hämta färger, men ingen sådan körs</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hämta sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>skrivbordets färgväljare ger färgen själv</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Väntar…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Pipett</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Väntar på en bildpunkt från skrivbordets egen färgväljare: klicka här igen eller tryck på Esc för att avbryta</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Tangenter:
     <message>
         <source>Luminance bar</source>
         <translation>Ljushetsstapel</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Klicka här och dra med musen för att hämta en bildpunkts färg…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Hämtningar ger sRGB, omräknat genom färgprofilen för bildskärmen under pekaren.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Hämtningar ger skärmvärdena, så som skärmen håller dem.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Hämta sRGB genom bildskärmens färgprofil</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Hämta sRGB genom ”%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>den här bildskärmen har ingen färgprofil</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profilen är ingen RGB-bildskärmsprofil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profilen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profilen är ofullständig</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profilen är större än 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hämta sRGB (%1)</translation>
     </message>
 </context>
 </TS>

@@ -390,10 +390,6 @@ Tuşlar:
         <translation>Damlalık</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Buraya tıklayın, ardından masaüstünün kendi damlalığıyla bir piksel seçin (bu masaüstünde sürüklemek renk almaz)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Renk = %1</translation>
@@ -401,67 +397,6 @@ Tuşlar:
     <message>
         <source>Open colour dialog</source>
         <translation>Renk iletişim kutusunu aç</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Bekliyor…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Masaüstünün damlalığından bir piksel bekleniyor: iptal etmek için buraya yeniden tıklayın veya Esc tuşuna basın</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [Quorrin tarafından]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Wayland&apos;de ekrandan renk almak için renk alabilen bir arka uca sahip masaüstü portalı (xdg-desktop-portal) gerekir ve hiçbiri çalışmıyor</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Alınan renkler, imlecin altındaki monitörün renk profiliyle dönüştürülerek sRGB olarak verilir.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Alınan renkler, ekranın tuttuğu şekliyle ekran değerleri olarak verilir.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>sRGB al (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>rengi masaüstünün damlalığı kendisi verir</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>sRGB al, monitörün renk profiliyle</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>sRGB al, “%1” ile</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>bu monitörün renk profili yok</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>profil bir RGB ekran profili değil</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>profil okunamıyor</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>profil eksik</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>profil 16 MiB&apos;tan büyük</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Tuşlar:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Buraya tıklayın, ardından masaüstünün kendi damlalığıyla bir piksel seçin (bu masaüstünde sürüklemek renk almaz)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [Quorrin tarafından]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Wayland&apos;de ekrandan renk almak için renk alabilen bir arka uca sahip masaüstü portalı (xdg-desktop-portal) gerekir ve hiçbiri çalışmıyor</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB al (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>rengi masaüstünün damlalığı kendisi verir</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Bekliyor…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Damlalık</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Masaüstünün damlalığından bir piksel bekleniyor: iptal etmek için buraya yeniden tıklayın veya Esc tuşuna basın</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Tuşlar:
     <message>
         <source>Luminance bar</source>
         <translation>Parlaklık çubuğu</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Bir pikselin rengini almak için buraya tıklayıp fareyi sürükleyin…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Alınan renkler, imlecin altındaki monitörün renk profiliyle dönüştürülerek sRGB olarak verilir.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Alınan renkler, ekranın tuttuğu şekliyle ekran değerleri olarak verilir.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>sRGB al, monitörün renk profiliyle</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>sRGB al, “%1” ile</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>bu monitörün renk profili yok</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>profil bir RGB ekran profili değil</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>profil okunamıyor</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>profil eksik</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>profil 16 MiB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB al (%1)</translation>
     </message>
 </context>
 </TS>

@@ -390,10 +390,6 @@ Keys:
         <translation>Піпетка</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>Клацніть тут, потім виберіть піксель піпеткою стільниці (у цьому середовищі перетягування не бере колір)</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>Колір = %1</translation>
@@ -401,67 +397,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>Відкрити діалог «Колір»</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>Чекаю…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>Очікування пікселя від піпетки стільниці: клацніть тут ще раз або натисніть Esc, щоб скасувати</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [автор: Quorrin]</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>Щоб узяти колір з екрана у Wayland, потрібен портал стільниці (xdg-desktop-portal) з модулем, який уміє брати кольори, а жоден не запущено</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>Кольори беруться в sRGB, перерахованими через колірний профіль монітора під вказівником.</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>Кольори беруться значеннями екрана, такими, якими він їх зберігає.</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>Брати sRGB (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>піпетка стільниці сама дає колір</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>Брати sRGB через колірний профіль монітора</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>Брати sRGB через «%1»</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>цей монітор не має колірного профілю</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>профіль не є RGB-профілем дисплея</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>профіль не читається</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>профіль обрізаний</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>профіль більший за 16 МіБ</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>Клацніть тут, потім виберіть піксель піпеткою стільниці (у цьому середовищі перетягування не бере колір)</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>Tintora  [автор: Quorrin]</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>Щоб узяти колір з екрана у Wayland, потрібен портал стільниці (xdg-desktop-portal) з модулем, який уміє брати кольори, а жоден не запущено</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брати sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>піпетка стільниці сама дає колір</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>Чекаю…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Піпетка</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>Очікування пікселя від піпетки стільниці: клацніть тут ще раз або натисніть Esc, щоб скасувати</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>Смуга яскравості</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>Клацніть тут і перетягніть мишу, щоб узяти колір пікселя…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>Кольори беруться в sRGB, перерахованими через колірний профіль монітора під вказівником.</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>Кольори беруться значеннями екрана, такими, якими він їх зберігає.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>Брати sRGB через колірний профіль монітора</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>Брати sRGB через «%1»</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>цей монітор не має колірного профілю</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>профіль не є RGB-профілем дисплея</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>профіль не читається</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>профіль обрізаний</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>профіль більший за 16 МіБ</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брати sRGB (%1)</translation>
     </message>
 </context>
 </TS>

@@ -389,10 +389,6 @@ Keys:
         <translation>取色器</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>单击此处，然后使用桌面自带的取色器选取一个像素（在此桌面上拖动不能取色）</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>颜色 = %1</translation>
@@ -400,67 +396,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>打开颜色对话框</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>等待中…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>正在等待桌面自带的取色器返回像素：再次单击此处或按 Esc 取消</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal），但它没有响应</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal）及能够取色的后端，但没有正在运行的后端</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>取色结果为 sRGB，经指针下方显示器的颜色配置文件转换。</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>取色结果为屏幕原样的值。</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>以 sRGB 取色（%1）</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>桌面的取色器自行给出颜色</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>以 sRGB 取色，经显示器的颜色配置文件</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>以 sRGB 取色，经“%1”</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>此显示器没有颜色配置文件</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>该配置文件不是 RGB 显示器配置文件</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>无法读取该配置文件</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>该配置文件不完整</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>该配置文件大于 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -572,6 +507,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>单击此处，然后使用桌面自带的取色器选取一个像素（在此桌面上拖动不能取色）</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal），但它没有响应</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>在 Wayland 下从屏幕取色需要桌面门户（xdg-desktop-portal）及能够取色的后端，但没有正在运行的后端</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>桌面的取色器自行给出颜色</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>等待中…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>正在等待桌面自带的取色器返回像素：再次单击此处或按 Esc 取消</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -622,6 +593,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>亮度条</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>单击此处并拖动鼠标以拾取像素的颜色…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>取色结果为 sRGB，经指针下方显示器的颜色配置文件转换。</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>取色结果为屏幕原样的值。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>以 sRGB 取色，经显示器的颜色配置文件</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>以 sRGB 取色，经“%1”</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>此显示器没有颜色配置文件</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>该配置文件不是 RGB 显示器配置文件</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>无法读取该配置文件</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>该配置文件不完整</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>该配置文件大于 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
     </message>
 </context>
 </TS>

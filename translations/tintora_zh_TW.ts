@@ -390,10 +390,6 @@ Keys:
         <translation>取色器</translation>
     </message>
     <message>
-        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
-        <translation>按一下這裡，然後使用桌面本身的取色器選取一個像素（在此桌面上拖曳無法取色）</translation>
-    </message>
-    <message>
         <source>Color = %1</source>
         <extracomment>Below the swatch, growing right to at most 127 px at 8 pt, for 8 digits.</extracomment>
         <translation>顏色 = %1</translation>
@@ -401,67 +397,6 @@ Keys:
     <message>
         <source>Open colour dialog</source>
         <translation>開啟顏色對話框</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
-        <translation>等待中…</translation>
-    </message>
-    <message>
-        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
-        <translation>正在等待桌面本身的取色器傳回像素：再按一下這裡或按 Esc 以取消</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal），但它沒有回應</translation>
-    </message>
-    <message>
-        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
-        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal）及能擷取顏色的後端，但沒有任何後端正在執行</translation>
-    </message>
-    <message>
-        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
-        <translation>取色結果為 sRGB，經指標下方顯示器的色彩設定檔轉換。</translation>
-    </message>
-    <message>
-        <source>Picks give screen values, as the screen holds them.</source>
-        <translation>取色結果為螢幕原樣的值。</translation>
-    </message>
-    <message>
-        <source>Pick sRGB (%1)</source>
-        <translation>以 sRGB 取色（%1）</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s picker gives the colour itself</source>
-        <translation>桌面的取色器會自行給出色彩</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
-        <translation>以 sRGB 取色，經顯示器的色彩設定檔</translation>
-    </message>
-    <message>
-        <source>Pick sRGB, through “%1”</source>
-        <translation>以 sRGB 取色，經「%1」</translation>
-    </message>
-    <message>
-        <source>this monitor has no colour profile</source>
-        <translation>此顯示器沒有色彩設定檔</translation>
-    </message>
-    <message>
-        <source>the profile is not an RGB display profile</source>
-        <translation>該設定檔不是 RGB 顯示器設定檔</translation>
-    </message>
-    <message>
-        <source>the profile cannot be read</source>
-        <translation>無法讀取該設定檔</translation>
-    </message>
-    <message>
-        <source>the profile is cut short</source>
-        <translation>該設定檔不完整</translation>
-    </message>
-    <message>
-        <source>the profile is larger than 16 MiB</source>
-        <translation>該設定檔大於 16 MiB</translation>
     </message>
 </context>
 <context>
@@ -573,6 +508,42 @@ Keys:
     </message>
 </context>
 <context>
+    <name>tintora::DesktopPicker</name>
+    <message>
+        <source>Click here, then pick a pixel with the desktop&apos;s own picker (dragging does not pick on this desktop)</source>
+        <translation>按一下這裡，然後使用桌面本身的取色器選取一個像素（在此桌面上拖曳無法取色）</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
+        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal），但它沒有回應</translation>
+    </message>
+    <message>
+        <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
+        <translation>在 Wayland 下從螢幕擷取顏色需要桌面入口（xdg-desktop-portal）及能擷取顏色的後端，但沒有任何後端正在執行</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker gives the colour itself</source>
+        <translation>桌面的取色器會自行給出色彩</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <extracomment>Picker&apos;s caption while the desktop&apos;s picker is open; the button is 65 px wide at 8 pt.</extracomment>
+        <translation>等待中…</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>Waiting for a pixel from the desktop&apos;s own picker: click here again or press Esc to cancel</source>
+        <translation>正在等待桌面本身的取色器傳回像素：再按一下這裡或按 Esc 以取消</translation>
+    </message>
+</context>
+<context>
     <name>tintora::HueSatField</name>
     <message>
         <source>Hue and saturation</source>
@@ -623,6 +594,53 @@ Keys:
     <message>
         <source>Luminance bar</source>
         <translation>亮度長條</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ScreenPicker</name>
+    <message>
+        <source>Click here and Drag your mouse to pick pixel color...</source>
+        <translation>按一下這裡並拖曳滑鼠以擷取像素的顏色…</translation>
+    </message>
+    <message>
+        <source>Picks give sRGB, converted through the colour profile of the monitor under the pointer.</source>
+        <translation>取色結果為 sRGB，經指標下方顯示器的色彩設定檔轉換。</translation>
+    </message>
+    <message>
+        <source>Picks give screen values, as the screen holds them.</source>
+        <translation>取色結果為螢幕原樣的值。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through the monitor&apos;s colour profile</source>
+        <translation>以 sRGB 取色，經顯示器的色彩設定檔</translation>
+    </message>
+    <message>
+        <source>Pick sRGB, through “%1”</source>
+        <translation>以 sRGB 取色，經「%1」</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>此顯示器沒有色彩設定檔</translation>
+    </message>
+    <message>
+        <source>the profile is not an RGB display profile</source>
+        <translation>該設定檔不是 RGB 顯示器設定檔</translation>
+    </message>
+    <message>
+        <source>the profile cannot be read</source>
+        <translation>無法讀取該設定檔</translation>
+    </message>
+    <message>
+        <source>the profile is cut short</source>
+        <translation>該設定檔不完整</translation>
+    </message>
+    <message>
+        <source>the profile is larger than 16 MiB</source>
+        <translation>該設定檔大於 16 MiB</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
     </message>
 </context>
 </TS>

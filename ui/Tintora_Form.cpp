@@ -19,11 +19,11 @@
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/color_transfer.h"
-#include "ui/engines/edit_error.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picker_button.h"
+#include "ui/engines/edit_error.h"
 #include "ui/keep_on_screen.h"
-#include "ui/pick/pick_session.h"
+#include "ui/pick/picker.h"
 #include "ui_Tintora_Form.h"
 
 using namespace tintora;
@@ -32,28 +32,6 @@ namespace {
 // Where the window's outer top-left corner stands on the screen, unless that puts part of the
 // window off the screen.
 constexpr QPoint kWindowPosition{451, 480};
-
-// Where the desktop picks, a press only asks it to: there is no press and drag.
-QString AskedPickToolTip() {
-  return TFormTintora::tr(
-      "Click here, then pick a pixel with the desktop's own picker (dragging does not pick on "
-      "this desktop)");
-}
-
-// What a press on Picker tells the user where the desktop cannot pick.
-QString UnavailablePickText(PickService::Answer::Reason reason) {
-  switch (reason) {
-    case PickService::Answer::Reason::kSilent:
-      return TFormTintora::tr(
-          "Picking a colour from the screen on Wayland needs the desktop portal "
-          "(xdg-desktop-portal), and it did not answer");
-    case PickService::Answer::Reason::kNoPortal:
-      break;
-  }
-  return TFormTintora::tr(
-      "Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) "
-      "with a backend that can pick colours, and none is running");
-}
 
 // Qt gives a plain widget the role of a client area, a filler over AT-SPI; this one is the
 // program's top-level window, a frame.
@@ -95,25 +73,6 @@ bool IsMenuRequest(const QEvent& event) {
   return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
 }
 
-// How far an arrow key moves the pointer during a keyboard pick, in device pixels: one, or ten
-// with Shift. Nothing for any other key or with any other modifier.
-std::optional<Point> PointerStepOfKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return std::nullopt;
-  const int length = modifiers == Qt::ShiftModifier ? 10 : 1;
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return Point{-length, 0};
-    case Qt::Key_Right:
-      return Point{length, 0};
-    case Qt::Key_Up:
-      return Point{0, -length};
-    case Qt::Key_Down:
-      return Point{0, length};
-    default:
-      return std::nullopt;
-  }
-}
 }  // namespace
 
 TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
@@ -175,19 +134,33 @@ void TFormTintora::FormCreate() {
       [this](QObject* sender, const std::exception& error) {
         ApplicationException(sender, error);
       });
-  m_pick = std::make_unique<PickSession>(*this, m_dependencies.openScreen(), m_dependencies.loupe);
-  connect(m_pick.get(), &PickSession::settled, this, &TFormTintora::FormMouseMove);
-  if (m_pick->asksDesktop()) m_ui->btnColorPicker->setToolTip(AskedPickToolTip());
-  // Where the desktop picks, it gives the colour itself: there is nothing to convert.
-  m_pickAs = m_pick->asksDesktop() ? PickAs::kScreen : m_dependencies.pickAs;
-  showPickMode();
-  m_ui->ShowColorPan->setPickChoice([this] { return pickChoice(); },
+  const auto shown = [this] { return Picker::Shown{m_currentColor, m_ui->ColorBox->choice()}; };
+  m_picker = Picker::open({*this, *m_ui->btnColorPicker, shown}, m_dependencies.openScreen(),
+                          m_dependencies.loupe, m_dependencies.pickAs);
+  connect(m_picker.get(), &Picker::picked, this, &TFormTintora::SycnColorEdits,
+          Qt::DirectConnection);
+  connect(m_picker.get(), &Picker::restored, this, &TFormTintora::restoreShown,
+          Qt::DirectConnection);
+  connect(
+      m_picker.get(), &Picker::notice, this,
+      [](const QString& text) { Application::instance()->showNotice(text); }, Qt::DirectConnection);
+  m_ui->ShowColorPan->setPickChoice([this] { return m_picker->menuChoice(); },
                                     [this](PickAs mode) { setPickAs(mode); });
 }
 
-void TFormTintora::FormClose() { m_pick->close(); }
+void TFormTintora::FormClose() { m_picker->close(); }
 
-bool TFormTintora::Picking() const { return m_pick->picking(); }
+bool TFormTintora::Picking() const { return m_picker->picking(); }
+
+PickAs TFormTintora::pickAs() const { return m_picker->pickAs(); }
+
+void TFormTintora::setPickAs(PickAs mode) { m_picker->setPickAs(mode); }
+
+void TFormTintora::restoreShown(const Picker::Shown& before) {
+  SycnColorEdits(before.color);
+  // The entry too, which the colour alone cannot tell: "Window Text" rather than "Black".
+  m_ui->ColorBox->restoreChoice(before.list);
+}
 
 void TFormTintora::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -200,13 +173,13 @@ void TFormTintora::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TFormTintora::mouseReleaseEvent(QMouseEvent* event) {
-  if (m_pick->endsAtRelease() || IsPickButton(event->button())) FormMouseUp();
+  if (m_picker->endsAtRelease(event->button())) FormMouseUp();
   QWidget::mouseReleaseEvent(event);
 }
 
 void TFormTintora::changeEvent(QEvent* event) {
   // A minimised window holds no grab, whatever Qt believes.
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) m_pick->end();
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) m_picker->end();
   // Only the focus passing to another, non-modal window of this program deactivates the form;
   // other programs, dialogs and the error box do not.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -217,7 +190,7 @@ void TFormTintora::changeEvent(QEvent* event) {
 }
 
 void TFormTintora::hideEvent(QHideEvent* event) {
-  m_pick->end();
+  m_picker->end();
   QWidget::hideEvent(event);
 }
 
@@ -242,138 +215,25 @@ std::optional<ColorWord> TFormTintora::acceptColorDrag(QDropEvent* event) {
   return color;
 }
 
-void TFormTintora::btnColorPickerMouseDown() { startPicking(); }
+void TFormTintora::btnColorPickerMouseDown() { m_picker->press(); }
 
-void TFormTintora::btnColorPickerKeyPick() {
-  const ColorWord before = m_currentColor;
-  const ColorBox::Choice listBefore = m_ui->ColorBox->choice();
-  if (!startPicking()) return;
-  m_pick->holdKeyboard();
-  m_colorBeforeKeyboardPick = before;
-  m_listBeforeKeyboardPick = listBefore;
-  // As a press picks where it is, the key picks under the pointer at once, loupe and all.
-  FormMouseMove();
-}
-
-bool TFormTintora::startPicking() {
-  if (m_pick->asksDesktop()) {
-    askForPick();
-    return false;
-  }
-  if (!m_pick->start()) return false;
-  // The button lost its own grab and never sees the release: it must not stay drawn pressed.
-  m_ui->btnColorPicker->setDown(false);
-  return true;
-}
+void TFormTintora::btnColorPickerKeyPick() { m_picker->pressByKey(); }
 
 void TFormTintora::mousePressEvent(QMouseEvent* event) {
-  // The click that ends a pick started from the keyboard, at its release.
-  if (m_pick->byKeyboard()) {
-    m_pick->endAtRelease();
-    return;
-  }
+  if (m_picker->takePress()) return;
   QWidget::mousePressEvent(event);
 }
 
 void TFormTintora::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && cancelPickWait()) return;
-  if (!m_pick->byKeyboard()) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  if (const auto step = PointerStepOfKey(*event)) {
-    m_pick->stepPointer(step->x, step->y);
-    return;
-  }
-  switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      m_pick->end();
-      break;
-    case Qt::Key_Escape:
-      cancelKeyboardPick();
-      break;
-    default:
-      break;  // nothing is typed anywhere while the pointer picks
-  }
+  if (m_picker->takeKey(*event)) return;
+  QWidget::keyPressEvent(event);
 }
 
-void TFormTintora::cancelKeyboardPick() {
-  m_pick->end();
-  SycnColorEdits(m_colorBeforeKeyboardPick);
-  // The entry too, which the colour alone cannot tell: "Window Text" rather than "Black".
-  m_ui->ColorBox->restoreChoice(m_listBeforeKeyboardPick);
-}
+void TFormTintora::FormMouseMove() { m_picker->pointerMoved(); }
 
-void TFormTintora::FormMouseMove() {
-  // Between the press and the release of the click that ends a keyboard pick, the pick stands.
-  if (!m_pick->picking() || m_pick->endsAtRelease()) return;
-  if (QWidget::mouseGrabber() != this) {
-    // The grab went away without a release: the pick is over rather than left half alive.
-    m_pick->end();
-    return;
-  }
-  if (const auto color = m_pick->pickUnderPointer(m_currentColor, m_pickAs)) {
-    SycnColorEdits(*color);
-  }
-}
+void TFormTintora::FormMouseUp() { m_picker->end(); }
 
-void TFormTintora::setPickAs(PickAs mode) {
-  if (m_pick->asksDesktop()) return;
-  m_pickAs = mode;
-  showPickMode();
-}
-
-void TFormTintora::showPickMode() {
-  if (m_pick->asksDesktop()) return;
-  // The layout's hint first, as the catalogues translate it, then what a pick gives.
-  const QString hint = tr("Click here and Drag your mouse to pick pixel color...");
-  m_ui->btnColorPicker->setToolTip(
-      hint + QLatin1Char('\n') +
-      (m_pickAs == PickAs::kSrgb
-           ? tr("Picks give sRGB, converted through the colour profile of the monitor under the "
-                "pointer.")
-           : tr("Picks give screen values, as the screen holds them.")));
-}
-
-PickChoice TFormTintora::pickChoice() {
-  PickChoice choice{m_pickAs, !m_pick->asksDesktop(), {}};
-  if (m_pick->asksDesktop()) {
-    choice.srgbText = tr("Pick sRGB (%1)").arg(tr("the desktop's picker gives the colour itself"));
-    return choice;
-  }
-  const MonitorProfile monitor = m_pick->profileUnderPointer();
-  if (monitor.profile) {
-    const QString name = QString::fromStdString(monitor.profile->description());
-    choice.srgbText = name.isEmpty() ? tr("Pick sRGB, through the monitor's colour profile")
-                                     : tr("Pick sRGB, through “%1”").arg(name);
-    return choice;
-  }
-  QString reason = tr("this monitor has no colour profile");
-  if (monitor.refusal) {
-    switch (*monitor.refusal) {
-      case ProfileRefusal::kNotRgbDisplay:
-        reason = tr("the profile is not an RGB display profile");
-        break;
-      case ProfileRefusal::kUnreadable:
-        reason = tr("the profile cannot be read");
-        break;
-      case ProfileRefusal::kTruncated:
-        reason = tr("the profile is cut short");
-        break;
-      case ProfileRefusal::kTooLarge:
-        reason = tr("the profile is larger than 16 MiB");
-        break;
-    }
-  }
-  choice.srgbText = tr("Pick sRGB (%1)").arg(reason);
-  return choice;
-}
-
-void TFormTintora::FormMouseUp() { m_pick->end(); }
-
-void TFormTintora::FormDeactivate() { m_pick->end(); }
+void TFormTintora::FormDeactivate() { m_picker->end(); }
 
 void TFormTintora::PanelToolsDblClick() {
   m_colorDialog.Color = m_currentColor;
@@ -392,7 +252,7 @@ void TFormTintora::copyMenuKeyPressed() {
 
 bool TFormTintora::readyForWindowKey() {
   // A pick holds the pointer, so the strip's double-click cannot reach the window then either.
-  if (m_pick->picking()) return false;
+  if (m_picker->picking()) return false;
   QWidget* popup = QApplication::activePopupWidget();
   if (popup == nullptr) return true;
   // A menu keeps its keys; the open list is left as Escape leaves it, with the entry the keys
@@ -404,48 +264,12 @@ bool TFormTintora::readyForWindowKey() {
 
 bool TFormTintora::eventFilter(QObject* watched, QEvent* event) {
   // Picker and the list have no menu of their own: the menu keys there open the swatch's.
-  if (IsMenuRequest(*event) && !m_pick->picking()) {
+  if (IsMenuRequest(*event) && !m_picker->picking()) {
     event->accept();
     copyMenuKeyPressed();
     return true;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TFormTintora::askForPick() {
-  // A press while the desktop's picker is open is how the user gives up on it.
-  if (cancelPickWait()) return;
-  showPickWait(true);
-  m_pick->askDesktop([this](const PickService::Answer& answer) { pickAnswered(answer); });
-}
-
-bool TFormTintora::cancelPickWait() {
-  if (!m_pick->cancelDesktopPick()) return false;
-  showPickWait(false);
-  return true;
-}
-
-void TFormTintora::showPickWait(bool waiting) {
-  QPushButton* picker = m_ui->btnColorPicker;
-  // While the desktop's picker is open, however long the user takes there; then the layout's
-  // caption again.
-  //: Picker's caption while the desktop's picker is open; the button is 65 px wide at 8 pt.
-  picker->setText(waiting ? tr("Waiting...") : tr("Picker"));
-  picker->setToolTip(waiting ? tr("Waiting for a pixel from the desktop's own picker: click here "
-                                  "again or press Esc to cancel")
-                             : AskedPickToolTip());
-}
-
-void TFormTintora::pickAnswered(const PickService::Answer& answer) {
-  using Outcome = PickService::Answer::Outcome;
-  showPickWait(false);
-  if (answer.outcome == Outcome::kPicked) SycnColorEdits(answer.color);
-  if (answer.outcome == Outcome::kUnavailable) {
-    // The box takes the release of a press still held: the button must not stay drawn pressed.
-    m_ui->btnColorPicker->setDown(false);
-    // A desktop without the service is no failure of the program: information, not an error.
-    Application::instance()->showNotice(UnavailablePickText(answer.reason));
-  }
 }
 
 std::optional<ColorWord> TFormTintora::runCustomColorDialog(ColorWord custom) {
@@ -462,7 +286,7 @@ std::optional<ColorWord> TFormTintora::runCustomColorDialog(ColorWord custom) {
 void TFormTintora::ApplicationException(QObject*, const std::exception& error) {
   // The application has released the pointer grab: a pick is over, and its keyboard grab must
   // not take the keys meant for the box.
-  m_pick->end();
+  m_picker->end();
   // A masked field has already beeped and kept the focus; its complaint needs no box.
   if (dynamic_cast<const EDBEditError*>(&error)) return;
   Application::instance()->showException(error);
@@ -484,7 +308,7 @@ void TFormTintora::SycnColorEdits(std::uint32_t rgb) {
   if (GetSelectedColor(m_ui->ColorBox) != color) {
     m_ui->ColorBox->setSelected(color);
     // At once, and also when the index stays: the custom entry may have taken a new colour.
-    m_pick->repaint(*m_ui->ColorBox);
+    m_picker->repaint(*m_ui->ColorBox);
   }
 }
 

@@ -7,15 +7,14 @@
 #include <optional>
 
 #include "model/color_model.h"
-#include "platform/pick_service.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/label_fit.h"
 #include "ui/form_dependencies.h"
+#include "ui/pick/picker.h"
 
 namespace tintora {
 class MaskEdit;
-class PickSession;
 }  // namespace tintora
 
 namespace Ui {
@@ -43,7 +42,7 @@ class TFormTintora : public QWidget {
   // What a pick gives for the run: the screen's values (the default) or sRGB, converted through
   // the colour profile of the monitor under the pointer. Set from --pick-as and by the swatch's
   // menu; where the desktop picks, always the screen's values. Nothing of it is saved.
-  tintora::PickAs pickAs() const { return m_pickAs; }
+  tintora::PickAs pickAs() const;
   void setPickAs(tintora::PickAs mode);
 
   void editIntColorChange();
@@ -89,11 +88,8 @@ class TFormTintora : public QWidget {
   std::optional<tintora::ColorWord> acceptColorDrag(QDropEvent* event);
   // The web and hex fields' shared change handler; the notation tells them apart.
   void maskedColorChange(tintora::MaskEdit* field, const tintora::MaskedNotation& notation);
-  // Starts a pick that reads the screen as the pointer moves; where the desktop picks instead, asks
-  // it. True when a pick of the first kind started.
-  bool startPicking();
-  // Escape during a keyboard pick: over, and the colour it started from back in every control.
-  void cancelKeyboardPick();
+  // A pick given up: what the window showed before it, back in every control.
+  void restoreShown(const tintora::Picker::Shown& before);
   // Ctrl+D: the strip's double-click, from wherever the focus is.
   void colorDialogKeyPressed();
   // Ctrl+Shift+C from wherever the focus is, and the menu keys on Picker and the closed list: the
@@ -104,28 +100,13 @@ class TFormTintora : public QWidget {
   bool readyForWindowKey();
   // The colour list's custom entry's dialog: the basic form on the custom colour.
   std::optional<tintora::ColorWord> runCustomColorDialog(tintora::ColorWord custom);
-  // Where the desktop picks: asks it for one pick, or, while it is asked already, cancels that.
-  void askForPick();
-  // Gives up on the pick that the desktop was asked for; false when none is asked for.
-  bool cancelPickWait();
-  // The Picker shows while the desktop is asked, and says how to give up.
-  void showPickWait(bool waiting);
-  void pickAnswered(const tintora::PickService::Answer& answer);
-  // The swatch menu's choice, for the monitor under the pointer.
-  tintora::PickChoice pickChoice();
-  // The Picker's tooltip says what a pick gives.
-  void showPickMode();
 
   std::unique_ptr<Ui::TFormTintora> m_ui;
   tintora::FormDependencies m_dependencies;
   tintora::ColorWord m_currentColor = 0;
-  tintora::PickAs m_pickAs = tintora::PickAs::kScreen;
-  // The colour and the list's entry that a keyboard pick started from, which Escape gives back.
-  tintora::ColorWord m_colorBeforeKeyboardPick = 0;
-  tintora::ColorBox::Choice m_listBeforeKeyboardPick;
   tintora::ColorDialog m_colorDialog;
-  // The screen or the desktop's picker, and the state of the pick under way.
-  std::unique_ptr<tintora::PickSession> m_pick;
+  // The one way of picking that this session has, and the state of the pick under way.
+  std::unique_ptr<tintora::Picker> m_picker;
   // The colour's label, fitted to each new text.
   std::optional<tintora::LabelFit> m_colorLabelFit;
 };
