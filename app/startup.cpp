@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_check.h"
+#include "platform/x11/display_check.h"
 #include "translations/translations.h"
 
 namespace tintora {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "model/display_profile.h"
-#include "platform/display_check.h"
+#include "platform/x11/display_check.h"
 
 namespace tintora {
 

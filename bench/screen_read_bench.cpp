@@ -9,7 +9,7 @@
 
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 #include "platform/x11/xcb_screen_dc.h"
 
 namespace tintora::bench {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/grab_watch.h"
-#include "platform/pick_service.h"
-#include "platform/screen_dc.h"
+#include "platform/base/grab_watch.h"
+#include "platform/base/pick_service.h"
+#include "platform/base/screen_dc.h"
 
 namespace tintora {
 

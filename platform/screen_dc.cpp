@@ -1,6 +1,6 @@
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 #include "platform/x11/open_x11_dc.h"
 
 namespace tintora {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "platform/close_request_watch.h"
+#include "platform/base/close_request_watch.h"
 
 namespace tintora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pick_service.h"
+#include "platform/base/pick_service.h"
 
 namespace tintora {
 

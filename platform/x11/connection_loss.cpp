@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <cstdlib>
 
-#include "platform/display_check.h"
+#include "platform/x11/display_check.h"
 #include "platform/x11/qt_x11.h"
 
 // Last: Xlib's macros (Bool, Status) break Qt's headers.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 
 namespace tintora {
 

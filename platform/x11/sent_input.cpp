@@ -5,7 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
-#include "platform/display_check.h"
+#include "platform/x11/display_check.h"
 #include "platform/x11/pointer_report.h"
 #include "platform/x11/qt_x11.h"
 

@@ -3,7 +3,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 
-#include "platform/close_request_watch.h"
+#include "platform/base/close_request_watch.h"
 #include "platform/x11/qt_x11.h"
 #include "platform/x11/xcb_event_reader.h"
 #include "platform/x11/xcb_reply.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/display_profile.h"
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 
 namespace tintora {
 

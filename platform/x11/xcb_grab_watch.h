@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/grab_watch.h"
+#include "platform/base/grab_watch.h"
 #include "platform/x11/xcb_event_reader.h"
 
 namespace tintora {

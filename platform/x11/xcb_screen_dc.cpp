@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 
 #include "platform/x11/xcb_color_profiles.h"
 #include "platform/x11/xcb_pointer_reports.h"

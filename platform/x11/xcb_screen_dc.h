@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 #include "platform/x11/pixel_format.h"
 
 // Declared as xcb.h and Qt declare them, so that users of this header need neither.

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/selection_reader.h"
+#include "platform/base/selection_reader.h"
 #include "platform/x11/display_name.h"
 #include "platform/x11/qt_x11.h"
 #include "platform/x11/xcb_reply.h"

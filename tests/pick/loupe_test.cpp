@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "instruments/paint_counter.h"
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 
 namespace tintora {
 namespace {

@@ -1,7 +1,7 @@
 // The geometry of an area read: its square, what it shares with the root, and the pixels that no
 // monitor shows, for layouts that would take several X servers to set up.
 
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // OpenDisplayDC without a GUI application, and the fake screen that the window's tests use.
 
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/grab_watch.h"
+#include "platform/base/grab_watch.h"
 
 namespace tintora::test {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/screen_area.h"
-#include "platform/screen_dc.h"
+#include "platform/base/screen_area.h"
+#include "platform/base/screen_dc.h"
 
 namespace tintora::test {
 

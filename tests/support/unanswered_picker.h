@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/pick_service.h"
+#include "platform/base/pick_service.h"
 
 namespace tintora::test {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 #include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
 #include "tests/support/unanswered_picker.h"

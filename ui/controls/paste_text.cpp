@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/selection_reader.h"
+#include "platform/base/selection_reader.h"
 
 namespace tintora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/pick_service.h"
+#include "platform/base/pick_service.h"
 #include "ui/pick/picker.h"
 
 namespace tintora {

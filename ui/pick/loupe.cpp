@@ -9,7 +9,7 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 #include "ui/controls/qt_color.h"
 #include "ui/pick/frame_pacing.h"
 

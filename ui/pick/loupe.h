@@ -13,7 +13,7 @@
 #include "model/color_model.h"
 #include "model/loupe_layout.h"
 #include "model/pixel_pick.h"
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 
 namespace tintora {
 

@@ -7,8 +7,8 @@
 
 #include "model/color_model.h"
 #include "model/display_profile.h"
-#include "platform/grab_watch.h"
-#include "platform/screen_dc.h"
+#include "platform/base/grab_watch.h"
+#include "platform/base/screen_dc.h"
 #include "ui/pick/frame_pacing.h"
 #include "ui/pick/picker.h"
 

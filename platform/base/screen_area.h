@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/screen_dc.h"
+#include "platform/base/screen_dc.h"
 
 namespace tintora {
 

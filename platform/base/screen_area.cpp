@@ -1,4 +1,4 @@
-#include "platform/screen_area.h"
+#include "platform/base/screen_area.h"
 
 #include <algorithm>
 #include <cstdint>
