@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 #include "platform/x11/display_check.h"
 
 namespace tintora {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 
 namespace tintora::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/pixel_pick.h"
+#include "model/color_management/pixel_pick.h"
 
 namespace tintora {
 

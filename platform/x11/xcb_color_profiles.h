@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 #include "platform/base/screen_dc.h"
 
 namespace tintora {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const tintora::OpenedProfile opened =

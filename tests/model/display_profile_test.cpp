@@ -1,8 +1,8 @@
 // The conversion from a monitor's profile to sRGB, over real profiles that Debian ships
 // (colord-data, icc-profiles-free, libgs-common), against Little CMS's own calculator transicc
 // (liblcms2-utils), run here on the same colours, and against plain matrix and curve arithmetic.
-#include "model/display_profile.h"
-#include "model/pixel_pick.h"
+#include "model/color_management/display_profile.h"
+#include "model/color_management/pixel_pick.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -38,8 +38,6 @@ std::ostream& operator<<(std::ostream& out, ProfileRefusal refusal) {
 }
 
 namespace {
-
-using test::Rgb;
 
 using test::kColordFolder;
 using test::kIccFolder;

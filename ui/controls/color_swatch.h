@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "model/color_model.h"
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 
 namespace tintora {
 

@@ -12,7 +12,7 @@
 
 #include "model/color_model.h"
 #include "model/loupe_layout.h"
-#include "model/pixel_pick.h"
+#include "model/color_management/pixel_pick.h"
 #include "platform/base/screen_dc.h"
 
 namespace tintora {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "model/color_model.h"
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 #include "platform/screen_access.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"

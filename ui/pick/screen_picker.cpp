@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "model/pixel_pick.h"
+#include "model/color_management/pixel_pick.h"
 #include "model/pointer_step.h"
 #include "ui/controls/picker_button.h"
 #include "ui/pick/loupe.h"

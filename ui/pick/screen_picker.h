@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "model/color_model.h"
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 #include "platform/base/grab_watch.h"
 #include "platform/base/screen_dc.h"
 #include "ui/pick/frame_pacing.h"

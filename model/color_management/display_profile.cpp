@@ -1,4 +1,4 @@
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 
 #include <lcms2.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/color_model.h"
-#include "model/display_profile.h"
+#include "model/color_management/display_profile.h"
 
 namespace tintora {
 

@@ -1,4 +1,4 @@
-#include "model/pixel_pick.h"
+#include "model/color_management/pixel_pick.h"
 
 namespace tintora {
 
