@@ -30,7 +30,6 @@ struct Field {
               if (handler) handler(*this);
             },
         .beep = [this] { ++beeps; },
-        .readClipboard = [this] { return clipboard; },
         .writeClipboard = [this](const std::string& text) { copied = text; },
     });
   }
@@ -40,7 +39,6 @@ struct Field {
   std::string lastGood;
   std::vector<int> caretsSeen;
   int beeps = 0;
-  std::u32string clipboard;
   std::string copied;
 };
 
@@ -84,10 +82,7 @@ Steps TypeAt(int position, std::u32string keys) {
 }
 
 Steps PasteAt(int position, std::u32string clip) {
-  return CursorOn(position, [clip](Field& f) {
-    f.clipboard = clip;
-    f.engine.paste();
-  });
+  return CursorOn(position, [clip](Field& f) { f.engine.pasteText(clip); });
 }
 
 using E = MaskEngine;
@@ -124,10 +119,7 @@ Steps Type(std::u32string keys) {
 }
 
 Steps Paste(std::u32string clip) {
-  return [=](Field& f) {
-    f.clipboard = clip;
-    f.engine.paste();
-  };
+  return [=](Field& f) { f.engine.pasteText(clip); };
 }
 
 const std::string kWeb = "#123456";

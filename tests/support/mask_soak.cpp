@@ -91,7 +91,6 @@ MaskSoak::MaskSoak(std::string_view editMask, Choices& choices)
   m_engine.setHooks({
       .changed = [this] { changed(); },
       .beep = [] {},
-      .readClipboard = [this] { return m_clipboard; },
       .writeClipboard =
           [this](const std::string& text) { m_clipboard.assign(text.begin(), text.end()); },
   });
@@ -188,11 +187,11 @@ std::string MaskSoak::step() {
     case 7:
       m_clipboard = randomText(m_choices.oneIn(20) ? 2000 : 12);
       what = "paste " + Utf8Escaped(m_clipboard.substr(0, 40));
-      m_engine.paste();
+      m_engine.pasteText(m_clipboard);
       break;
     case 8:
       what = "paste the clipboard as it is";
-      m_engine.paste();
+      m_engine.pasteText(m_clipboard);
       break;
     case 9:
       what = "escape";

@@ -51,7 +51,6 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
             emit changed();
           },
       .beep = [] { QApplication::beep(); },
-      .readClipboard = [] { return PasteText().value_or(QString()).toStdU32String(); },
       .writeClipboard =
           [](const std::string& text) {
             QGuiApplication::clipboard()->setText(QString::fromLatin1(text));

@@ -276,8 +276,6 @@ void MaskEngine::copy() const {
   if (m_selLength > 0 && m_hooks.writeClipboard) m_hooks.writeClipboard(selectedText());
 }
 
-void MaskEngine::paste() { pasteText(m_hooks.readClipboard ? m_hooks.readClipboard() : U""); }
-
 void MaskEngine::pasteText(std::u32string_view clip) {
   if (!hasMask()) return;
   const int start = m_selStart;

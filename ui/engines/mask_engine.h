@@ -23,7 +23,6 @@ class MaskEngine {
   struct Hooks {
     std::function<void()> changed;
     std::function<void()> beep;
-    std::function<std::u32string()> readClipboard;
     std::function<void(const std::string&)> writeClipboard;
   };
 
@@ -86,7 +85,8 @@ class MaskEngine {
   void deleteForward();
   void cut();
   void copy() const;
-  void paste();
+  // A paste of `clip`, the clipboard's text: the widget reads the clipboard, and a holder that
+  // does not hand its text over in time leaves the field without a paste.
   void pasteText(std::u32string_view clip);
   void escape();
 
