@@ -13,17 +13,6 @@ namespace {
 // The digit positions after a masked notation's prefix.
 constexpr std::size_t kMaskedPositions = 6;
 
-struct Channels {
-  int red;
-  int green;
-  int blue;
-};
-
-Channels ChannelsOf(ColorWord color) {
-  return {static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-          static_cast<int>((color >> 16) & 0xFFu)};
-}
-
 // numerator / denominator, both positive or the numerator 0, to the nearest whole number with
 // halves up; exact, where floating point could put a half on either side.
 int RoundedQuotient(int numerator, int denominator) {
@@ -89,7 +78,7 @@ double Encoded(double linear) {
 }
 
 Vector3 Xyz(ColorWord color) {
-  const auto [red, green, blue] = ChannelsOf(color);
+  const int red = RedOf(color), green = GreenOf(color), blue = BlueOf(color);
   return Times(kLinearSrgbToXyz,
                {Linear(red / double{kMaxChannel}), Linear(green / double{kMaxChannel}),
                 Linear(blue / double{kMaxChannel})});
@@ -135,13 +124,13 @@ std::string OklchText(ColorWord color) {
 }
 
 std::string RgbFunctionText(ColorWord color) {
-  const auto [red, green, blue] = ChannelsOf(color);
+  const int red = RedOf(color), green = GreenOf(color), blue = BlueOf(color);
   return "rgb(" + std::to_string(red) + ", " + std::to_string(green) + ", " + std::to_string(blue) +
          ")";
 }
 
 std::string HslFunctionText(ColorWord color) {
-  const auto [red, green, blue] = ChannelsOf(color);
+  const int red = RedOf(color), green = GreenOf(color), blue = BlueOf(color);
   const int high = std::max({red, green, blue});
   const int low = std::min({red, green, blue});
   const int range = high - low;

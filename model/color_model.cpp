@@ -96,7 +96,8 @@ std::string ReplaceFirst(std::string_view text, std::string_view pattern,
 }
 
 WebValue ColorToWebValue(ColorWord color) {
-  return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+  // The web order holds red where the word holds blue.
+  return Rgb(BlueOf(color), GreenOf(color), RedOf(color));
 }
 
 ColorWord WebValueToColor(WebValue web) {

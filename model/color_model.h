@@ -18,6 +18,16 @@ inline constexpr ColorWord kMaxColor = 0xFFFFFF;
 // The top of one channel, a byte of the colour word.
 inline constexpr int kMaxChannel = 255;
 
+// The colour word of three channels, each 0 to kMaxChannel, and each channel of a word (any
+// bits above the blue byte ignored): the one place that knows where each byte sits.
+constexpr ColorWord Rgb(int red, int green, int blue) {
+  return static_cast<ColorWord>(red) | static_cast<ColorWord>(green) << 8 |
+         static_cast<ColorWord>(blue) << 16;
+}
+constexpr int RedOf(ColorWord color) { return static_cast<int>(color & 0xFFu); }
+constexpr int GreenOf(ColorWord color) { return static_cast<int>(color >> 8 & 0xFFu); }
+constexpr int BlueOf(ColorWord color) { return static_cast<int>(color >> 16 & 0xFFu); }
+
 // Decimal digits of a signed value; a minus sign for negatives, no leading zeros.
 std::string FormatDecimal(std::int32_t value);
 

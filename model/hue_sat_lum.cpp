@@ -10,10 +10,6 @@ namespace {
 // Hue steps in one sixth of the turn, between one primary and the next secondary.
 constexpr int kHueSector = kHueTurn / 6;
 
-int Red(ColorWord c) { return static_cast<int>(c & 0xFF); }
-int Green(ColorWord c) { return static_cast<int>((c >> 8) & 0xFF); }
-int Blue(ColorWord c) { return static_cast<int>((c >> 16) & 0xFF); }
-
 // numerator / denominator rounded half up; both non-negative, denominator positive.
 std::int64_t DivideRounded(std::int64_t numerator, std::int64_t denominator) {
   return (2 * numerator + denominator) / (2 * denominator);
@@ -56,11 +52,6 @@ int Channel(std::int64_t m1, std::int64_t m2, int hue) {
   return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxChannel));
 }
 
-ColorWord FromChannels(int r, int g, int b) {
-  return static_cast<ColorWord>(r) | (static_cast<ColorWord>(g) << 8) |
-         (static_cast<ColorWord>(b) << 16);
-}
-
 }  // namespace
 
 int WrapHue(int hue) {
@@ -69,7 +60,7 @@ int WrapHue(int hue) {
 }
 
 HueSatLum ToHueSatLum(ColorWord color, int previousHue) {
-  const int r = Red(color), g = Green(color), b = Blue(color);
+  const int r = RedOf(color), g = GreenOf(color), b = BlueOf(color);
   const int max = std::max({r, g, b});
   const int min = std::min({r, g, b});
   const int sum = max + min;
@@ -98,8 +89,8 @@ ColorWord FromHueSatLum(HueSatLum hsl) {
       lum * 2 <= kMaxLum ? lum * (kMaxSat + sat) : lum * kMaxSat + sat * kMaxLum - lum * sat;
   const std::int64_t m1 = 2 * lum * kMaxSat - m2;
   const int hue = WrapHue(hsl.hue);
-  return FromChannels(Channel(m1, m2, hue + 2 * kHueSector), Channel(m1, m2, hue),
-                      Channel(m1, m2, hue - 2 * kHueSector));
+  return Rgb(Channel(m1, m2, hue + 2 * kHueSector), Channel(m1, m2, hue),
+             Channel(m1, m2, hue - 2 * kHueSector));
 }
 
 }  // namespace tintora

@@ -15,8 +15,6 @@ namespace tintora {
 
 namespace {
 
-using test::Rgb;
-
 using Edit = std::function<void(ColorDialogState&)>;
 
 struct EditCase {

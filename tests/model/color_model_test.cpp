@@ -84,6 +84,26 @@ TEST(ByteOrderTest, SwapsRedAndBlueAndDropsTheTopByte) {
   }
 }
 
+// Red in the low byte; no neighbour and no top byte leaks into a channel.
+TEST(ByteOrderTest, PacksAndUnpacksTheChannelsRedLowest) {
+  EXPECT_EQ(Rgb(0x3A, 0x7B, 0xD5), 0xD57B3Au);
+  EXPECT_EQ(Rgb(255, 0, 0), 0x0000FFu);
+  EXPECT_EQ(Rgb(0, 255, 0), 0x00FF00u);
+  EXPECT_EQ(Rgb(0, 0, 255), 0xFF0000u);
+  EXPECT_EQ(Rgb(255, 255, 255), kMaxColor);
+  struct Case {
+    ColorWord word;
+    int red, green, blue;
+  };
+  for (const Case c : {Case{0xD57B3A, 0x3A, 0x7B, 0xD5}, Case{0xABD57B3A, 0x3A, 0x7B, 0xD5},
+                       Case{0xFF00FF00, 0, 255, 0}, Case{0x00FF00FF, 255, 0, 255},
+                       Case{0xFFFFFFFF, 255, 255, 255}}) {
+    EXPECT_EQ(RedOf(c.word), c.red) << std::hex << c.word;
+    EXPECT_EQ(GreenOf(c.word), c.green) << std::hex << c.word;
+    EXPECT_EQ(BlueOf(c.word), c.blue) << std::hex << c.word;
+  }
+}
+
 struct TextsCase {
   ColorWord color;
   const char* decimal;

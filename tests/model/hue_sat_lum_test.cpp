@@ -12,8 +12,6 @@ namespace tintora {
 
 namespace {
 
-using test::Rgb;
-
 int ChannelDistance(ColorWord a, ColorWord b) {
   int distance = 0;
   for (int shift = 0; shift < 24; shift += 8) {

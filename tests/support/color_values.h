@@ -1,6 +1,7 @@
 #pragma once
 
-// Colour values for the model's and the dialog's tables of cases.
+// What the model's and the dialog's tables of cases share: the model's colour words (Rgb) and
+// hue/sat/lum printed in failed expectations.
 
 #include <ostream>
 
@@ -14,13 +15,4 @@ inline std::ostream& operator<<(std::ostream& out, const HueSatLum& hsl) {
   return out << "{hue " << hsl.hue << ", sat " << hsl.sat << ", lum " << hsl.lum << '}';
 }
 
-namespace test {
-
-// A colour word from its channels, red lowest.
-constexpr ColorWord Rgb(int r, int g, int b) {
-  return static_cast<ColorWord>(r) | static_cast<ColorWord>(g) << 8 |
-         static_cast<ColorWord>(b) << 16;
-}
-
-}  // namespace test
 }  // namespace tintora

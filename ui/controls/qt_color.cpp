@@ -2,15 +2,11 @@
 
 namespace tintora {
 
-QColor ToQColor(ColorWord color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
+QColor ToQColor(ColorWord color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 ColorWord ColorWordOf(const QColor& color) {
   const QColor rgb = color.toRgb();
-  return static_cast<ColorWord>(rgb.red()) | (static_cast<ColorWord>(rgb.green()) << 8) |
-         (static_cast<ColorWord>(rgb.blue()) << 16);
+  return Rgb(rgb.red(), rgb.green(), rgb.blue());
 }
 
 }  // namespace tintora

@@ -32,8 +32,8 @@ void PaintBevel(QPainter& painter, const QRect& rect, const QPalette& palette) {
 }  // namespace
 
 ColorWord SwatchBorderColor(ColorWord color, bool selected) {
-  for (int shift : {0, 8, 16}) {
-    if (((color >> shift) & 0xFF) > 192) return 0x000000;
+  for (int channel : {RedOf(color), GreenOf(color), BlueOf(color)}) {
+    if (channel > 192) return 0x000000;
   }
   return selected ? kMaxColor : (color & kMaxColor);
 }
