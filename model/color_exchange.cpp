@@ -13,12 +13,6 @@ namespace {
 // The digit positions after a masked notation's prefix.
 constexpr std::size_t kMaskedPositions = 6;
 
-// numerator / denominator, both positive or the numerator 0, to the nearest whole number with
-// halves up; exact, where floating point could put a half on either side.
-int RoundedQuotient(int numerator, int denominator) {
-  return (2 * numerator + denominator) / (2 * denominator);
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -135,11 +129,12 @@ std::string HslFunctionText(ColorWord color) {
   const int low = std::min({red, green, blue});
   const int range = high - low;
   const int sum = high + low;
-  const int lightness = RoundedQuotient(100 * sum, 2 * kMaxChannel);
+  const int lightness = static_cast<int>(RoundedQuotient(100 * sum, 2 * kMaxChannel));
   int hue = 0;
   int saturation = 0;
   if (range > 0) {
-    saturation = RoundedQuotient(100 * range, sum <= kMaxChannel ? sum : 2 * kMaxChannel - sum);
+    saturation = static_cast<int>(
+        RoundedQuotient(100 * range, sum <= kMaxChannel ? sum : 2 * kMaxChannel - sum));
     // The hue in degrees times the range: 60 degrees per sector of the hexcone, counted from the
     // sector of the strongest channel.
     int degrees = 0;
@@ -151,7 +146,7 @@ std::string HslFunctionText(ColorWord color) {
       degrees = 60 * (red - green) + 240 * range;
     }
     if (degrees < 0) degrees += 360 * range;
-    hue = RoundedQuotient(degrees, range) % 360;
+    hue = static_cast<int>(RoundedQuotient(degrees, range) % 360);
   }
   return "hsl(" + std::to_string(hue) + ", " + std::to_string(saturation) + "%, " +
          std::to_string(lightness) + "%)";

@@ -28,6 +28,12 @@ constexpr int RedOf(ColorWord color) { return static_cast<int>(color & 0xFFu); }
 constexpr int GreenOf(ColorWord color) { return static_cast<int>(color >> 8 & 0xFFu); }
 constexpr int BlueOf(ColorWord color) { return static_cast<int>(color >> 16 & 0xFFu); }
 
+// numerator / denominator to the nearest whole number, halves up, for a numerator of 0 or more
+// and a positive denominator; exact, where floating point could put a half on either side.
+constexpr std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
+  return (2 * numerator + denominator) / (2 * denominator);
+}
+
 // Decimal digits of a signed value; a minus sign for negatives, no leading zeros.
 std::string FormatDecimal(std::int32_t value);
 

@@ -10,11 +10,6 @@ namespace {
 // Hue steps in one sixth of the turn, between one primary and the next secondary.
 constexpr int kHueSector = kHueTurn / 6;
 
-// numerator / denominator rounded half up; both non-negative, denominator positive.
-std::int64_t DivideRounded(std::int64_t numerator, std::int64_t denominator) {
-  return (2 * numerator + denominator) / (2 * denominator);
-}
-
 int Hue(int r, int g, int b, int max, int delta) {
   // The hue in sixthsTimesDelta of the turn is sector + (rising - falling) / delta, taken over the
   // dominant channel; kept as a fraction over delta so that only the final step rounds.
@@ -28,7 +23,7 @@ int Hue(int r, int g, int b, int max, int delta) {
   }
   std::int64_t steps = static_cast<std::int64_t>(kHueSector) * sixthsTimesDelta;
   if (steps < 0) steps += static_cast<std::int64_t>(kHueTurn) * delta;
-  return WrapHue(static_cast<int>(DivideRounded(steps, delta)));
+  return WrapHue(static_cast<int>(RoundedQuotient(steps, delta)));
 }
 
 // One channel of the HSL inverse, for a hue already shifted to that channel. m1 and m2 are the
@@ -48,7 +43,7 @@ int Channel(std::int64_t m1, std::int64_t m2, int hue) {
     level = kHueSector * m1;
   }
   const std::int64_t unit = static_cast<std::int64_t>(kMaxSat) * kMaxLum * kHueSector;
-  const std::int64_t value = DivideRounded(std::max<std::int64_t>(level, 0) * kMaxChannel, unit);
+  const std::int64_t value = RoundedQuotient(std::max<std::int64_t>(level, 0) * kMaxChannel, unit);
   return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxChannel));
 }
 
@@ -68,7 +63,7 @@ HueSatLum ToHueSatLum(ColorWord color, int previousHue) {
 
   HueSatLum hsl;
   hsl.lum =
-      static_cast<int>(DivideRounded(static_cast<std::int64_t>(sum) * kMaxLum, 2 * kMaxChannel));
+      static_cast<int>(RoundedQuotient(static_cast<std::int64_t>(sum) * kMaxLum, 2 * kMaxChannel));
   if (delta == 0) {
     hsl.sat = 0;
     hsl.hue = WrapHue(previousHue);
@@ -76,7 +71,7 @@ HueSatLum ToHueSatLum(ColorWord color, int previousHue) {
   }
   // Saturation is the spread relative to how far the lightness leaves room for it.
   const int room = sum <= kMaxChannel ? sum : 2 * kMaxChannel - sum;
-  hsl.sat = static_cast<int>(DivideRounded(static_cast<std::int64_t>(delta) * kMaxSat, room));
+  hsl.sat = static_cast<int>(RoundedQuotient(static_cast<std::int64_t>(delta) * kMaxSat, room));
   hsl.hue = Hue(r, g, b, max, delta);
   return hsl;
 }

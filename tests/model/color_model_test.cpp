@@ -104,6 +104,21 @@ TEST(ByteOrderTest, PacksAndUnpacksTheChannelsRedLowest) {
   }
 }
 
+// To the nearest, halves up, exact beyond 32 bits.
+TEST(RoundedQuotientTest, RoundsToTheNearestWithHalvesUp) {
+  struct Case {
+    std::int64_t numerator, denominator, quotient;
+  };
+  for (const Case c :
+       {Case{0, 7, 0}, Case{6, 3, 2}, Case{1, 3, 0}, Case{2, 3, 1}, Case{1, 2, 1}, Case{5, 2, 3},
+        Case{3, 4, 1}, Case{5, 4, 1}, Case{7, 4, 2}, Case{12, 8, 2}, Case{127, 255, 0},
+        Case{128, 255, 1}, Case{(std::int64_t{1} << 40) + 1, 2, (std::int64_t{1} << 39) + 1},
+        Case{3'000'000'001, 3, 1'000'000'000}}) {
+    EXPECT_EQ(RoundedQuotient(c.numerator, c.denominator), c.quotient)
+        << c.numerator << " / " << c.denominator;
+  }
+}
+
 struct TextsCase {
   ColorWord color;
   const char* decimal;
