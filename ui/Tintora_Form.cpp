@@ -16,6 +16,7 @@
 #include "model/placement.h"
 #include "platform/system_colors.h"
 #include "ui/application.h"
+#include "ui/controls/accessible_factory.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/color_transfer.h"
@@ -42,10 +43,7 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
   return new QAccessibleWidget(window, QAccessible::Window);
 }
 
-void InstallWindowAccessible() {
-  static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
-  (void)installed;
-}
+void InstallWindowAccessible() { InstallAccessibleFactoryOnce<WindowAccessible>(); }
 
 // Labels size themselves to their text, growing to the right, whatever font stands in for the
 // layout's.

@@ -7,6 +7,7 @@
 #include "ui/color_dialog/color_grid.h"
 #include "ui/color_dialog/hue_sat_field.h"
 #include "ui/color_dialog/luminance_bar.h"
+#include "ui/controls/accessible_factory.h"
 
 namespace tintora {
 namespace {
@@ -157,9 +158,6 @@ void AnnounceValue(QWidget* slider, int value, const QString& words) {
   QAccessible::updateAccessibility(&changed);
 }
 
-void InstallColorDialogAccessibles() {
-  static const bool installed = (QAccessible::installFactory(ColorDialogFactory), true);
-  (void)installed;
-}
+void InstallColorDialogAccessibles() { InstallAccessibleFactoryOnce<ColorDialogFactory>(); }
 
 }  // namespace tintora

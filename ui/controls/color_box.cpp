@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/system_colors.h"
+#include "ui/controls/accessible_factory.h"
 #include "ui/controls/color_list_accessible.h"
 #include "ui/controls/color_transfer.h"
 #include "ui/controls/swatch_painter.h"
@@ -37,12 +38,6 @@ QAccessibleInterface* ColorListFactory(const QString& className, QObject* object
   if (className != QLatin1String(ColorBox::staticMetaObject.className())) return nullptr;
   auto* list = qobject_cast<ColorBox*>(object);
   return list != nullptr ? new ColorListAccessible(list) : nullptr;
-}
-
-// Makes every ColorBox get a ColorListAccessible; does nothing the second time.
-void InstallColorListAccessible() {
-  static const bool installed = (QAccessible::installFactory(ColorListFactory), true);
-  (void)installed;
 }
 
 // An entry's text as the user reads it.
@@ -227,7 +222,7 @@ void ColorBox::fill() {
 void ColorBox::describeForScreenReaders() {
   // Before anything else: Qt keeps the first interface it makes for the list, and it makes one as
   // soon as a screen reader running asks.
-  InstallColorListAccessible();
+  InstallAccessibleFactoryOnce<ColorListFactory>();
   setAccessibleName(tr("Colour list"));
   // Named for what it is rather than for its entry, the list still tells the entry where screen
   // readers look for a combo box's value: as the one selected row of its list.

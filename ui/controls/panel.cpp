@@ -6,6 +6,8 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 
+#include "ui/controls/accessible_factory.h"
+
 namespace tintora {
 
 namespace {
@@ -57,8 +59,7 @@ QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* 
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
   // Once for the program, before anyone can ask for a panel's interface.
-  [[maybe_unused]] static const bool factoryInstalled =
-      (QAccessible::installFactory(PanelAccessibleFactory), true);
+  InstallAccessibleFactoryOnce<PanelAccessibleFactory>();
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
 }
