@@ -4,71 +4,103 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tintora {
 namespace {
 
 struct CopyCase {
   WebValue web;
-  std::vector<std::string> texts;  // web, rgb(), hsl(), hex, decimal
+  // web, rgb(), hsl(), color(display-p3), oklch(), hex, decimal
+  std::vector<std::string> texts;
 };
 
 class CopyAsTest : public ::testing::TestWithParam<CopyCase> {};
 
-// The CSS Color 4 texts, which the table below has cases of its own for, come after hsl().
 TEST_P(CopyAsTest, GivesEveryFormatOfTheColour) {
-  const ColorWord color = WebValueToColor(GetParam().web);
-  std::vector<std::string> expected = GetParam().texts;
-  expected.insert(expected.begin() + 3, {DisplayP3Text(color), OklchText(color)});
-  EXPECT_EQ(CopyAsTexts(color), expected);
+  EXPECT_EQ(CopyAsTexts(WebValueToColor(GetParam().web)), GetParam().texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PrimariesAndGreys, CopyAsTest,
-    ::testing::Values(
-        CopyCase{0x000000, {"#000000", "rgb(0, 0, 0)", "hsl(0, 0%, 0%)", "0x000000", "0"}},
-        CopyCase{0xFFFFFF,
-                 {"#FFFFFF", "rgb(255, 255, 255)", "hsl(0, 0%, 100%)", "0xFFFFFF", "16777215"}},
-        CopyCase{0xFF0000, {"#FF0000", "rgb(255, 0, 0)", "hsl(0, 100%, 50%)", "0x0000FF", "255"}},
-        CopyCase{0x00FF00,
-                 {"#00FF00", "rgb(0, 255, 0)", "hsl(120, 100%, 50%)", "0x00FF00", "65280"}},
-        CopyCase{0x0000FF,
-                 {"#0000FF", "rgb(0, 0, 255)", "hsl(240, 100%, 50%)", "0xFF0000", "16711680"}},
-        CopyCase{0xFFFF00,
-                 {"#FFFF00", "rgb(255, 255, 0)", "hsl(60, 100%, 50%)", "0x00FFFF", "65535"}},
-        CopyCase{0x00FFFF,
-                 {"#00FFFF", "rgb(0, 255, 255)", "hsl(180, 100%, 50%)", "0xFFFF00", "16776960"}},
-        CopyCase{0xFF00FF,
-                 {"#FF00FF", "rgb(255, 0, 255)", "hsl(300, 100%, 50%)", "0xFF00FF", "16711935"}},
-        CopyCase{0x808080,
-                 {"#808080", "rgb(128, 128, 128)", "hsl(0, 0%, 50%)", "0x808080", "8421504"}}));
+    ::testing::Values(CopyCase{0x000000,
+                               {"#000000", "rgb(0, 0, 0)", "hsl(0, 0%, 0%)",
+                                "color(display-p3 0 0 0)", "oklch(0% 0 0)", "0x000000", "0"}},
+                      CopyCase{
+                          0xFFFFFF,
+                          {"#FFFFFF", "rgb(255, 255, 255)", "hsl(0, 0%, 100%)",
+                           "color(display-p3 1 1 1)", "oklch(100% 0 0)", "0xFFFFFF", "16777215"}},
+                      CopyCase{0xFF0000,
+                               {"#FF0000", "rgb(255, 0, 0)", "hsl(0, 100%, 50%)",
+                                "color(display-p3 0.9175 0.2003 0.1386)",
+                                "oklch(62.8% 0.2577 29.23)", "0x0000FF", "255"}},
+                      CopyCase{0x00FF00,
+                               {"#00FF00", "rgb(0, 255, 0)", "hsl(120, 100%, 50%)",
+                                "color(display-p3 0.4584 0.9853 0.2983)",
+                                "oklch(86.64% 0.2948 142.5)", "0x00FF00", "65280"}},
+                      CopyCase{0x0000FF,
+                               {"#0000FF", "rgb(0, 0, 255)", "hsl(240, 100%, 50%)",
+                                "color(display-p3 0 0 0.9596)", "oklch(45.2% 0.3132 264.05)",
+                                "0xFF0000", "16711680"}},
+                      CopyCase{0xFFFF00,
+                               {"#FFFF00", "rgb(255, 255, 0)", "hsl(60, 100%, 50%)",
+                                "color(display-p3 1 1 0.3309)", "oklch(96.8% 0.211 109.77)",
+                                "0x00FFFF", "65535"}},
+                      CopyCase{0x00FFFF,
+                               {"#00FFFF", "rgb(0, 255, 255)", "hsl(180, 100%, 50%)",
+                                "color(display-p3 0.4584 0.9853 0.9925)",
+                                "oklch(90.54% 0.1546 194.77)", "0xFFFF00", "16776960"}},
+                      CopyCase{0xFF00FF,
+                               {"#FF00FF", "rgb(255, 0, 255)", "hsl(300, 100%, 50%)",
+                                "color(display-p3 0.9175 0.2003 0.9675)",
+                                "oklch(70.17% 0.3225 328.36)", "0xFF00FF", "16711935"}},
+                      CopyCase{0x808080,
+                               {"#808080", "rgb(128, 128, 128)", "hsl(0, 0%, 50%)",
+                                "color(display-p3 0.502 0.502 0.502)", "oklch(59.99% 0 0)",
+                                "0x808080", "8421504"}}));
 
 // The channels' order in each text, and CSS's rounding: to the nearest, halves up.
-INSTANTIATE_TEST_SUITE_P(
-    Rounding, CopyAsTest,
-    ::testing::Values(
-        // hue 30.12
-        CopyCase{0xFF8000,
-                 {"#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)", "0x0080FF", "33023"}},
-        // lightness 80.39
-        CopyCase{0xEFCDAB,
-                 {"#EFCDAB", "rgb(239, 205, 171)", "hsl(30, 68%, 80%)", "0xABCDEF", "11259375"}},
-        CopyCase{0x336699,
-                 {"#336699", "rgb(51, 102, 153)", "hsl(210, 50%, 40%)", "0x996633", "10053171"}},
-        // saturation 65.38, lightness 20.39
-        CopyCase{0x123456,
-                 {"#123456", "rgb(18, 52, 86)", "hsl(210, 65%, 20%)", "0x563412", "5649426"}},
-        // saturation 12.5 rounds up
-        CopyCase{0x090807, {"#090807", "rgb(9, 8, 7)", "hsl(30, 13%, 3%)", "0x070809", "460809"}},
-        // hue 0.5 rounds up
-        CopyCase{0xC85150,
-                 {"#C85150", "rgb(200, 81, 80)", "hsl(1, 52%, 55%)", "0x5051C8", "5263816"}},
-        // hue 359.5 rounds up to a full turn, which is 0
-        CopyCase{0xC85051,
-                 {"#C85051", "rgb(200, 80, 81)", "hsl(0, 52%, 55%)", "0x5150C8", "5329096"}},
-        // saturation 0.39 rounds to 0, the hue stays
-        CopyCase{0x7F7F80,
-                 {"#7F7F80", "rgb(127, 127, 128)", "hsl(240, 0%, 50%)", "0x807F7F", "8421247"}}));
+INSTANTIATE_TEST_SUITE_P(Rounding, CopyAsTest,
+                         ::testing::Values(
+                             // hue 30.12
+                             CopyCase{0xFF8000,
+                                      {"#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)",
+                                       "color(display-p3 0.9361 0.529 0.1987)",
+                                       "oklch(73.19% 0.1858 52.98)", "0x0080FF", "33023"}},
+                             // lightness 80.39
+                             CopyCase{0xEFCDAB,
+                                      {"#EFCDAB", "rgb(239, 205, 171)", "hsl(30, 68%, 80%)",
+                                       "color(display-p3 0.9154 0.8088 0.687)",
+                                       "oklch(86.87% 0.0593 66.91)", "0xABCDEF", "11259375"}},
+                             CopyCase{0x336699,
+                                      {"#336699", "rgb(51, 102, 153)", "hsl(210, 50%, 40%)",
+                                       "color(display-p3 0.2499 0.3952 0.584)",
+                                       "oklch(49.93% 0.0987 250.43)", "0x996633", "10053171"}},
+                             // saturation 65.38, lightness 20.39
+                             CopyCase{0x123456,
+                                      {"#123456", "rgb(18, 52, 86)", "hsl(210, 65%, 20%)",
+                                       "color(display-p3 0.1066 0.2009 0.327)",
+                                       "oklch(31.92% 0.0725 251.17)", "0x563412", "5649426"}},
+                             // saturation 12.5 rounds up
+                             CopyCase{0x090807,
+                                      {"#090807", "rgb(9, 8, 7)", "hsl(30, 13%, 3%)",
+                                       "color(display-p3 0.0346 0.0315 0.0279)",
+                                       "oklch(13.53% 0.0032 69.58)", "0x070809", "460809"}},
+                             // hue 0.5 rounds up
+                             CopyCase{0xC85150,
+                                      {"#C85150", "rgb(200, 81, 80)", "hsl(1, 52%, 55%)",
+                                       "color(display-p3 0.7285 0.347 0.3298)",
+                                       "oklch(59.05% 0.1526 23.43)", "0x5051C8", "5263816"}},
+                             // hue 359.5 rounds up to a full turn, which is 0
+                             CopyCase{0xC85051,
+                                      {"#C85051", "rgb(200, 80, 81)", "hsl(0, 52%, 55%)",
+                                       "color(display-p3 0.7283 0.3436 0.3329)",
+                                       "oklch(58.94% 0.1536 22.56)", "0x5150C8", "5329096"}},
+                             // saturation 0.39 rounds to 0, the hue stays
+                             CopyCase{0x7F7F80,
+                                      {"#7F7F80", "rgb(127, 127, 128)", "hsl(240, 0%, 50%)",
+                                       "color(display-p3 0.498 0.498 0.5016)",
+                                       "oklch(59.68% 0.0015 286.35)", "0x807F7F", "8421247"}}));
 
 struct CssColor4Case {
   WebValue web;

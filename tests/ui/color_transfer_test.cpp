@@ -12,7 +12,7 @@
 #include <cstring>
 #include <functional>
 
-#include "model/color_exchange.h"
+#include "model/color_model.h"
 #include "platform/system_colors.h"
 #include "tests/support/color_box_steps.h"
 #include "tests/ui/form_fixture.h"
@@ -93,7 +93,13 @@ TEST_F(ColorTransferTest, TheDragCarriesQtsColourDataAndTheWebText) {
 
 // The menu runs its own loop: this finds it once shown, copies with each entry and closes it.
 TEST_F(ColorTransferTest, TheSwatchsMenuCopiesEveryTextOfTheColour) {
-  const std::vector<std::string> expected = CopyAsTexts(kStart);
+  const std::vector<std::string> expected = {"#123456",
+                                             "rgb(18, 52, 86)",
+                                             "hsl(210, 65%, 20%)",
+                                             "color(display-p3 0.1066 0.2009 0.327)",
+                                             "oklch(31.92% 0.0725 251.17)",
+                                             "0x563412",
+                                             "5649426"};
   std::vector<std::string> shown, copied;
   bool enabled = true;
   QTimer::singleShot(0, [&] {
