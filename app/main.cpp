@@ -1,6 +1,8 @@
+#include <memory>
 #include <optional>
 
 #include "app/startup.h"
+#include "platform/platform.h"
 #include "platform/session_bus.h"
 #include "translations/translations.h"
 #include "ui/Tintora_Form.h"
@@ -15,8 +17,12 @@ int main(int argc, char** argv) {
   std::optional<tintora::PlatformStartGuard> platformStart(std::in_place, start);
   tintora::Application application(argc, argv);
   platformStart.reset();
+  // Chosen once, and released before the application object.
+  const std::unique_ptr<tintora::Platform> platform = tintora::OpenPlatform();
+  application.setPlatform(platform.get());
   translations.install();
   tintora::FormDependencies dependencies;
+  dependencies.takeFrom(*platform);
   dependencies.loupe = start.options.loupe;
   dependencies.pickAs = start.options.pickAs;
   TFormTintora form(std::move(dependencies));

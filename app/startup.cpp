@@ -451,8 +451,6 @@ PlatformStartGuard::~PlatformStartGuard() {
     previousHandler(message.type, context, message.text);
   }
   if (m_heldDisplay) m_heldDisplay->release();
-  ReportConnectionLossInOneLine();
-  RefuseSentInput();
 }
 
 CommandLine PrepareStart(int argc, char** argv, Translations& translations) {

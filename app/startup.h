@@ -64,8 +64,7 @@ std::optional<QString> ScaleFactorProblem(const ScaleSettings& settings);
 // From before the application object until it stands: Qt's own messages wait, and a fatal one,
 // which Qt gives where its platform cannot start after all, ends the program with exit code 1 and
 // start.platformFailure on stderr instead of Qt's abort. Afterwards, the messages that waited go
-// out, the display check's connection is released, the X server's loss is said in one line, and
-// input that other clients send is refused.
+// out and the display check's connection is released.
 // A connection that the server closes at once must fail there rather than end the program with
 // SIGPIPE, which stays ignored meanwhile.
 class PlatformStartGuard {

@@ -10,6 +10,7 @@
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
 #include "platform/base/screen_dc.h"
+#include "platform/platform.h"
 #include "platform/x11/xcb_screen_dc.h"
 
 namespace tintora::bench {
@@ -64,8 +65,9 @@ BENCHMARK(BM_XcbScreenDC_Connect);
 // Opening the display the program's way: a connection of its own to Qt's display.
 void BM_OpenDisplayDC(benchmark::State& state) {
   if (!RequireQtOnXcb(state)) return;
+  const auto platform = OpenPlatform();
   for (auto _ : state) {
-    auto dc = OpenDisplayDC();
+    auto dc = platform->openScreen().dc;
     benchmark::DoNotOptimize(dc.get());
   }
 }

@@ -89,6 +89,9 @@ TFormTintora::TFormTintora(FormDependencies dependencies, QWidget* parent)
     FitToText(caption);
   }
   m_colorLabelFit.emplace(*m_ui->LalColor);
+  m_ui->editIntColor->setSelectionReader(m_dependencies.selectionReader);
+  m_ui->meditHexColor->setSelectionReader(m_dependencies.selectionReader);
+  m_ui->meditRGBColor->setSelectionReader(m_dependencies.selectionReader);
   connectHandlers();
   // No control takes a drop of its own: every drop comes here.
   setAcceptDrops(true);

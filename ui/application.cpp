@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "platform/base/close_request_watch.h"
-
 namespace tintora {
 
 namespace {
@@ -24,14 +22,17 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& text, const QString& 
     box.setWindowModality(Qt::ApplicationModal);
     // Qt drops the window system's request to close a window that the box blocks: the box gives
     // way, and the request then reaches the window, as it does once the box is closed.
-    const auto watch = WatchCloseRequests([&box](std::uintptr_t window) {
-      for (const QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != &box && top->isVisible() && top->internalWinId() == window) {
-          box.done(QMessageBox::Ok);
-          return;
-        }
-      }
-    });
+    Platform* platform =
+        Application::instance() != nullptr ? Application::instance()->platform() : nullptr;
+    const auto watch =
+        platform == nullptr ? nullptr : platform->watchCloseRequests([&box](std::uintptr_t window) {
+          for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != &box && top->isVisible() && top->internalWinId() == window) {
+              box.done(QMessageBox::Ok);
+              return;
+            }
+          }
+        });
     box.exec();
   }
   if (active == nullptr || !active->isVisible()) return;

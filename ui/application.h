@@ -5,6 +5,8 @@
 #include <exception>
 #include <functional>
 
+#include "platform/base/platform.h"
+
 namespace tintora {
 
 // The application object: its title, and the catch of every exception that escapes an event
@@ -36,6 +38,11 @@ class Application : public QApplication {
   // that is missing: the information box, worded as the error box words its messages.
   void showNotice(const QString& message) const;
 
+  // The platform chosen at start, which the boxes ask for a watch on close requests; it must
+  // outlive every box. None in tests: no watch.
+  void setPlatform(Platform* platform) { m_platform = platform; }
+  Platform* platform() const { return m_platform; }
+
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
@@ -45,6 +52,7 @@ class Application : public QApplication {
   ExceptionHandler m_exceptionHandler;
   ErrorBox m_errorBox;
   ErrorBox m_noticeBox;
+  Platform* m_platform = nullptr;
 };
 
 // The program's name, version and desktop entry, for the command line, the window system and

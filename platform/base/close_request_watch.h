@@ -15,7 +15,4 @@ class CloseRequestWatch {
   virtual ~CloseRequestWatch() = default;
 };
 
-// A watch on the running QGuiApplication's window system; null where it has none.
-std::unique_ptr<CloseRequestWatch> WatchCloseRequests(CloseRequestWatch::Requested requested);
-
 }  // namespace tintora

@@ -105,9 +105,8 @@ class ScreenDC {
 
 using ScreenDCOpener = std::function<std::unique_ptr<ScreenDC>()>;
 
-// Opens the display of the running platform. Never null: where the screen cannot be read (no
-// X11 display, a failed connection) every read of the returned object fails. On X11 it may read
-// through the QGuiApplication's own connection, so it must be released before the application.
-std::unique_ptr<ScreenDC> OpenDisplayDC();
+// A screen where nothing can be read (offscreen, a display that refused the reader): every read
+// fails, and a pick then yields white.
+std::unique_ptr<ScreenDC> OpenUnreadableScreenDC();
 
 }  // namespace tintora

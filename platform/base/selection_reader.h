@@ -24,8 +24,4 @@ class SelectionReader {
                                           std::chrono::milliseconds deadline) = 0;
 };
 
-// A reader on a connection of its own to the X display that the running QGuiApplication opened;
-// null where Qt does not run on X11 or the display takes no second connection.
-std::unique_ptr<SelectionReader> OpenX11SelectionReader();
-
 }  // namespace tintora

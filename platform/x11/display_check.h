@@ -49,11 +49,6 @@ XDisplayCheck CheckXDisplay(const std::string& name, std::chrono::milliseconds d
 // it first, and ends with exit code 1, as there. Off X11, nothing.
 void ReportConnectionLossInOneLine();
 
-// Once Qt's application object has connected to an X server: for the rest of the run, no key,
-// button, pointer or focus event that another client sent reaches a window, so that no other
-// program can type into a field, or start, steer or end a pick. Off X11, nothing.
-void RefuseSentInput();
-
 // The name of an X visual class as X's tools write it ("PseudoColor"); empty for no class.
 std::string VisualClassName(int visualClass);
 

@@ -10,6 +10,9 @@ namespace tintora {
 // grab of the master pointer included. XInput's own crossing events are no help: the server
 // also sends them in Ungrab mode for a slave device whose implicit grab Qt's grab replaces.
 class XcbGrabWatch final : public GrabWatch, public XcbEventReader {
+ public:
+  explicit XcbGrabWatch(XcbEventFilter& events) : XcbEventReader(events) {}
+
  private:
   void read(const xcb_generic_event_t& event) override;
 };

@@ -14,7 +14,8 @@ namespace tintora {
 class XcbPointerReports final : public XcbEventReader {
  public:
   // inputOpcode: the XInputExtension's major opcode on the display, 0 where it has none.
-  explicit XcbPointerReports(std::uint8_t inputOpcode) : m_inputOpcode(inputOpcode) {}
+  XcbPointerReports(XcbEventFilter& events, std::uint8_t inputOpcode)
+      : XcbEventReader(events), m_inputOpcode(inputOpcode) {}
 
   // The latest report that has come since the last take or forget, and is gone once taken: a pick
   // that no report brought (a timer's, or Qt's own move after a window moved) finds none.

@@ -56,20 +56,6 @@ std::vector<ScreenRect> Monitors(const xcb_xinerama_query_screens_reply_t& reply
   return monitors;
 }
 
-bool OnAnyMonitor(const xcb_xinerama_query_screens_reply_t& reply, int x, int y) {
-  // No monitors reported means the extension has no layout to tell: the whole root counts.
-  if (reply.number == 0) return true;
-  for (auto it = xcb_xinerama_query_screens_screen_info_iterator(&reply); it.rem > 0;
-       xcb_xinerama_screen_info_next(&it)) {
-    const auto& monitor = *it.data;
-    if (x >= monitor.x_org && y >= monitor.y_org && x < monitor.x_org + monitor.width &&
-        y < monitor.y_org + monitor.height) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // XInput, which Qt's pointer events come under: XCB asks for an extension and keeps the answer
 // by this, as libxcb-xinput's own would.
 xcb_extension_t xcbInputId = {"XInputExtension", 0};
@@ -150,34 +136,7 @@ std::optional<ScreenPoint> XcbScreenDC::GetCursorPos() {
   return ScreenPoint{reply->root_x, reply->root_y};
 }
 
-std::uint32_t XcbScreenDC::GetPixel(int x, int y) {
-  if (!usable() || !FitsRequest(x, y)) return kReadFailed;
-  // Both requests leave before either reply is awaited: the monitor check costs no extra trip.
-  const auto imageCookie =
-      xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(x),
-                    static_cast<std::int16_t>(y), 1, 1, std::numeric_limits<std::uint32_t>::max());
-  const bool checkMonitors = monitorsAvailable();
-  xcb_xinerama_query_screens_cookie_t monitorsCookie{};
-  if (checkMonitors) monitorsCookie = xcb_xinerama_query_screens(m_connection);
-
-  const auto image = Await(xcb_get_image_reply, m_connection, imageCookie);
-  if (checkMonitors) {
-    const auto monitors = Await(xcb_xinerama_query_screens_reply, m_connection, monitorsCookie);
-    if (monitors) m_monitorsSeen = Monitors(*monitors);
-    // A gap between monitors is still inside the root, and GetImage reads it without complaint.
-    if (monitors && !OnAnyMonitor(*monitors, x, y)) return kReadFailed;
-  }
-  // What came in while the replies were awaited.
-  takeEvents(false);
-  if (!image || image->depth != m_depth) return kReadFailed;
-
-  const std::span<const std::uint8_t> data(
-      xcb_get_image_data(image.get()),
-      static_cast<std::size_t>(xcb_get_image_data_length(image.get())));
-  const auto value = FirstPixelValue(m_format, data);
-  if (!value) return kReadFailed;
-  return colorOfPixelValue(*value).value_or(kReadFailed);
-}
+std::uint32_t XcbScreenDC::GetPixel(int x, int y) { return readArea({x, y}, 0).centerColor(); }
 
 std::optional<ScreenSize> XcbScreenDC::displaySize() {
   if (!usable()) return std::nullopt;
@@ -188,15 +147,14 @@ std::optional<ScreenSize> XcbScreenDC::displaySize() {
 }
 
 void XcbScreenDC::setPointerHeld(bool held) {
-  if (!held || !usable() || m_windowsConnection == nullptr ||
-      QCoreApplication::instance() == nullptr) {
+  if (!held || !usable() || m_windowsEvents == nullptr) {
     m_pointerReports.reset();
     return;
   }
   const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_connection, &xcbInputId);
   const std::uint8_t inputOpcode =
       input != nullptr && input->present != 0 ? input->major_opcode : 0;
-  m_pointerReports = std::make_unique<XcbPointerReports>(inputOpcode);
+  m_pointerReports = std::make_unique<XcbPointerReports>(*m_windowsEvents, inputOpcode);
 }
 
 void XcbScreenDC::warpPointer(ScreenPoint to) {
@@ -347,16 +305,6 @@ bool XcbScreenDC::monitorsAvailable() {
                                                                      : MonitorQuery::kUnavailable;
   }
   return m_monitorQuery == MonitorQuery::kAvailable;
-}
-
-std::optional<std::uint32_t> XcbScreenDC::colorOfPixelValue(std::uint32_t value) {
-  if (m_trueColor) return ColorWordFromMasks(m_format, value);
-  // Indexed and DirectColor visuals keep the colour in the colormap; the server looks it up.
-  const auto reply = Await(xcb_query_colors_reply, m_connection,
-                           xcb_query_colors(m_connection, m_colormap, 1, &value));
-  if (!reply || xcb_query_colors_colors_length(reply.get()) < 1) return std::nullopt;
-  const xcb_rgb_t& rgb = *xcb_query_colors_colors(reply.get());
-  return ColorWordFrom16Bit(rgb.red, rgb.green, rgb.blue);
 }
 
 void XcbScreenDC::waitForWindows() {

@@ -17,6 +17,7 @@ struct xcb_get_image_reply_t;
 namespace tintora {
 
 class XcbColorProfiles;
+class XcbEventFilter;
 class XcbPointerReports;
 
 // Reads the root window of one X screen: the pointer with QueryPointer (or from Qt's events, see
@@ -47,10 +48,11 @@ class XcbScreenDC final : public ScreenDC {
   // has just brought, where one came since the last answer, the hold's start or the last warp;
   // else QueryPointer.
   std::optional<ScreenPoint> GetCursorPos() override;
-  // Held, reads the reports on the windows' connection (none without one).
+  // Held, reads the reports of the windows' events (none without their filter).
   void setPointerHeld(bool held) override;
 
-  // kReadFailed outside the root, outside every monitor, or when the server refuses the read.
+  // The centre of a read of the area of radius 0: kReadFailed outside the root, outside every
+  // monitor, or when the server refuses the read.
   std::uint32_t GetPixel(int x, int y) override;
 
   // The root window's geometry, asked anew each time: RandR can resize the root while we run.
@@ -59,15 +61,19 @@ class XcbScreenDC final : public ScreenDC {
   // WarpPointer on the root, sent at once. The server keeps the pointer on the root; a point
   // beyond what a request can carry is not sent.
   void warpPointer(ScreenPoint to) override;
-  // One round trip, as GetPixel (two on an indexed screen). Off the root and off every monitor,
-  // pixels are marked as not read.
+  // One round trip (two on an indexed screen; one more where the area reaches past the root as
+  // last known, which may have grown). Off the root and off every monitor, pixels are marked as
+  // not read.
   ScreenArea readArea(ScreenPoint center, int radius) override;
   // One round trip on the windows' connection; none without one.
   void waitForWindows() override;
 
-  // The connection that the program's windows talk through (Qt's), where it is not this one's;
-  // it must outlive this object.
-  void setWindowsConnection(xcb_connection_t* connection) { m_windowsConnection = connection; }
+  // The connection that the program's windows talk through (Qt's), where it is not this one's,
+  // and the filter that reads its events, where one does; both must outlive this object.
+  void setWindowsConnection(xcb_connection_t* connection, XcbEventFilter* events = nullptr) {
+    m_windowsConnection = connection;
+    m_windowsEvents = events;
+  }
 
   // The monitors' profiles as XcbColorProfiles reads them: on a connection of its own it follows
   // their changes by events, which this reader then reads as they come (through Qt's event loop,
@@ -82,7 +88,6 @@ class XcbScreenDC final : public ScreenDC {
   void readScreenSetup(int screenNumber);
   bool usable() const;
   bool monitorsAvailable();
-  std::optional<std::uint32_t> colorOfPixelValue(std::uint32_t value);
   // The colour words of raw pixel values; kReadFailed for any the server cannot tell.
   std::vector<std::uint32_t> colorsOfPixelValues(const std::vector<std::uint32_t>& values);
   // Whether the root is still the size it was; where it is not, takes the new size.
@@ -97,6 +102,7 @@ class XcbScreenDC final : public ScreenDC {
   xcb_connection_t* m_connection;
   bool m_owned;
   xcb_connection_t* m_windowsConnection = nullptr;
+  XcbEventFilter* m_windowsEvents = nullptr;
   std::uint32_t m_root = 0;
   std::uint32_t m_colormap = 0;
   std::uint8_t m_depth = 0;

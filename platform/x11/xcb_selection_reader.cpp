@@ -1,14 +1,11 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
-#include <QtGui/qguiapplication_platform.h>
 #include <cerrno>
 #include <memory>
 
-#include "platform/base/selection_reader.h"
-#include "platform/x11/display_name.h"
-#include "platform/x11/qt_x11.h"
 #include "platform/x11/xcb_reply.h"
+#include "platform/x11/xcb_selection_reader.h"
 #include "platform/x11/xcb_setup.h"
 
 namespace tintora {
@@ -163,14 +160,10 @@ class XcbSelectionReader final : public SelectionReader {
 
 }  // namespace
 
-std::unique_ptr<SelectionReader> OpenX11SelectionReader() {
-#if QT_CONFIG(xcb)
-  auto* x11 = QtX11Application();
-  if (x11 == nullptr) return nullptr;
+std::unique_ptr<SelectionReader> OpenXcbSelectionReader(const char* displayName) {
   // A connection of its own: on Qt's, Qt's event reader would take the answers.
-  const std::string name = DisplayName(x11->display());
   int screenNumber = 0;
-  xcb_connection_t* connection = xcb_connect(name.empty() ? nullptr : name.c_str(), &screenNumber);
+  xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
   if (xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
     return nullptr;
@@ -181,9 +174,6 @@ std::unique_ptr<SelectionReader> OpenX11SelectionReader() {
     return nullptr;
   }
   return std::make_unique<XcbSelectionReader>(connection, screen->root);
-#else
-  return nullptr;
-#endif
 }
 
 }  // namespace tintora

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/x11/display_check.h"
-#include "platform/screen_access.h"
+#include "platform/platform.h"
 #include "platform/base/screen_dc.h"
 #include "tests/platform/xvfb_server.h"
 
@@ -96,6 +96,10 @@ class OpenDisplayDCOnXcb : public ::testing::Test {
     ASSERT_TRUE(WaitFor([this] { return m_window.isExposed() && m_window.paints() > 0; }));
   }
 
+  // The platform's screen reader, as the window gets it; the platform outlives it.
+  std::unique_ptr<ScreenDC> OpenDisplayDC() { return m_platform->openScreen().dc; }
+
+  std::unique_ptr<Platform> m_platform = OpenPlatform();
   StripeWindow m_window;
 };
 
@@ -223,7 +227,8 @@ TEST_F(OpenDisplayDCOnXcb, OpenScreenReadsAnX11SessionAndAsksThePortalOnWayland)
                                     << (c.sessionType ? c.sessionType : "-"));
     SetOrUnset("WAYLAND_DISPLAY", c.waylandDisplay);
     SetOrUnset("XDG_SESSION_TYPE", c.sessionType);
-    const ScreenAccess screen = OpenScreen();
+    const auto platform = OpenPlatform();
+    const ScreenAccess screen = platform->openScreen();
     EXPECT_EQ(screen.service != nullptr, c.asksThePortal);
     // Only the X11 server ends a grab behind the reader's back.
     EXPECT_EQ(screen.grabWatch != nullptr, !c.asksThePortal);
@@ -236,7 +241,8 @@ TEST_F(OpenDisplayDCOnXcb, OpenScreenReadsAnX11SessionAndAsksThePortalOnWayland)
 
 TEST(OpenDisplayDCOffscreen, EveryReadFails) {
   ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
-  const auto dc = OpenDisplayDC();
+  const auto platform = OpenPlatform();
+  const auto dc = platform->openScreen().dc;
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 10}, std::pair{-5, 3}}) {
@@ -245,7 +251,8 @@ TEST(OpenDisplayDCOffscreen, EveryReadFails) {
 }
 
 TEST(OpenDisplayDCOffscreen, OpenScreenGivesAReaderThatReadsNothingAndNoWatch) {
-  const ScreenAccess screen = OpenScreen();
+  const auto platform = OpenPlatform();
+  const ScreenAccess screen = platform->openScreen();
   ASSERT_NE(screen.dc, nullptr);
   EXPECT_EQ(screen.dc->GetPixel(0, 0), ScreenDC::kReadFailed);
   EXPECT_EQ(screen.grabWatch, nullptr);

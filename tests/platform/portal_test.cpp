@@ -19,7 +19,7 @@
 
 #include "platform/portal/portal_color.h"
 #include "platform/portal/portal_pick_service.h"
-#include "platform/screen_access.h"
+#include "platform/platform.h"
 #include "platform/session_bus.h"
 #include "tests/support/fake_portal_bus.h"
 

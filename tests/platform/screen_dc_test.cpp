@@ -1,6 +1,7 @@
-// OpenDisplayDC without a GUI application, and the fake screen that the window's tests use.
+// The platform's screen without a GUI application, and the fake screen that the window's tests use.
 
 #include "platform/base/screen_dc.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ namespace tintora {
 namespace {
 
 TEST(OpenDisplayDCTest, WithoutAnApplicationEveryReadFails) {
-  const auto dc = OpenDisplayDC();
+  const auto platform = OpenPlatform();
+  const auto dc = platform->openScreen().dc;
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetCursorPos(), std::nullopt);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{-1, -1}, std::pair{100, 100}}) {

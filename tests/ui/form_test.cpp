@@ -130,7 +130,7 @@ TEST_F(WindowTest, FormCreateLeavesTheTitleToTheProgramEntry) {
   FormDependencies dependencies;
   dependencies.openScreen = [&titleDuringCreate] {
     titleDuringCreate = Application::instance()->title();
-    return OpenDisplayDC();
+    return OpenUnreadableScreen();
   };
   TFormTintora form(dependencies);
   EXPECT_EQ(titleDuringCreate, TitleFromExecutable(QApplication::arguments().value(0)));

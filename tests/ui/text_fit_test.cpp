@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "model/named_colors.h"
-#include "platform/screen_access.h"
+#include "platform/base/platform.h"
 #include "tests/support/unanswered_picker.h"
 #include "translations/languages.h"
 #include "translations/translations.h"

@@ -183,7 +183,7 @@ bool MaskEdit::handleCursorKey(const QKeyEvent& event) {
 
 void MaskEdit::paste() {
   // A holder that did not hand its text over in time leaves the field as it was.
-  if (const std::optional<QString> text = PasteText()) m_engine.pasteText(text->toStdU32String());
+  if (const std::optional<QString> text = PasteText(m_selectionReader)) m_engine.pasteText(text->toStdU32String());
 }
 
 void MaskEdit::typeText(const QString& text) {
@@ -299,7 +299,7 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
                    paste();
                    syncView();
                  })
-      ->setEnabled(MayPaste());
+      ->setEnabled(MayPaste(m_selectionReader));
   menu.addSeparator();
   menu.addAction(QtText("QLineEdit", "Select All"), this, [run] { run(&MaskEngine::selectAll); });
   menu.exec(event->globalPos());

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "platform/base/selection_reader.h"
 #include "ui/engines/mask_engine.h"
 
 class QContextMenuEvent;
@@ -39,6 +40,9 @@ class MaskEdit : public QLineEdit {
 
   void setEditMask(const QString& mask);
   QString editMask() const;
+
+  // Where a paste asks another program for its text (PasteText); none: Qt's clipboard.
+  void setSelectionReader(SelectionReader* reader) { m_selectionReader = reader; }
 
   // These hide QLineEdit's functions of the same names on purpose: every program write goes
   // through the engine, which compares first and keeps the mask's shape.
@@ -81,6 +85,7 @@ class MaskEdit : public QLineEdit {
   void syncView();
 
   MaskEngine m_engine;
+  SelectionReader* m_selectionReader = nullptr;
   // Set between entering the field and leaving it for another control of the window; a focus
   // return from a menu, a dialog or another program is no new entry.
   bool m_entered = false;

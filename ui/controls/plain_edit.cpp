@@ -196,7 +196,7 @@ void PlainEdit::paste() { pasteFrom(QClipboard::Clipboard); }
 
 void PlainEdit::pasteFrom(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const std::optional<QString> text = PasteText(mode);
+  const std::optional<QString> text = PasteText(m_selectionReader, mode);
   // As QLineEdit's: nothing to paste leaves a field without a selection as it was.
   if (text && (!text->isEmpty() || hasSelectedText())) insert(*text);
 }
@@ -247,7 +247,7 @@ QMenu* PlainEdit::createContextMenu() {
       AddItem(*menu, "&Copy", ShortcutText(QKeySequence::Copy), "edit-copy", selection && shown),
       &QAction::triggered, this, &QLineEdit::copy);
   if (editable) {
-    connect(AddItem(*menu, "&Paste", ShortcutText(QKeySequence::Paste), "edit-paste", MayPaste()),
+    connect(AddItem(*menu, "&Paste", ShortcutText(QKeySequence::Paste), "edit-paste", MayPaste(m_selectionReader)),
             &QAction::triggered, this, &PlainEdit::paste);
     connect(AddItem(*menu, "Delete", {}, "edit-delete", !text().isEmpty() && selection),
             &QAction::triggered, this, &QLineEdit::del);

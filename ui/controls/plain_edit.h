@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "platform/base/selection_reader.h"
+
 class QInputMethodEvent;
 class QMenu;
 
@@ -33,6 +35,9 @@ class PlainEdit : public QLineEdit {
   void setAutoSelect(bool autoSelect) { m_autoSelect = autoSelect; }
 
   void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
+  // Where a paste asks another program for its text (PasteText); none: Qt's clipboard.
+  void setSelectionReader(SelectionReader* reader) { m_selectionReader = reader; }
 
   // Hides QLineEdit::paste on purpose: another program that holds the clipboard is waited for
   // only so long (PasteText), never the fifteen seconds that Qt waits.
@@ -65,6 +70,7 @@ class PlainEdit : public QLineEdit {
   bool m_programWrite = false;
   bool m_autoSelect = true;
   KeyFilter m_keyFilter;
+  SelectionReader* m_selectionReader = nullptr;
 };
 
 }  // namespace tintora

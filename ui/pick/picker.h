@@ -8,7 +8,7 @@
 
 #include "model/color_model.h"
 #include "model/color_management/display_profile.h"
-#include "platform/screen_access.h"
+#include "platform/base/platform.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
 

@@ -2,11 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
+#include "platform/base/close_request_watch.h"
 #include "platform/base/grab_watch.h"
 #include "platform/base/pick_service.h"
 #include "platform/base/screen_dc.h"
+#include "platform/base/selection_reader.h"
 
 namespace tintora {
 
@@ -27,20 +28,23 @@ struct ScreenAccess {
 
 using ScreenOpener = std::function<ScreenAccess()>;
 
-enum class ScreenKind {
-  kX11,         // an X11 session with Qt on xcb: read the root window through XCB
-  kPortal,      // a Wayland session, whatever Qt runs on: ask the desktop portal
-  kUnreadable,  // anything else (offscreen): every read fails
+// What the program gets of the window system and the desktop it runs on, chosen once at start:
+// the screen that picks reach, the reader of other programs' clipboard and the watch on the
+// window system's close requests. It must be released before the application object, and
+// outlives what it hands out.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The screen for a window's picks.
+  virtual ScreenAccess openScreen() = 0;
+  // The clipboard's and the primary selection's text that another program holds, asked of it
+  // with a deadline; null where Qt's own clipboard serves.
+  virtual SelectionReader* selectionReader() = 0;
+  // While it lives, reports each request of the window system to close one of the program's
+  // windows; null where the window system has none that Qt could drop.
+  virtual std::unique_ptr<CloseRequestWatch> watchCloseRequests(
+      CloseRequestWatch::Requested requested) = 0;
 };
-
-// Which way a session reads the screen, from Qt's platform name and the session's
-// WAYLAND_DISPLAY and XDG_SESSION_TYPE. Under Xwayland a read of the root window gives black or
-// stale pixels for every native Wayland window, so a Wayland session never reads through X.
-ScreenKind ChooseScreenKind(std::string_view qtPlatform, std::string_view waylandDisplay,
-                            std::string_view sessionType);
-
-// Chooses once, from the running QGuiApplication and the environment, and opens that way.
-// Like OpenDisplayDC, it must be released before the application.
-ScreenAccess OpenScreen();
 
 }  // namespace tintora

@@ -1,12 +1,10 @@
 #include "platform/base/screen_dc.h"
 
 #include "platform/base/screen_area.h"
-#include "platform/x11/open_x11_dc.h"
 
 namespace tintora {
 namespace {
 
-// Where the screen cannot be read (offscreen): every pick then yields white.
 class UnreadableScreenDC final : public ScreenDC {
  public:
   std::optional<ScreenPoint> GetCursorPos() override { return std::nullopt; }
@@ -21,8 +19,7 @@ class UnreadableScreenDC final : public ScreenDC {
 
 }  // namespace
 
-std::unique_ptr<ScreenDC> OpenDisplayDC() {
-  if (auto dc = OpenX11DC()) return dc;
+std::unique_ptr<ScreenDC> OpenUnreadableScreenDC() {
   return std::make_unique<UnreadableScreenDC>();
 }
 
