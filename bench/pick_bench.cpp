@@ -56,7 +56,7 @@
 
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/icc_publisher.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "ui/application.h"
 #include "ui/engines/edit_error.h"
 

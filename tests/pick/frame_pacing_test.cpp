@@ -12,7 +12,7 @@
 #include <chrono>
 #include <memory>
 
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "ui/controls/panel_cache_style.h"
 
 namespace tintora {

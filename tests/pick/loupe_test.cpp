@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "platform/base/screen_area.h"
 
 namespace tintora {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <functional>
 
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "platform/system_colors.h"
 #include "tests/support/color_box_steps.h"
 #include "tests/support/scripted_color_dialog.h"

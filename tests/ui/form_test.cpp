@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/controls/panel.h"
 

@@ -1,4 +1,4 @@
-#include "instruments/paint_counter.h"
+#include "tests/support/paint_counter.h"
 
 #include <QEvent>
 
