@@ -5,6 +5,8 @@
 #include <iterator>
 #include <optional>
 
+#include "model/color_model.h"
+
 namespace tintora {
 namespace {
 
@@ -22,11 +24,6 @@ struct SysColorRow {
   // before an application exists.
   std::uint32_t classic;
 };
-
-constexpr std::uint32_t Rgb(int r, int g, int b) {
-  return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 |
-         static_cast<std::uint32_t>(b) << 16;
-}
 
 constexpr PaletteRole Active(QPalette::ColorRole role) { return {QPalette::Active, role}; }
 constexpr PaletteRole Disabled(QPalette::ColorRole role) { return {QPalette::Disabled, role}; }

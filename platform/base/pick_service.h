@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/color_model.h"
+
 namespace tintora {
 
 // Ask-and-wait picking: the desktop shows a picker of its own and answers one request later,
@@ -21,7 +23,7 @@ class PickService {
       kSilent,    // the portal let one of the program's own calls go unanswered
     };
     Outcome outcome = Outcome::kDismissed;
-    std::uint32_t color = 0;            // the colour word 0x00BBGGRR
+    ColorWord color = 0;                // 0x00BBGGRR
     Reason reason = Reason::kNoPortal;  // for kUnavailable only
   };
   using AnswerHandler = std::function<void(const Answer&)>;

@@ -44,17 +44,17 @@ struct ScreenRect {
 struct ScreenArea {
   ScreenPoint center;
   int radius = 0;
-  std::vector<std::uint32_t> pixels;
+  std::vector<ColorWord> pixels;
   friend bool operator==(const ScreenArea&, const ScreenArea&) = default;
 
   int side() const { return 2 * radius + 1; }
   ScreenRect rect() const { return {center.x - radius, center.y - radius, side(), side()}; }
   // column and row count from the area's top left.
-  std::uint32_t at(int column, int row) const {
+  ColorWord at(int column, int row) const {
     return pixels[static_cast<std::size_t>(row * side() + column)];
   }
   // What a pick of the centre reads: the same as a read of that one pixel.
-  std::uint32_t centerColor() const { return at(radius, radius); }
+  ColorWord centerColor() const { return at(radius, radius); }
 };
 
 // A view of the whole display, in device pixels of the root window, so that one coordinate space
@@ -77,7 +77,7 @@ class ScreenDC {
   virtual void setPointerHeld(bool /*held*/) {}
 
   // The colour word 0x00BBGGRR of the pixel at (x, y), or kReadFailed.
-  virtual std::uint32_t GetPixel(int x, int y) = 0;
+  virtual ColorWord GetPixel(int x, int y) = 0;
 
   // The whole display's size, the root window's, as it is now; nothing when it cannot be read.
   virtual std::optional<ScreenSize> displaySize() = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/color_model.h"
+
 namespace tintora {
 
 std::optional<std::uint8_t> ChannelByte(double channel) {
@@ -16,7 +18,7 @@ std::optional<std::uint32_t> ColorFromPortal(double red, double green, double bl
   const auto g = ChannelByte(green);
   const auto b = ChannelByte(blue);
   if (!r || !g || !b) return std::nullopt;
-  return static_cast<std::uint32_t>(*r | *g << 8 | *b << 16);
+  return Rgb(*r, *g, *b);
 }
 
 }  // namespace tintora

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "model/color_model.h"
+
 namespace tintora {
 namespace {
 
@@ -10,8 +12,8 @@ std::uint32_t ScaleTo8Bits(std::uint32_t value, int bits) {
   if (bits <= 0) return 0;
   // The common case, and an area of them has hundreds: no division.
   if (bits == 8) return value;
-  const std::uint64_t max = (std::uint64_t{1} << bits) - 1;
-  return static_cast<std::uint32_t>((value * std::uint64_t{255} + max / 2) / max);
+  const std::int64_t max = (std::int64_t{1} << bits) - 1;
+  return static_cast<std::uint32_t>(RoundedQuotient(std::int64_t{value} * 255, max));
 }
 
 }  // namespace
@@ -32,7 +34,8 @@ std::uint32_t ColorLayout::valueOf(const Channel& channel, std::uint32_t pixel) 
 }
 
 std::uint32_t ColorLayout::colorWord(std::uint32_t pixel) const {
-  return valueOf(m_red, pixel) | valueOf(m_green, pixel) << 8 | valueOf(m_blue, pixel) << 16;
+  return Rgb(static_cast<int>(valueOf(m_red, pixel)), static_cast<int>(valueOf(m_green, pixel)),
+             static_cast<int>(valueOf(m_blue, pixel)));
 }
 
 std::optional<std::uint32_t> FirstPixelValue(const PixelFormat& format,
@@ -76,7 +79,8 @@ std::uint32_t ColorWordFromMasks(const PixelFormat& format, std::uint32_t pixel)
 }
 
 std::uint32_t ColorWordFrom16Bit(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
-  return ScaleTo8Bits(red, 16) | ScaleTo8Bits(green, 16) << 8 | ScaleTo8Bits(blue, 16) << 16;
+  return Rgb(static_cast<int>(ScaleTo8Bits(red, 16)), static_cast<int>(ScaleTo8Bits(green, 16)),
+             static_cast<int>(ScaleTo8Bits(blue, 16)));
 }
 
 }  // namespace tintora
