@@ -24,8 +24,9 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
          (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
 }
 
-// What the header and the tag table say of the bytes' length, before Little CMS reads them;
-// the profile's own bytes (without what follows them) when they are all there.
+// Why the bytes cannot be a profile, from what the header and the tag table say of their length,
+// before Little CMS reads them; nothing where they are all there, and declared then holds the
+// profile's own length (bytes beyond it are not the profile's).
 std::optional<ProfileRefusal> CheckLength(std::span<const std::uint8_t> bytes,
                                           std::size_t& declared) {
   if (bytes.size() > kMaxProfileBytes) return ProfileRefusal::kTooLarge;
@@ -103,14 +104,14 @@ std::string Description(cmsHPROFILE profile) {
 }
 
 // A channel from 0..1 to 0..255, and whether it lay outside by more than its rounding.
-std::uint32_t Channel(double value, bool& clipped) {
+int Channel(double value, bool& clipped) {
   if (std::isnan(value)) {
     clipped = true;
     return 0;
   }
   const double scaled = value * kMaxChannel;
   if (scaled <= -0.5 || scaled >= kMaxChannel + 0.5) clipped = true;
-  return static_cast<std::uint32_t>(std::lround(std::clamp(scaled, 0.0, double{kMaxChannel})));
+  return static_cast<int>(std::lround(std::clamp(scaled, 0.0, double{kMaxChannel})));
 }
 
 struct ProfileCloser {
@@ -134,14 +135,14 @@ DisplayProfile::~DisplayProfile() {
 }
 
 ConvertedColor DisplayProfile::toSrgb(ColorWord screen) const {
-  const std::array<double, 3> in = {(screen & 0xFFu) / double{kMaxChannel},
-                                    ((screen >> 8) & 0xFFu) / double{kMaxChannel},
-                                    ((screen >> 16) & 0xFFu) / double{kMaxChannel}};
+  const std::array<double, 3> in = {RedOf(screen) / double{kMaxChannel},
+                                    GreenOf(screen) / double{kMaxChannel},
+                                    BlueOf(screen) / double{kMaxChannel}};
   std::array<double, 3> out = {};
   cmsDoTransform(static_cast<cmsHTRANSFORM>(m_transform), in.data(), out.data(), 1);
   ConvertedColor converted;
-  converted.color = Channel(out[0], converted.clipped) | (Channel(out[1], converted.clipped) << 8) |
-                    (Channel(out[2], converted.clipped) << 16);
+  converted.color = Rgb(Channel(out[0], converted.clipped), Channel(out[1], converted.clipped),
+                        Channel(out[2], converted.clipped));
   return converted;
 }
 

@@ -21,12 +21,13 @@ class XcbEventFilter;
 class XcbPointerReports;
 
 // Reads the root window of one X screen: the pointer with QueryPointer (or from Qt's events, see
-// GetCursorPos), a pixel with a 1x1 GetImage and an area with one GetImage of its part on the
-// root, all in device pixels of the root, so that no scale factor and no monitor layout comes
-// between a position and its pixel. One round trip per read (two for a pixel of an indexed
-// screen); nothing is cached but the screen's fixed setup, so a read shows what the screen shows
-// now. For the thread that owns it; a borrowed connection may be read by other threads as well,
-// which XCB allows.
+// GetCursorPos), and a pixel or an area with one GetImage of its part on the root, all in device
+// pixels of the root, so that no scale factor and no monitor layout comes between a position and
+// its pixel. One round trip per read (two for a pixel of an indexed screen). Every read asks the
+// server for the pixels and the monitors anew, so that it shows what the screen shows now; what
+// is kept is the screen's fixed setup, the root's size as the last read found it (a read past it
+// asks again), and the monitors' profiles until a change is seen. For the thread that owns it; a
+// borrowed connection may be read by other threads as well, which XCB allows.
 class XcbScreenDC final : public ScreenDC {
  public:
   // Opens a connection of its own to displayName ($DISPLAY when null) and reads that display's

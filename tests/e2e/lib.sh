@@ -253,9 +253,6 @@ target_clicks() { grep -E '^(press|release) ' "$TARGET_LOG" || true; }
 # swatch_is #RRGGBB: whether the swatch shows that now.
 swatch_is() { [[ "$(client_pixel $SWATCH)" == "$1" ]]; }
 
-# drag_pick BUTTON X Y [#RRGGBB]: presses BUTTON on the Picker button, moves the pointer to (X, Y)
-# on the root and, once the swatch shows the colour given (or else what the screen showed there),
-# releases the button there.
 # press_picker [X Y [BUTTON]]: a press of BUTTON (the left one unless told) on the Picker button,
 # held; with X Y, then a move there on the root with the button held.
 press_picker() {
@@ -266,6 +263,9 @@ press_picker() {
   xdotool mousemove $((left + picker_x)) $((top + picker_y)) mousedown "${3:-1}" "${move[@]}"
 }
 
+# drag_pick BUTTON X Y [#RRGGBB]: presses BUTTON on the Picker button, moves the pointer to (X, Y)
+# on the root and, once the swatch shows the colour given (or else what the screen showed there),
+# releases the button there.
 drag_pick() {
   local button=$1 x=$2 y=$3 wanted=${4:-}
   [[ -n "$wanted" ]] || wanted=$(pixel "$x" "$y")
