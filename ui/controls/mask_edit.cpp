@@ -14,6 +14,7 @@
 #include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
 #include "ui/controls/qt_text.h"
+#include "ui/controls/typed_key_event.h"
 
 namespace tintora {
 
@@ -120,20 +121,12 @@ bool MaskEdit::handleEditKey(const QKeyEvent& event) {
 }
 
 bool MaskEdit::handleTypingKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const bool ctrl = modifiers & Qt::ControlModifier;
-  const bool alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
-  const int key = event.key();
-  if (ctrl && !alt) {
-    // Ctrl with a letter types its control character, which every position refuses.
-    if (key < Qt::Key_A || key > Qt::Key_Z) return false;
-    m_engine.typeChar(static_cast<char32_t>(key - Qt::Key_A + 1));
-    return true;
-  }
-  // Alt alone belongs to menu accelerators; Ctrl+Alt is how some platforms report AltGr, whose
-  // character counts. Tab, Escape and other keys with control text are no typing.
-  if ((alt && !ctrl) || event.text().isEmpty() || !event.text().front().isPrint()) return false;
-  typeText(event.text());
+  // Backspace, Enter and Escape have been the field's edit keys by now; Tab, Escape without edits
+  // and the like type nothing and go on to the window. Ctrl with a letter types its control
+  // character, which every position refuses.
+  const TypedKey typed = TypedKeyOf(event, {.editKeysAsControls = false, .singleCharacter = false});
+  if (typed.kind == TypedKey::Kind::kNothing) return false;
+  for (const char32_t c : typed.characters) m_engine.typeChar(c);
   return true;
 }
 
@@ -183,7 +176,8 @@ bool MaskEdit::handleCursorKey(const QKeyEvent& event) {
 
 void MaskEdit::paste() {
   // A holder that did not hand its text over in time leaves the field as it was.
-  if (const std::optional<QString> text = PasteText(m_selectionReader)) m_engine.pasteText(text->toStdU32String());
+  if (const std::optional<QString> text = PasteText(m_selectionReader))
+    m_engine.pasteText(text->toStdU32String());
 }
 
 void MaskEdit::typeText(const QString& text) {

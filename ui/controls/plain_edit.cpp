@@ -14,48 +14,26 @@
 #include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
 #include "ui/controls/qt_text.h"
+#include "ui/controls/typed_key_event.h"
 
 namespace tintora {
 
 namespace {
 
+// A character as the key filter sees it: beyond ASCII, a stand-in that is neither a digit nor a
+// control code.
+char FilterCharacter(char32_t c) { return c < 0x80 ? static_cast<char>(c) : '\x7f'; }
+
 // A printable character as the key filter sees it, or '\0' for one that is not printable.
-char CharacterOf(QChar c) {
-  if (!c.isPrint()) return '\0';
-  // Beyond ASCII the field's filter sees a stand-in that is neither a digit nor a control code.
-  return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7f';
-}
+char CharacterOf(QChar c) { return c.isPrint() ? FilterCharacter(c.unicode()) : '\0'; }
 
 // The character a key press produces for the key filter, or '\0' when it produces none
-// (Delete, cursor keys, Shift+Insert, Alt with a key, ...): printable characters, Backspace,
+// (Delete, cursor keys, Shift+Insert, Alt with a key, ...): one printable character, Backspace,
 // Enter, Escape and Ctrl with a letter.
 char TypedCharacter(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const bool ctrl = modifiers & Qt::ControlModifier;
-  const bool alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
-  const int key = event.key();
-  if (ctrl && !alt) {
-    // Ctrl with a letter gives its control character, with Shift as without; Ctrl+Backspace
-    // gives DEL; Ctrl with anything else gives nothing.
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key - Qt::Key_A + 1);
-    return key == Qt::Key_Backspace ? '\x7f' : '\0';
-  }
-  switch (key) {
-    case Qt::Key_Backspace:
-      return '\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return '\r';
-    case Qt::Key_Escape:
-      return '\x1b';
-    default:
-      break;
-  }
-  // Alt with a key is a menu accelerator and types nothing; Ctrl+Alt is how some platforms
-  // report AltGr, whose character counts.
-  const QString text = event.text();
-  if ((alt && !ctrl) || text.size() != 1) return '\0';
-  return CharacterOf(text.front());
+  const TypedKey typed = TypedKeyOf(event, {.editKeysAsControls = true, .singleCharacter = true});
+  if (typed.kind == TypedKey::Kind::kNothing) return '\0';
+  return FilterCharacter(typed.characters.front());
 }
 
 // Whether the key carries text that QLineEdit would insert.
@@ -247,7 +225,8 @@ QMenu* PlainEdit::createContextMenu() {
       AddItem(*menu, "&Copy", ShortcutText(QKeySequence::Copy), "edit-copy", selection && shown),
       &QAction::triggered, this, &QLineEdit::copy);
   if (editable) {
-    connect(AddItem(*menu, "&Paste", ShortcutText(QKeySequence::Paste), "edit-paste", MayPaste(m_selectionReader)),
+    connect(AddItem(*menu, "&Paste", ShortcutText(QKeySequence::Paste), "edit-paste",
+                    MayPaste(m_selectionReader)),
             &QAction::triggered, this, &PlainEdit::paste);
     connect(AddItem(*menu, "Delete", {}, "edit-delete", !text().isEmpty() && selection),
             &QAction::triggered, this, &QLineEdit::del);
