@@ -12,26 +12,39 @@
 #include <chrono>
 #include <memory>
 
+#include "tests/support/manual_clock.h"
 #include "tests/support/paint_counter.h"
 #include "ui/controls/panel_cache_style.h"
 
 namespace tintora {
 namespace {
 
+using test::FireTimersDueWithin;
+using test::ManualClock;
+
 using namespace std::chrono_literals;
 
-// Long enough that a loaded machine returns from the event loop well within it.
-constexpr auto kInterval = 300ms;
+// The clocks here stand still until a case moves them on, so whatever the machine's speed, an
+// interval ends only where a case says so. The interval is also what the clock's timer first
+// waits in real time before it looks at the clock.
+constexpr auto kInterval = 50ms;
+// Long enough for every timer of an interval to have fired.
+constexpr auto kPastTheInterval = kInterval + 20ms;
 
 struct FrameCount : QObject {
   explicit FrameCount(FrameClock& clock) {
-    connect(&clock, &FrameClock::frame, this, [this] { ++frames; });
+    connect(&clock, &FrameClock::frame, this, [this, &clock] {
+      ++frames;
+      lastAt = clock.now();
+    });
   }
   int frames = 0;
+  FrameClock::Clock::time_point lastAt{};
 };
 
 TEST(FrameClockTest, AfterARestTheFrameComesAsSoonAsTheLoopIsFree) {
-  FrameClock clock(kInterval);
+  ManualClock manual;
+  FrameClock clock(kInterval, manual.clock());
   FrameCount count(clock);
   EXPECT_TRUE(clock.due());
   clock.requestFrame();
@@ -43,27 +56,32 @@ TEST(FrameClockTest, AfterARestTheFrameComesAsSoonAsTheLoopIsFree) {
 }
 
 TEST(FrameClockTest, RequestsWithinAnIntervalShareOneFrameAtItsEnd) {
-  FrameClock clock(kInterval);
+  ManualClock manual;
+  FrameClock clock(kInterval, manual.clock());
   FrameCount count(clock);
   clock.requestFrame();
   QCoreApplication::processEvents();
   ASSERT_EQ(count.frames, 1);
-  const auto first = FrameClock::Clock::now();
+  const auto first = manual.now();
   for (int i = 0; i < 5; ++i) {
     clock.requestFrame();
     QCoreApplication::processEvents();
   }
-  if (FrameClock::Clock::now() - first < kInterval) {
-    EXPECT_EQ(count.frames, 1) << "too early";
-  }
+  // The timer has waited its interval in real time, the clock not quite.
+  manual.advance(kInterval - 1ms);
+  FireTimersDueWithin(kPastTheInterval);
+  EXPECT_EQ(count.frames, 1) << "too early";
+  manual.advance(1ms);
   ASSERT_TRUE(QTest::qWaitFor([&] { return count.frames == 2; }, 5000));
-  EXPECT_GE(FrameClock::Clock::now() - first, kInterval - 1ms);
-  QTest::qWait(50);
+  EXPECT_GE(count.lastAt - first, kInterval - 1ms);
+  manual.advance(kInterval);
+  FireTimersDueWithin(kPastTheInterval);
   EXPECT_EQ(count.frames, 2) << "one frame for all five";
 }
 
 TEST(FrameClockTest, AFrameBegunAtOnceTakesTheRequestsOfTheSamePass) {
-  FrameClock clock(kInterval);
+  ManualClock manual;
+  FrameClock clock(kInterval, manual.clock());
   FrameCount count(clock);
   ASSERT_TRUE(clock.due());
   clock.begin();
@@ -92,27 +110,28 @@ class FramePaintGateTest : public ::testing::Test {
 
   QWidget m_window;
   PaintCounter m_paints;
-  FrameClock m_clock{kInterval};
+  ManualClock m_time;
+  FrameClock m_clock{kInterval, m_time.clock()};
   FramePaintGate m_gate{m_window, m_clock};
 };
 
 TEST_F(FramePaintGateTest, HoldsRepaintsToOneAFrame) {
   m_gate.setActive(true);
-  const auto asked = FrameClock::Clock::now();
   m_window.update();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1 && !m_clock.open(); }, 5000));
-  const auto painted = FrameClock::Clock::now();
-  EXPECT_LT(painted - asked, kInterval) << "the first after a rest at once";
+  // With the clock standing still, only a paint that waits for no interval comes.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1 && !m_clock.open(); }, 5000))
+      << "the first after a rest at once";
   for (int i = 0; i < 5; ++i) {
     m_window.update();
     m_window.repaint();
     QCoreApplication::processEvents();
   }
-  if (FrameClock::Clock::now() - painted < kInterval) {
-    EXPECT_EQ(m_paints.paints, 1) << "too early";
-  }
+  FireTimersDueWithin(kPastTheInterval);
+  EXPECT_EQ(m_paints.paints, 1) << "too early";
+  m_time.advance(kInterval);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 2; }, 5000));
-  QTest::qWait(50);
+  m_time.advance(kInterval);
+  FireTimersDueWithin(kPastTheInterval);
   EXPECT_EQ(m_paints.paints, 2);
 }
 
@@ -120,10 +139,8 @@ TEST_F(FramePaintGateTest, OffItPaintsWhatItHeldAtOnceAndHoldsNothingMore) {
   m_gate.setActive(true);
   m_window.update();
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_paints.paints == 1 && !m_clock.open(); }, 5000));
-  const auto painted = FrameClock::Clock::now();
   m_window.update();
   QCoreApplication::processEvents();
-  if (FrameClock::Clock::now() - painted >= kInterval) GTEST_SKIP() << "the machine is too slow";
   ASSERT_EQ(m_paints.paints, 1);
   m_gate.setActive(false);
   EXPECT_EQ(m_paints.paints, 2);
@@ -154,9 +171,8 @@ TEST_F(FramePaintGateTest, AChildRepaintsAtOnceUnlessTheFrameIsHeld) {
   for (const Case& c : cases) {
     m_gate.setActive(c.active);
     // Past the frame that the last case painted in.
-    QTest::qWait(static_cast<int>(kInterval.count() * 1.2));
+    m_time.advance(kInterval);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_clock.open() && m_clock.due(); }, 5000));
-    const auto rested = FrameClock::Clock::now();
     if (c.held) {
       // Changes beside the child: what it paints comes from its own repaint alone.
       const QRect beside(60, 0, 20, 20);
@@ -170,12 +186,12 @@ TEST_F(FramePaintGateTest, AChildRepaintsAtOnceUnlessTheFrameIsHeld) {
     }
     const int before = childPaints.paints;
     m_gate.repaint(child);
-    if (c.held && FrameClock::Clock::now() - rested >= kInterval) {
-      GTEST_SKIP() << "the machine is too slow";
-    }
     EXPECT_EQ(childPaints.paints - before, c.atOnce ? 1 : 0) << c.what;
+    // The held frame's interval ends.
+    m_time.advance(kInterval);
     ASSERT_TRUE(QTest::qWaitFor([&] { return childPaints.paints - before == 1; }, 5000)) << c.what;
-    QTest::qWait(50);
+    m_time.advance(kInterval);
+    FireTimersDueWithin(kPastTheInterval);
     EXPECT_EQ(childPaints.paints - before, 1) << c.what << ": once";
   }
 }

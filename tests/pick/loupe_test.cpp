@@ -17,11 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/paint_counter.h"
 #include "platform/base/screen_area.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/paint_counter.h"
+#include "ui/pick/frame_pacing.h"
 
 namespace tintora {
 namespace {
+
+using test::ManualClock;
 
 constexpr std::uint32_t kFailed = ScreenDC::kReadFailed;
 
@@ -55,10 +59,9 @@ QRgb Rgb(std::uint32_t color) {
 
 class LoupeTest : public ::testing::Test {
  protected:
-  // Following every area at once, unless a case asks for the frame.
-  void SetUp() override {
-    m_loupe = std::make_unique<Loupe>(nullptr, std::chrono::milliseconds(0));
-  }
+  // Following every area at once, unless a case asks for the frame; its time stands still until a
+  // case moves it on.
+  void SetUp() override { m_loupe = std::make_unique<Loupe>(nullptr, m_frames); }
 
   // What the loupe shows, one image pixel for each device pixel.
   QImage picture() const { return m_loupe->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -71,6 +74,8 @@ class LoupeTest : public ::testing::Test {
   static int frameWidth() { return 2 * Device(1); }
   static bool Overlap(const ScreenRect& a, const ScreenRect& b) { return Intersects(a, b); }
 
+  ManualClock m_time;
+  FrameClock m_frames{std::chrono::milliseconds(0), m_time.clock()};
   std::unique_ptr<Loupe> m_loupe;
 };
 
@@ -294,7 +299,9 @@ TEST_F(LoupeTest, MovesAndRepaintsOnlyWhenSomethingChanged) {
 // Areas that come quicker than a frame: the loupe shows the latest once the frame is over, with
 // one move and one repaint; an area in the way of where it stands is shown at once.
 TEST(LoupeFrameTest, FollowsAtMostOnceAFrameExceptWhereItIsInTheWay) {
-  Loupe loupe;
+  ManualClock manual;
+  FrameClock frames(Loupe::kFrame, manual.clock());
+  Loupe loupe(nullptr, frames);
   PaintCounter counter;
   loupe.installEventFilter(&counter);
   loupe.showArea(AreaAt({300, 200}), 1);
@@ -305,12 +312,13 @@ TEST(LoupeFrameTest, FollowsAtMostOnceAFrameExceptWhereItIsInTheWay) {
   const QPoint first = loupe.pos();
 
   // Within a frame: nothing yet; then the last of them.
-  QTest::qWait(static_cast<int>(Loupe::kFrame.count()) + 5);
+  manual.advance(Loupe::kFrame);
   loupe.showArea(AreaAt({320, 200}), 2);
   loupe.showArea(AreaAt({340, 200}), 3);
   loupe.showArea(AreaAt({360, 200}), 4);
   const ScreenPoint shownAfterThree = loupe.shownArea().center;
   EXPECT_NE(shownAfterThree, (ScreenPoint{360, 200}));
+  manual.advance(Loupe::kFrame);
   ASSERT_TRUE(QTest::qWaitFor([&] { return loupe.shownColor() == 4; }, 1000));
   EXPECT_EQ(loupe.shownArea().center, (ScreenPoint{360, 200}));
   QCoreApplication::processEvents();
@@ -352,7 +360,7 @@ TEST_F(LoupeTest, MarksItsOwnPixelsWhereItStandsAndWhereItStoodLately) {
   ASSERT_FALSE(Overlap(*m_loupe->standing(), first));
   over = AreaAt(inside);
   EXPECT_FALSE(m_loupe->markOwnPixels(over));
-  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) + 20);
+  m_time.advance(Loupe::kSettle);
   over = AreaAt(inside);
   EXPECT_TRUE(m_loupe->markOwnPixels(over));
   EXPECT_EQ(over, AreaAt(inside));
@@ -363,7 +371,7 @@ TEST_F(LoupeTest, MarksItsOwnPixelsWhereItStandsAndWhereItStoodLately) {
   EXPECT_EQ(m_loupe->standing(), std::nullopt);
   over = AreaAt({last.x + 1, last.y + 1});
   EXPECT_FALSE(m_loupe->markOwnPixels(over));
-  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) + 20);
+  m_time.advance(Loupe::kSettle);
   over = AreaAt({last.x + 1, last.y + 1});
   EXPECT_TRUE(m_loupe->markOwnPixels(over));
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace tintora {
 
@@ -18,19 +19,19 @@ std::chrono::nanoseconds FrameClock::IntervalOf(const QScreen* screen) {
   return std::chrono::nanoseconds(static_cast<long long>(1e9 / hz));
 }
 
-FrameClock::FrameClock(std::chrono::nanoseconds interval, QObject* parent)
-    : QObject(parent), m_interval(interval) {
+FrameClock::FrameClock(std::chrono::nanoseconds interval, PickClock now, QObject* parent)
+    : QObject(parent), m_interval(interval), m_now(std::move(now)) {
   m_timer.setSingleShot(true);
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &FrameClock::endFrame);
 }
 
 bool FrameClock::due() const {
-  return m_interval.count() <= 0 || (!m_open && Clock::now() - m_last >= m_interval);
+  return m_interval.count() <= 0 || (!m_open && now() - m_last >= m_interval);
 }
 
 void FrameClock::begin() {
-  m_last = Clock::now();
+  m_last = now();
   ++m_number;
   m_open = true;
   // Once the change that began it is complete: the first move after a rest shows without delay.
@@ -43,13 +44,19 @@ void FrameClock::requestFrame() {
     begin();
     return;
   }
-  m_timer.start(std::chrono::ceil<std::chrono::milliseconds>(m_last + m_interval - Clock::now()));
+  m_timer.start(std::chrono::ceil<std::chrono::milliseconds>(m_last + m_interval - now()));
 }
 
 void FrameClock::endFrame() {
-  // A frame that waited for its interval begins as it ends.
+  // A frame that waited for its interval begins as it ends, once the interval is over by this
+  // clock's time: the timer only says when to look.
   if (!m_open) {
-    m_last = Clock::now();
+    const auto left = m_last + m_interval - now();
+    if (left > std::chrono::nanoseconds::zero()) {
+      m_timer.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+      return;
+    }
+    m_last = now();
     ++m_number;
   }
   m_open = false;

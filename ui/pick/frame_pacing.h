@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "ui/pick/pick_clock.h"
+
 class QEvent;
 class QScreen;
 class QWidget;
@@ -25,8 +27,12 @@ class FrameClock : public QObject {
   // The interval of the screen's refresh rate; 60 Hz where it reports none that makes sense.
   static std::chrono::nanoseconds IntervalOf(const QScreen* screen);
 
-  // With a zero interval every frame is due at once.
-  explicit FrameClock(std::chrono::nanoseconds interval, QObject* parent = nullptr);
+  // With a zero interval every frame is due at once. now: the time that the frames go by, and that
+  // what paints by them (the loupe's footprint) reads.
+  explicit FrameClock(std::chrono::nanoseconds interval, PickClock now = Clock::now,
+                      QObject* parent = nullptr);
+
+  Clock::time_point now() const { return m_now(); }
 
   std::chrono::nanoseconds interval() const { return m_interval; }
   void setInterval(std::chrono::nanoseconds interval) { m_interval = interval; }
@@ -51,6 +57,7 @@ class FrameClock : public QObject {
   void endFrame();
 
   std::chrono::nanoseconds m_interval;
+  PickClock m_now;
   QTimer m_timer;
   Clock::time_point m_last{};
   // A frame began and its frame() has yet to come.

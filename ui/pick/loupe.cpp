@@ -257,7 +257,7 @@ bool Loupe::covers(ScreenPoint point) const {
 
 bool Loupe::markOwnPixels(ScreenArea& area) {
   bool centerShown = true;
-  for (const Rect& rect : m_footprint.unsettled(LoupeFootprint::Clock::now())) {
+  for (const Rect& rect : m_footprint.unsettled(m_clock->now())) {
     const ScreenRect own{rect.x, rect.y, rect.width, rect.height};
     if (own.contains(area.center)) centerShown = false;
     MarkUnread(area, own);
@@ -297,7 +297,7 @@ void Loupe::showPending() {
 }
 
 void Loupe::showNext() {
-  m_shownAt = LoupeFootprint::Clock::now();
+  m_shownAt = m_clock->now();
   const ScreenArea& area = m_nextArea;
   const ColorWord picked = m_nextPicked;
   QScreen* screen = ScreenNearest(area.center);
@@ -344,7 +344,7 @@ void Loupe::showNext() {
 
 void Loupe::hideEvent(QHideEvent* event) {
   m_pending = false;
-  m_footprint.leave(LoupeFootprint::Clock::now());
+  m_footprint.leave(m_clock->now());
   QWidget::hideEvent(event);
 }
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/color_management/pixel_pick.h"
 #include "model/color_model.h"
 #include "model/loupe_layout.h"
-#include "model/color_management/pixel_pick.h"
 #include "platform/base/screen_dc.h"
 
 namespace tintora {
@@ -45,7 +45,8 @@ class Loupe : public QWidget {
   static constexpr qreal kGreatestRatio = 16;
 
   explicit Loupe(QWidget* parent = nullptr, std::chrono::milliseconds frame = kFrame);
-  // Follows the frames of clock, which the window that it serves paints by too.
+  // Follows the frames of clock, which the window that it serves paints by too, and goes by its
+  // time.
   Loupe(QWidget* parent, FrameClock& clock);
   ~Loupe() override;
 

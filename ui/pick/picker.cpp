@@ -7,11 +7,11 @@
 
 namespace tintora {
 
-std::unique_ptr<Picker> Picker::open(Window window, ScreenAccess access, bool loupe,
-                                     PickAs pickAs) {
+std::unique_ptr<Picker> Picker::open(Window window, ScreenAccess access, bool loupe, PickAs pickAs,
+                                     PickClock clock) {
   if (access.service) return std::make_unique<DesktopPicker>(window, std::move(access.service));
   return std::make_unique<ScreenPicker>(window, std::move(access.dc), std::move(access.grabWatch),
-                                        loupe, pickAs);
+                                        loupe, pickAs, std::move(clock));
 }
 
 void Picker::repaint(QWidget& widget) { widget.repaint(); }

@@ -6,11 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "model/color_model.h"
 #include "model/color_management/display_profile.h"
+#include "model/color_model.h"
 #include "platform/base/platform.h"
 #include "ui/controls/color_box.h"
 #include "ui/controls/color_swatch.h"
+#include "ui/pick/pick_clock.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -42,9 +43,10 @@ class Picker : public QObject {
 
   // The picker for the session's screen access: the screen reader's, or the desktop's where the
   // desktop picks. loupe: a loupe beside the pointer, where picks read the screen; pickAs: what a
-  // pick gives at start, where the picker can convert.
-  static std::unique_ptr<Picker> open(Window window, ScreenAccess access, bool loupe,
-                                      PickAs pickAs);
+  // pick gives at start, where the picker can convert; clock: the time that a pick's frames and
+  // its loupe go by.
+  static std::unique_ptr<Picker> open(Window window, ScreenAccess access, bool loupe, PickAs pickAs,
+                                      PickClock clock = std::chrono::steady_clock::now);
 
   // A press of a mouse button on Picker.
   virtual void press() = 0;

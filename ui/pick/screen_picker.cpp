@@ -35,11 +35,12 @@ std::optional<Point> PointerStepOfKey(const QKeyEvent& event) {
 }  // namespace
 
 ScreenPicker::ScreenPicker(Window window, std::unique_ptr<ScreenDC> screen,
-                           std::unique_ptr<GrabWatch> grabWatch, bool loupe, PickAs pickAs)
+                           std::unique_ptr<GrabWatch> grabWatch, bool loupe, PickAs pickAs,
+                           PickClock clock)
     : m_window(std::move(window)),
       m_screenDC(std::move(screen)),
       m_grabWatch(std::move(grabWatch)),
-      m_frames(FrameClock::IntervalOf(m_window.widget.screen())),
+      m_frames(FrameClock::IntervalOf(m_window.widget.screen()), std::move(clock)),
       m_paintGate(m_window.widget, m_frames),
       m_pickAs(pickAs) {
   if (m_grabWatch) {

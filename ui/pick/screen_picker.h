@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "model/color_model.h"
 #include "model/color_management/display_profile.h"
+#include "model/color_model.h"
 #include "platform/base/grab_watch.h"
 #include "platform/base/screen_dc.h"
 #include "ui/pick/frame_pacing.h"
@@ -26,8 +26,10 @@ class ScreenPicker final : public Picker {
 
  public:
   // grabWatch: where the window system can end the pick's grab behind Qt's back, its watch.
+  // clock: the time that the frames and the loupe's settling go by.
   ScreenPicker(Window window, std::unique_ptr<ScreenDC> screen,
-               std::unique_ptr<GrabWatch> grabWatch, bool loupe, PickAs pickAs);
+               std::unique_ptr<GrabWatch> grabWatch, bool loupe, PickAs pickAs,
+               PickClock clock = std::chrono::steady_clock::now);
   ~ScreenPicker() override;
 
   void press() override;
@@ -81,7 +83,8 @@ class ScreenPicker final : public Picker {
   // than on every move.
   FrameClock m_frames;
   FramePaintGate m_paintGate;
-  // A pick whose pixel the loupe had lately covered, made again once that place has settled.
+  // A pick whose pixel the loupe had lately covered, made again once that place has settled. The
+  // loupe tells by the clock's time whether it has: a pick that comes too early waits again.
   QTimer m_settle;
   PickAs m_pickAs;
   bool m_picking = false;
