@@ -137,7 +137,7 @@ void TFormTintora::FormCreate() {
       });
   const auto shown = [this] { return Picker::Shown{m_currentColor, m_ui->ColorBox->choice()}; };
   m_picker = Picker::open({*this, *m_ui->btnColorPicker, shown}, m_dependencies.openScreen(),
-                          m_dependencies.loupe, m_dependencies.pickAs);
+                          m_dependencies.loupe, m_dependencies.pickAs, m_dependencies.pickClock);
   connect(m_picker.get(), &Picker::picked, this, &TFormTintora::SycnColorEdits,
           Qt::DirectConnection);
   connect(m_picker.get(), &Picker::restored, this, &TFormTintora::restoreShown,

@@ -3,6 +3,7 @@
 #include "platform/base/platform.h"
 #include "platform/platform.h"
 #include "ui/color_dialog/color_dialog.h"
+#include "ui/pick/pick_clock.h"
 
 namespace tintora {
 
@@ -21,6 +22,8 @@ struct FormDependencies {
   bool loupe = true;
   // What a pick gives at start (--pick-as); the swatch's menu changes it for the run.
   PickAs pickAs = PickAs::kScreen;
+  // The time that a pick's frames and its loupe go by.
+  PickClock pickClock = std::chrono::steady_clock::now;
 
   // The platform's screen and clipboard reader; it must outlive the window.
   void takeFrom(Platform& platform) {

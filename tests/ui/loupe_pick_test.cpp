@@ -10,9 +10,11 @@
 #include "platform/base/screen_area.h"
 #include "tests/support/fake_grab_watch.h"
 #include "tests/support/fake_screen_dc.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/unanswered_picker.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/thrower.h"
+#include "ui/pick/frame_pacing.h"
 #include "ui/pick/loupe.h"
 
 namespace tintora::test {
@@ -23,9 +25,15 @@ std::uint32_t ColorAt(int x, int y) {
   return static_cast<std::uint32_t>((x & 0xFF) | (y & 0xFF) << 8 | 0x40 << 16);
 }
 
+// Long enough for a settle that a pick started to have fired, a coarse timer's lateness included.
+constexpr auto kPastTheSettle = Loupe::kSettle + Loupe::kSettle / 2;
+
+// The picks' time stands still until a case moves it on: a frame or a settle is over where the
+// case says so, however slow the machine.
 class LoupePickTest : public FormFixture {
  protected:
   void SetUp() override {
+    m_dependencies.pickClock = m_time.clock();
     m_screen = FakeScreen::create();
     m_screen->setPixelFunction(ColorAt);
     m_dependencies.openScreen = [this] {
@@ -54,7 +62,10 @@ class LoupePickTest : public FormFixture {
     QTest::mouseRelease(m_form.get(), button, {}, QPoint(290, 160));
   }
   bool loupeShown() const { return loupe() != nullptr && loupe()->isVisible(); }
+  // The display's frame is over: the loupe may follow.
+  void nextFrame() { m_time.advance(FrameClock::IntervalOf(m_form->screen())); }
 
+  ManualClock m_time;
   const FakeGrabWatch* m_grabWatch = nullptr;
   std::shared_ptr<FakeScreen> m_screen;
 };
@@ -74,6 +85,7 @@ TEST_F(LoupePickTest, ComesWithTheFirstMoveAndShowsWhatThePickReadInOneRead) {
     EXPECT_EQ(m_screen->areaReads(), std::vector<ScreenRect>{UnreadArea(pointer, 7).rect()});
     EXPECT_EQ(m_screen->pixelReads(), std::vector<ScreenPoint>{pointer});
     // It follows within a frame, without reading again.
+    nextFrame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return loupe()->shownArea().center == pointer; }, 1000));
     EXPECT_EQ(m_screen->areaReads().size(), 1u);
     EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(pointer.x, pointer.y));
@@ -155,7 +167,8 @@ TEST_P(LoupeEndTest, TakesTheLoupeAway) {
   EXPECT_FALSE(m_form->Picking());
   EXPECT_FALSE(loupeShown());
   // Nor does it come back, or the pick go on, after a while.
-  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) + 20);
+  m_time.advance(Loupe::kSettle);
+  FireTimersDueWithin(kPastTheSettle);
   EXPECT_FALSE(loupeShown());
 }
 
@@ -261,11 +274,13 @@ TEST_F(LoupeOnScreenTest, APickWhereTheLoupeStandsMovesItOffAndPicksWhatItUncove
   EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(onTheLoupe, 7).rect()));
   EXPECT_EQ(m_screen->pixelReads().back(), onTheLoupe);
   // The loupe shows it too, within a frame.
+  nextFrame();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return loupe()->shownColor() == ColorAt(onTheLoupe.x, onTheLoupe.y); }, 1000));
   EXPECT_EQ(loupe()->shownArea().center, onTheLoupe);
   EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(onTheLoupe.x, onTheLoupe.y));
   // Picked again once the place has settled, as the screen then shows it: the same.
+  m_time.advance(Loupe::kSettle);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->syncs > syncs + 1; }, 1000));
   expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
 }
@@ -281,6 +296,7 @@ TEST_F(LoupeOnScreenTest, APickWhereTheLoupeLeftItsPictureWaitsUntilThePlaceHasS
   expectShows(ColorAt(100, 100));
   EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(onTheLoupe, 7).rect()));
   m_shown->beneathPainted();
+  m_time.advance(Loupe::kSettle);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->syncs > syncs; }, 1000));
   expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
   EXPECT_EQ(m_screen->pixelReads().back(), onTheLoupe);
@@ -303,11 +319,17 @@ TEST_F(LoupePickTest, APickWhereTheLoupeStoodWaitsUntilThePlaceHasSettled) {
   EXPECT_FALSE(Intersects(*loupe()->standing(), UnreadArea(onTheLoupe, 7).rect()));
   EXPECT_EQ(loupe()->shownArea().centerColor(), ScreenDC::kReadFailed);
 
-  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) / 2);
+  m_time.advance(Loupe::kSettle / 2);
+  FireTimersDueWithin(kPastTheSettle);
   EXPECT_EQ(m_form->syncs, syncs) << "picked before the place could have settled";
+  m_time.advance(Loupe::kSettle / 2);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->syncs > syncs; }, 1000));
   expectShows(ColorAt(onTheLoupe.x, onTheLoupe.y));
-  EXPECT_EQ(loupe()->shownArea().centerColor(), ColorAt(onTheLoupe.x, onTheLoupe.y));
+  // The loupe follows with the frame after the one that the window's repaints began.
+  nextFrame();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return loupe()->shownArea().centerColor() == ColorAt(onTheLoupe.x, onTheLoupe.y); },
+      1000));
   EXPECT_EQ(m_screen->pixelReads().back(), onTheLoupe);
 }
 
@@ -321,7 +343,8 @@ TEST_F(LoupePickTest, MovingOnBeforeThePlaceSettledPicksAtOnce) {
   move({50, 50});
   expectShows(ColorAt(50, 50));
   EXPECT_EQ(m_form->syncs, syncs + 1);
-  QTest::qWait(static_cast<int>(Loupe::kSettle.count()) + 50);
+  m_time.advance(Loupe::kSettle);
+  FireTimersDueWithin(kPastTheSettle);
   EXPECT_EQ(m_form->syncs, syncs + 1);
 }
 
