@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "ui/controls/field_menu.h"
 #include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
-#include "ui/controls/qt_text.h"
 #include "ui/controls/typed_key_event.h"
 
 namespace tintora {
@@ -281,21 +281,20 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   const bool hasSelection = m_engine.selectionLength() > 0;
   auto run = [this](void (MaskEngine::*operation)()) {
-    (m_engine.*operation)();
-    syncView();
+    return [this, operation] {
+      (m_engine.*operation)();
+      syncView();
+    };
   };
-  menu.addAction(QtText("QLineEdit", "Cu&t"), this, [run] { run(&MaskEngine::cut); })
-      ->setEnabled(hasSelection);
-  menu.addAction(QtText("QLineEdit", "&Copy"), this, [this] { m_engine.copy(); })
-      ->setEnabled(hasSelection);
-  menu.addAction(QtText("QLineEdit", "&Paste"), this,
-                 [this] {
-                   paste();
-                   syncView();
-                 })
-      ->setEnabled(MayPaste(m_selectionReader));
-  menu.addSeparator();
-  menu.addAction(QtText("QLineEdit", "Select All"), this, [run] { run(&MaskEngine::selectAll); });
+  FillFieldMenu(menu, this, FieldMenuLook::kWordsOnly,
+                {{FieldMenuItem::kCut, hasSelection, run(&MaskEngine::cut)},
+                 {FieldMenuItem::kCopy, hasSelection, [this] { m_engine.copy(); }},
+                 {FieldMenuItem::kPaste, MayPaste(m_selectionReader),
+                  [this] {
+                    paste();
+                    syncView();
+                  }},
+                 {FieldMenuItem::kSelectAll, true, run(&MaskEngine::selectAll)}});
   menu.exec(event->globalPos());
 }
 

@@ -3,17 +3,17 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
+#include "ui/controls/field_menu.h"
 #include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
-#include "ui/controls/qt_text.h"
 #include "ui/controls/typed_key_event.h"
 
 namespace tintora {
@@ -179,63 +179,26 @@ void PlainEdit::pasteFrom(QClipboard::Mode mode) {
   if (text && (!text->isEmpty() || hasSelectedText())) insert(*text);
 }
 
-namespace {
-
-// The shortcut as QLineEdit's menu shows it after the item's text, unless the application says
-// not to.
-QString ShortcutText(QKeySequence::StandardKey key) {
-  if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) return {};
-  return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
-// An item named as QLineEdit names it, with the icon of that name from the desktop's theme
-// (Select All's is "edit-select-all").
-QAction* AddItem(QMenu& menu, const char* text, QString shortcut, const char* name, bool enabled) {
-  QAction* action = menu.addAction(QtText("QLineEdit", text) + shortcut);
-  action->setEnabled(enabled);
-  action->setObjectName(QLatin1String(name));
-  const QString icon =
-      qstrcmp(name, "select-all") == 0 ? QStringLiteral("edit-select-all") : QLatin1String(name);
-  if (const QIcon themed = QIcon::fromTheme(icon); !themed.isNull()) {
-    action->setIcon(themed);
-  }
-  return action;
-}
-
-}  // namespace
-
 QMenu* PlainEdit::createContextMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("qt_edit_menu"));
   const bool editable = !isReadOnly();
   const bool shown = echoMode() == QLineEdit::Normal;
   const bool selection = hasSelectedText();
-  if (editable) {
-    connect(
-        AddItem(*menu, "&Undo", ShortcutText(QKeySequence::Undo), "edit-undo", isUndoAvailable()),
-        &QAction::triggered, this, &QLineEdit::undo);
-    connect(
-        AddItem(*menu, "&Redo", ShortcutText(QKeySequence::Redo), "edit-redo", isRedoAvailable()),
-        &QAction::triggered, this, &QLineEdit::redo);
-    menu->addSeparator();
-    connect(AddItem(*menu, "Cu&t", ShortcutText(QKeySequence::Cut), "edit-cut", selection && shown),
-            &QAction::triggered, this, &QLineEdit::cut);
-  }
-  connect(
-      AddItem(*menu, "&Copy", ShortcutText(QKeySequence::Copy), "edit-copy", selection && shown),
-      &QAction::triggered, this, &QLineEdit::copy);
-  if (editable) {
-    connect(AddItem(*menu, "&Paste", ShortcutText(QKeySequence::Paste), "edit-paste",
-                    MayPaste(m_selectionReader)),
-            &QAction::triggered, this, &PlainEdit::paste);
-    connect(AddItem(*menu, "Delete", {}, "edit-delete", !text().isEmpty() && selection),
-            &QAction::triggered, this, &QLineEdit::del);
-  }
-  if (!menu->isEmpty()) menu->addSeparator();
   const bool allSelected = selection && selectedText() == text();
-  connect(AddItem(*menu, "Select All", ShortcutText(QKeySequence::SelectAll), "select-all",
-                  !text().isEmpty() && !allSelected),
-          &QAction::triggered, this, &QLineEdit::selectAll);
+  std::vector<FieldMenuEntry> entries;
+  if (editable) {
+    entries.push_back({FieldMenuItem::kUndo, isUndoAvailable(), [this] { undo(); }});
+    entries.push_back({FieldMenuItem::kRedo, isRedoAvailable(), [this] { redo(); }});
+    entries.push_back({FieldMenuItem::kCut, selection && shown, [this] { cut(); }});
+  }
+  entries.push_back({FieldMenuItem::kCopy, selection && shown, [this] { copy(); }});
+  if (editable) {
+    entries.push_back({FieldMenuItem::kPaste, MayPaste(m_selectionReader), [this] { paste(); }});
+    entries.push_back({FieldMenuItem::kDelete, !text().isEmpty() && selection, [this] { del(); }});
+  }
+  entries.push_back(
+      {FieldMenuItem::kSelectAll, !text().isEmpty() && !allSelected, [this] { selectAll(); }});
+  auto* menu = new QMenu(this);
+  FillFieldMenu(*menu, this, FieldMenuLook::kAsQLineEdit, entries);
   return menu;
 }
 
