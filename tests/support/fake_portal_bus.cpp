@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcessEnvironment>
@@ -87,6 +88,23 @@ int FakePortalBus::pickColorCalls() {
 void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
 
 void FakePortalBus::handOver() { callPortal(QStringLiteral("HandOver")); }
+
+void FakePortalBus::roundTrip() {
+  QDBusConnection control(m_connectionName);
+  const QStringList names = control.interface()->registeredServiceNames().value();
+  for (const QString& name : names) {
+    if (!name.startsWith(QLatin1Char(':')) || name == control.baseService()) continue;
+    // The bus library answers a peer's ping itself, in turn with what reached the client before.
+    control.call(QDBusMessage::createMethodCall(name, QStringLiteral("/"),
+                                                QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                QStringLiteral("Ping")),
+                 QDBus::Block, kStartMs);
+  }
+  // The deliveries that the clients of this process posted to this thread, and what they post.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
 bool FakePortalBus::monitorSubscriptions() {
   if (m_monitor.state() != QProcess::NotRunning) return true;
   m_monitor.start(QStringLiteral("dbus-monitor"),

@@ -29,6 +29,11 @@ class FakePortalBus {
   void answerHeld();
   // Makes a portal started with --successor pass its name to the client queued for it.
   void handOver();
+  // Returns once whatever any client of the bus has sent so far, the fake portal's answers among
+  // them, has reached each other client and what that posted to this thread has run: each client
+  // answers a ping after the messages that came before it. What has not happened by then was not
+  // on its way.
+  void roundTrip();
   // Starts watching the bus for the subscriptions that its clients ask of it; false when the
   // monitor does not start.
   bool monitorSubscriptions();

@@ -119,7 +119,7 @@ TEST_F(PortalPickerTest, WhileARequestIsOutThePickerSaysSoAndTheWindowWorks) {
   EXPECT_EQ(picker()->toolTip(), kWaitTip);
   // However long the user takes in the desktop's picker.
   ASSERT_TRUE(waitForRequests(1));
-  QTest::qWait(300);
+  m_bus.roundTrip();
   EXPECT_TRUE(showsTheWait());
 
   decimalField()->setFocus();
@@ -175,7 +175,7 @@ TEST_F(PortalPickerTest, ASecondClickOrEscapeEndsTheWaitAtOnceAndClosesTheReques
     EXPECT_TRUE(waitForTheClose());
     // An answer already on its way when the request closed changes nothing.
     m_bus.answerHeld();
-    QTest::qWait(200);
+    m_bus.roundTrip();
     expectShows(0x123456);
     EXPECT_EQ(m_form->syncs, 0);
     // The next click asks again.
@@ -208,7 +208,7 @@ TEST_F(PortalPickerTest, AnEditToAbandonTakesEscapeBeforeTheWaitDoes) {
 TEST_F(PortalPickerTest, WithoutAPortalAClickShowsOneMessageAndChangesNothing) {
   click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_boxes.empty(); }, kWaitMs));
-  QTest::qWait(100);
+  m_bus.roundTrip();
   ASSERT_EQ(m_boxes.size(), 1u);
   EXPECT_EQ(m_boxes.front(),
             ErrorBoxText(QStringLiteral(
@@ -228,7 +228,7 @@ TEST_F(PortalPickerTest, ClosingTheWindowClosesTheRequestAndDropsItsAnswer) {
   m_form->close();
   EXPECT_TRUE(waitForTheClose());
   m_bus.answerHeld();
-  QTest::qWait(200);
+  m_bus.roundTrip();
   EXPECT_EQ(m_form->syncs, 0);
 }
 
