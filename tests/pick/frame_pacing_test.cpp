@@ -14,7 +14,7 @@
 
 #include "tests/support/manual_clock.h"
 #include "tests/support/paint_counter.h"
-#include "ui/controls/panel_cache_style.h"
+#include "ui/controls/field_frame_cache_style.h"
 
 namespace tintora {
 namespace {
@@ -198,7 +198,7 @@ TEST_F(FramePaintGateTest, AChildRepaintsAtOnceUnlessTheFrameIsHeld) {
 
 // A field drawn through the cache looks as one drawn directly, in every look it takes, the first
 // time and from the cache.
-TEST(PanelCacheStyleTest, FieldsLookAsDrawnDirectly) {
+TEST(FieldFrameCacheStyleTest, FieldsLookAsDrawnDirectly) {
   auto image = [](QLineEdit& field) {
     return field.grab().toImage().convertToFormat(QImage::Format_ARGB32);
   };
@@ -208,7 +208,7 @@ TEST(PanelCacheStyleTest, FieldsLookAsDrawnDirectly) {
   // Neither draws a caret or a focus frame that the other lacks.
   plain.setFocusPolicy(Qt::NoFocus);
   cached.setFocusPolicy(Qt::NoFocus);
-  auto* style = new PanelCacheStyle;
+  auto* style = new FieldFrameCacheStyle;
   style->setParent(&cached);
   cached.setStyle(style);
   window.show();

@@ -25,7 +25,7 @@ namespace tintora {
 
 // The colour being defined, left half as it will be used, right half as the nearest solid
 // colour; on a true-colour screen both are the same.
-class ColorPreview : public QWidget {
+class ColorDialogWindow::ColorPreview : public QWidget {
  public:
   explicit ColorPreview(QWidget* parent) : QWidget(parent) {
     setFixedSize(60, 42);

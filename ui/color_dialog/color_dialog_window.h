@@ -18,7 +18,6 @@ class ColorGrid;
 class HueSatField;
 class LuminanceBar;
 class PlacementFollower;
-class ColorPreview;
 
 // The colour dialog window in the style of the classic system colour dialog: 48 basic colours and
 // 16 custom slots, and, expanded, an editor with a hue/saturation field, a luminance bar, the
@@ -41,6 +40,9 @@ class ColorDialogWindow : public QDialog {
   ColorDialogResult result() const;
 
  private:
+  // The colour being defined, as it will be used and as the nearest solid colour.
+  class ColorPreview;
+
   QWidget* makeBasicPane(bool canExpand, bool showHelp);
   QWidget* makeEditorPane();
   QSpinBox* addSpinBox(QGridLayout* grid, int row, int column, const QString& caption,

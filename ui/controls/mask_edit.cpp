@@ -11,8 +11,8 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "ui/controls/field_frame_cache_style.h"
 #include "ui/controls/field_menu.h"
-#include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
 #include "ui/controls/typed_key_event.h"
 
@@ -37,8 +37,8 @@ bool IsMouseEvent(const QEvent& event) {
 }  // namespace
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
-  // Repainted with every picked colour: the panel is drawn once and copied.
-  setStyle(PanelCacheStyle::shared());
+  // Repainted with every picked colour: the frame is drawn once and copied.
+  setStyle(FieldFrameCacheStyle::shared());
   // A drop would edit the raw text behind the engine's back.
   setAcceptDrops(false);
   // The last seal: whatever still edits QLineEdit's text directly (undo(), insert(), clear() or

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/controls/field_frame_cache_style.h"
 #include "ui/controls/field_menu.h"
-#include "ui/controls/panel_cache_style.h"
 #include "ui/controls/paste_text.h"
 #include "ui/controls/typed_key_event.h"
 
@@ -45,8 +45,8 @@ bool HasPrintableText(const QKeyEvent& event) {
 }  // namespace
 
 PlainEdit::PlainEdit(QWidget* parent) : QLineEdit(parent) {
-  // Repainted with every picked colour: the panel is drawn once and copied.
-  setStyle(PanelCacheStyle::shared());
+  // Repainted with every picked colour: the frame is drawn once and copied.
+  setStyle(FieldFrameCacheStyle::shared());
   // A drop would put text into the field past its key filter, and without the focus the change
   // handler would leave it there: drops go to the window, which takes colours.
   setAcceptDrops(false);

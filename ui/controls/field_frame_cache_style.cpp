@@ -1,4 +1,4 @@
-#include "ui/controls/panel_cache_style.h"
+#include "ui/controls/field_frame_cache_style.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -8,18 +8,18 @@
 
 namespace tintora {
 
-PanelCacheStyle* PanelCacheStyle::shared() {
+FieldFrameCacheStyle* FieldFrameCacheStyle::shared() {
   // Made again for an application that follows one that has gone, as tests have them.
-  static QPointer<PanelCacheStyle> style;
+  static QPointer<FieldFrameCacheStyle> style;
   if (style.isNull()) {
-    style = new PanelCacheStyle;
+    style = new FieldFrameCacheStyle;
     style->setParent(QCoreApplication::instance());
   }
   return style;
 }
 
-void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                    QPainter* painter, const QWidget* widget) const {
+void FieldFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                         QPainter* painter, const QWidget* widget) const {
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
   // Only where a copy lands exactly where the drawing would: no rotation or scaling.
   if (element != PE_PanelLineEdit || frame == nullptr || frame->rect.isEmpty() ||

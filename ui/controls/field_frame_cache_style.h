@@ -7,19 +7,20 @@
 
 namespace tintora {
 
-// The style of the text fields: the application's default style, whose field panel (the frame with
-// its rounded, antialiased edges and the base fill) is drawn once for each look and then copied.
-// A field repaints with each picked colour, and the panel took as long to draw as its text.
-class PanelCacheStyle : public QProxyStyle {
+// The style of the text fields: the application's default style, whose field frame (Qt's line edit
+// panel: the frame with its rounded, antialiased edges and the base fill) is drawn once for each
+// look and then copied. A field repaints with each picked colour, and the frame took as long to
+// draw as its text.
+class FieldFrameCacheStyle : public QProxyStyle {
  public:
-  // The one that the fields share, and with it the panels drawn; the application owns it.
-  static PanelCacheStyle* shared();
+  // The one that the fields share, and with it the frames drawn; the application owns it.
+  static FieldFrameCacheStyle* shared();
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
  private:
-  // Everything of the option that the panel's look may depend on, and the scale it is drawn at.
+  // Everything of the option that the frame's look may depend on, and the scale it is drawn at.
   struct Look {
     QSize size;
     unsigned state = 0;
