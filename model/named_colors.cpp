@@ -67,6 +67,16 @@ constexpr DisplayName kDisplayNames[] = {
     {System(8), TINTORA_TRANSLATE_NOOP("ColorNames", "Window Text")},
 };
 
+// The names that NameFromIdentifier makes for those five, written out for lupdate, which cannot
+// run that rule; the catalogues' test holds every entry of the list to a translation.
+[[maybe_unused]] constexpr std::string_view kNamesMadeFromIdentifiers[] = {
+    TINTORA_TRANSLATE_NOOP("ColorNames", "Gradient Active Caption"),
+    TINTORA_TRANSLATE_NOOP("ColorNames", "Gradient Inactive Caption"),
+    TINTORA_TRANSLATE_NOOP("ColorNames", "Hot Light"),
+    TINTORA_TRANSLATE_NOOP("ColorNames", "Menu Bar"),
+    TINTORA_TRANSLATE_NOOP("ColorNames", "Menu Highlight"),
+};
+
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace

@@ -24,16 +24,6 @@
 namespace tintora {
 namespace {
 
-// The names that the model makes from identifiers, written out for lupdate, which cannot run that
-// rule; the catalogues' test holds every entry of the list to a translation.
-[[maybe_unused]] constexpr const char* kNamesMadeFromIdentifiers[] = {
-    QT_TRANSLATE_NOOP("ColorNames", "Gradient Active Caption"),
-    QT_TRANSLATE_NOOP("ColorNames", "Gradient Inactive Caption"),
-    QT_TRANSLATE_NOOP("ColorNames", "Hot Light"),
-    QT_TRANSLATE_NOOP("ColorNames", "Menu Bar"),
-    QT_TRANSLATE_NOOP("ColorNames", "Menu Highlight"),
-};
-
 QAccessibleInterface* ColorListFactory(const QString& className, QObject* object) {
   if (className != QLatin1String(ColorBox::staticMetaObject.className())) return nullptr;
   auto* list = qobject_cast<ColorBox*>(object);
