@@ -56,8 +56,8 @@
 
 #include "bench/baselines.h"
 #include "bench/bench_support.h"
-#include "tests/support/paint_counter.h"
 #include "tests/support/icc_publisher.h"
+#include "tests/support/paint_counter.h"
 #include "ui/Tintora_Form.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/pick/loupe.h"

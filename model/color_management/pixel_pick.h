@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "model/color_model.h"
 #include "model/color_management/display_profile.h"
+#include "model/color_model.h"
 
 namespace tintora {
 

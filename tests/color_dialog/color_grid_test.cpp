@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/engines/color_dialog_state.h"
 #include "ui/controls/qt_color.h"
+#include "ui/engines/color_dialog_state.h"
 
 // Found by GoogleTest's printing of failed expectations.
 void PrintTo(const QRect& rect, std::ostream* out) {

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/display_check.h"
-#include "platform/platform.h"
 #include "platform/base/screen_dc.h"
+#include "platform/platform.h"
+#include "platform/x11/display_check.h"
 #include "tests/platform/xvfb_server.h"
 
 // Last: Xlib's macros (Bool, Status) break Qt's headers.

@@ -17,9 +17,9 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/platform.h"
 #include "platform/portal/portal_color.h"
 #include "platform/portal/portal_pick_service.h"
-#include "platform/platform.h"
 #include "platform/session_bus.h"
 #include "tests/support/fake_portal_bus.h"
 

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <functional>
 
-#include "tests/support/paint_counter.h"
 #include "platform/system_colors.h"
 #include "tests/support/color_box_steps.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_dialog.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/key_steps.h"

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/color_model.h"
 #include "model/color_management/display_profile.h"
+#include "model/color_model.h"
 
 namespace tintora {
 
