@@ -8,7 +8,6 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <span>
 #include <vector>
@@ -29,16 +28,6 @@ const xcb_format_t* PixmapFormat(const xcb_setup_t* setup, std::uint8_t depth) {
     if (format.data->depth == depth) return format.data;
   }
   return nullptr;
-}
-
-// The screen number in a display name ($DISPLAY when null): the screen Qt uses on that display.
-int DefaultScreenNumber(const char* displayName) {
-  char* host = nullptr;
-  int display = 0;
-  int screen = 0;
-  const bool parsed = xcb_parse_display(displayName, &host, &display, &screen) != 0;
-  std::free(host);
-  return parsed ? screen : 0;
 }
 
 // Request coordinates are 16-bit; anything wider would wrap to a pixel somewhere else.
@@ -63,20 +52,16 @@ xcb_extension_t xcbInputId = {"XInputExtension", 0};
 }  // namespace
 
 std::unique_ptr<XcbScreenDC> XcbScreenDC::connect(const char* displayName) {
-  int screenNumber = 0;
-  xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
-  if (xcb_connection_has_error(connection) != 0) {
-    xcb_disconnect(connection);
-    return nullptr;
-  }
-  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(connection, true, screenNumber));
+  const OwnConnection own = ConnectToDisplay(displayName);
+  if (own.connection == nullptr) return nullptr;
+  return std::unique_ptr<XcbScreenDC>(new XcbScreenDC(own.connection, true, own.screenNumber));
 }
 
 std::unique_ptr<XcbScreenDC> XcbScreenDC::borrow(xcb_connection_t* connection,
                                                  const char* displayName) {
   if (connection == nullptr) return nullptr;
   return std::unique_ptr<XcbScreenDC>(
-      new XcbScreenDC(connection, false, DefaultScreenNumber(displayName)));
+      new XcbScreenDC(connection, false, ScreenNumberOfName(displayName)));
 }
 
 XcbScreenDC::XcbScreenDC(xcb_connection_t* connection, bool owned, int screenNumber)

@@ -162,18 +162,14 @@ class XcbSelectionReader final : public SelectionReader {
 
 std::unique_ptr<SelectionReader> OpenXcbSelectionReader(const char* displayName) {
   // A connection of its own: on Qt's, Qt's event reader would take the answers.
-  int screenNumber = 0;
-  xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
-  if (xcb_connection_has_error(connection)) {
-    xcb_disconnect(connection);
-    return nullptr;
-  }
-  const xcb_screen_t* screen = ScreenNumber(xcb_get_setup(connection), screenNumber);
+  const OwnConnection own = ConnectToDisplay(displayName);
+  if (own.connection == nullptr) return nullptr;
+  const xcb_screen_t* screen = ScreenNumber(xcb_get_setup(own.connection), own.screenNumber);
   if (screen == nullptr) {
-    xcb_disconnect(connection);
+    xcb_disconnect(own.connection);
     return nullptr;
   }
-  return std::make_unique<XcbSelectionReader>(connection, screen->root);
+  return std::make_unique<XcbSelectionReader>(own.connection, screen->root);
 }
 
 }  // namespace tintora

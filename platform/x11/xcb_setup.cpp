@@ -1,6 +1,27 @@
 #include "platform/x11/xcb_setup.h"
 
+#include <cstdlib>
+
 namespace tintora {
+
+OwnConnection ConnectToDisplay(const char* displayName) {
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return {};
+  }
+  return {connection, screenNumber};
+}
+
+int ScreenNumberOfName(const char* displayName) {
+  char* host = nullptr;
+  int display = 0;
+  int screen = 0;
+  const bool parsed = xcb_parse_display(displayName, &host, &display, &screen) != 0;
+  std::free(host);
+  return parsed ? screen : 0;
+}
 
 const xcb_screen_t* ScreenNumber(const xcb_setup_t* setup, int number) {
   int index = 0;
