@@ -29,10 +29,6 @@ namespace {
 using Outcome = PickService::Answer::Outcome;
 using Reason = PickService::Answer::Reason;
 
-// How long a test watches for what must not come: an answer from another client, or one that
-// crossed the request's Close.
-constexpr int kNothingHappensMs = 300;
-
 TEST(ChannelByteTest, RoundsToNearestClampsAndRefusesNaN) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   struct Case {
@@ -234,7 +230,9 @@ TEST_F(PortalPickServiceTest, OnlyThePortalsOwnResponseAnswers) {
     std::optional<PickService::Answer> answer;
     send(*service, answer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_bus.pickColorCalls() == 1; }, 5000));
-    QTest::qWait(kNothingHappensMs);
+    // What must not come (an answer from another client, or one that crossed the Close) has
+    // come by the end of a round trip over the bus, if it was sent.
+    m_bus.roundTrip();
     EXPECT_FALSE(answer.has_value()) << "an answer from another client, colour " << answer->color;
     m_bus.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
@@ -269,7 +267,7 @@ TEST_F(PortalPickServiceTest, APortalThatHandsItsNameOnEndsTheRequestAndItsSucce
     // Nor does the portal that let go answer it later.
     answer.reset();
     m_bus.answerHeld();
-    QTest::qWait(kNothingHappensMs);
+    m_bus.roundTrip();
     EXPECT_FALSE(answer.has_value());
     m_bus.killPortal();
   }
@@ -332,7 +330,7 @@ TEST_F(PortalPickServiceTest, CancellingClosesTheRequestWhereverItIsAndDropsItsA
     EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
     // An answer that crossed the Close on its way finds no request.
     m_bus.answerHeld();
-    QTest::qWait(kNothingHappensMs);
+    m_bus.roundTrip();
     EXPECT_FALSE(answer.has_value());
     // Nor does the next request wait for it.
     std::optional<PickService::Answer> next;
@@ -357,7 +355,7 @@ TEST_F(PortalPickServiceTest, AServiceReleasedWithARequestOutClosesItAndNeverAns
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_bus.closedPaths().isEmpty(); }, 5000));
   EXPECT_EQ(m_bus.closedPaths(), m_bus.requestPaths());
   m_bus.answerHeld();
-  QTest::qWait(kNothingHappensMs);
+  m_bus.roundTrip();
   EXPECT_FALSE(answer.has_value());
 }
 
