@@ -34,18 +34,17 @@ std::vector<ScreenRect> XcbColorProfiles::monitors() const {
   return rects;
 }
 
-MonitorProfile XcbColorProfiles::profileAt(ScreenPoint point,
-                                           std::span<const ScreenRect> monitorsSeen) {
+void XcbColorProfiles::layoutRead(std::span<const ScreenRect> monitorsSeen) {
+  if (monitorsSeen.empty()) return;
+  const std::vector<ScreenRect> seen(monitorsSeen.begin(), monitorsSeen.end());
+  if (Sorted(seen) != Sorted(monitors())) m_monitorsStale = true;
+}
+
+MonitorProfile XcbColorProfiles::profileAt(ScreenPoint point) {
   if (xcb_connection_has_error(m_connection) != 0) return {};
   if (!m_watching) watch();
   // Without events of its own nothing tells of a change: every answer reads anew.
   if (!m_ownsEvents) m_monitorsStale = true;
-  // Compared with the layout only when a read finds them different from the read before.
-  if (!monitorsSeen.empty() &&
-      !std::equal(monitorsSeen.begin(), monitorsSeen.end(), m_lastSeen.begin(), m_lastSeen.end())) {
-    m_lastSeen.assign(monitorsSeen.begin(), monitorsSeen.end());
-    if (Sorted(m_lastSeen) != Sorted(monitors())) m_monitorsStale = true;
-  }
   if (m_monitorsStale) reloadMonitors();
   for (std::size_t i = 0; i < m_monitors.size(); ++i) {
     if (!m_monitors[i].rect.contains(point)) continue;

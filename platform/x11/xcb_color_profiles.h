@@ -31,10 +31,13 @@ class XcbColorProfiles {
   // the profile asked for anew each time.
   XcbColorProfiles(xcb_connection_t* connection, std::uint32_t root, bool ownsEvents);
 
-  // The profile of the monitor that shows point. monitorsSeen: the monitors as the latest read of
-  // the screen found them, where it asked (Xinerama's), which tell of a layout changed without
-  // any RandR event (a monitor set by RandR's SetMonitor).
-  MonitorProfile profileAt(ScreenPoint point, std::span<const ScreenRect> monitorsSeen);
+  // The monitors as a read of the screen found them (Xinerama's), where they differ from the read
+  // before: they tell of a layout changed without any RandR event (a monitor set by RandR's
+  // SetMonitor), and the monitors are read again when next asked if they differ from these.
+  void layoutRead(std::span<const ScreenRect> monitorsSeen);
+
+  // The profile of the monitor that shows point.
+  MonitorProfile profileAt(ScreenPoint point);
 
   // An event from the connection; whatever it says of profiles or monitors is read again when
   // next asked. Any other event is ignored.
@@ -89,8 +92,6 @@ class XcbColorProfiles {
   // The root's _ICC_PROFILE, _ICC_PROFILE_1, ... by monitor, made as a monitor is first asked.
   std::map<std::size_t, std::uint32_t> m_rootAtoms;
   std::vector<Monitor> m_monitors;
-  // The monitors as the latest read found them, which profileAt last compared.
-  std::vector<ScreenRect> m_lastSeen;
 };
 
 }  // namespace tintora

@@ -185,7 +185,11 @@ ScreenArea XcbScreenDC::readArea(ScreenPoint center, int radius) {
     if (attempt == 0 && !part.empty() && !image && rootSizeChanged()) continue;
     if (image && image->depth == m_depth) fillFromImage(area, part, *image);
     if (monitors) {
-      m_monitorsSeen = Monitors(*monitors);
+      std::vector<ScreenRect> seen = Monitors(*monitors);
+      if (seen != m_monitorsSeen) {
+        m_monitorsSeen = std::move(seen);
+        if (m_profiles) m_profiles->layoutRead(m_monitorsSeen);
+      }
       MarkOffMonitors(area, m_monitorsSeen);
     }
     break;
@@ -199,7 +203,7 @@ MonitorProfile XcbScreenDC::profileAt(ScreenPoint point) {
   // A pick asks after its read, whose round trip has brought every event the server sent
   // before it: a change made before the pick counts for it. Between picks the notifier reads.
   takeEvents(false);
-  MonitorProfile profile = m_profiles->profileAt(point, m_monitorsSeen);
+  MonitorProfile profile = m_profiles->profileAt(point);
   if (m_profiles->watching() && m_owned && !m_eventNotifier && QCoreApplication::instance()) {
     // Between picks the events wait on the socket: read as they come, none pile up.
     m_eventNotifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection),

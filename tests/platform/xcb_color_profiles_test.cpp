@@ -236,7 +236,12 @@ TEST_F(XcbColorProfilesTest, AnAnswerAfterABurstReadsTheMonitorsOnceAndOneProfil
         std::free(event);
       }
     };
-    EXPECT_EQ(Described(profiles.profileAt(kPoint, seen)), "Compatible with Adobe RGB (1998)");
+    // The screen reader hands on each layout that its read finds changed, then asks.
+    const auto answerAtPoint = [&] {
+      profiles.layoutRead(seen);
+      return profiles.profileAt(kPoint);
+    };
+    EXPECT_EQ(Described(answerAtPoint()), "Compatible with Adobe RGB (1998)");
     for (int i = 0; i < kMonitors; ++i) {
       const int x = i % 20 * 64;
       const int y = i / 20 * 64;
@@ -247,8 +252,7 @@ TEST_F(XcbColorProfilesTest, AnAnswerAfterABurstReadsTheMonitorsOnceAndOneProfil
     }
     handEvents();
     MonitorProfile answer;
-    const unsigned requests =
-        RequestsOf(connection, [&] { answer = profiles.profileAt(kPoint, seen); });
+    const unsigned requests = RequestsOf(connection, [&] { answer = answerAtPoint(); });
     EXPECT_EQ(Described(answer), "Swapped Red and Green");
     // The monitors, the profile's atom and the property, its length first: a handful, where a
     // read of every monitor's profile takes a few requests for each of them.
