@@ -2,6 +2,7 @@
 //   fake_portal [--version N] [--without-pick-color] [--answer WHAT] [--delay MS] [--hold]
 //               [--answer-first] [--own-path] [--mute METHOD] [--impostor WHAT]
 //               [--blind-impostor WHAT] [--successor WHAT [--hand-over-first]]
+//               [--without-screenshot]
 // WHAT is colour:R,G,B (three doubles, "nan" allowed), cancel or error, or ua{ss} or ua{si}: a
 // success whose results have that malformed signature. Given more than once, the requests get the
 // answers in turn and the last one repeats; without it, every request fails. Each PickColor is
@@ -17,9 +18,12 @@
 // portal's name; the control method HandOver makes the portal release it, so that the name passes
 // straight to that client, which then answers each held request with WHAT on its path; with
 // --hand-over-first, that happens on each PickColor, before its reply. Prints "ready" once it owns
-// the portal's name (and the successor waits in the queue).
+// the portal's name (and the successor waits in the queue). Screenshot calls are served as
+// PickColor's are, WHAT uri:URI answering with that uri (a file the test wrote); with
+// --without-screenshot the portal has no Screenshot method.
 // Control interface io.github.tintora.FakePortal: PickColorCalls() -> u, Answer(), HandOver(),
-// RequestPaths() -> as, HandleTokens() -> as, ParentWindows() -> as, ClosedPaths() -> as.
+// RequestPaths() -> as, HandleTokens() -> as, ParentWindows() -> as, ClosedPaths() -> as,
+// ScreenshotCalls() -> u, Interactive() -> as (each Screenshot call's option, "" when missing).
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -59,6 +63,7 @@ struct Script {
   QString blindImpostorAnswer;
   QString successorAnswer;  // empty: no successor
   bool handOverFirst = false;
+  bool screenshot = true;
 };
 
 // Results of one entry "color" whose value has the type of T rather than a variant.
@@ -92,6 +97,9 @@ QDBusMessage ResponseSignal(const QString& caller, const QString& path, const QS
   QVariantMap results;
   if (answer == QLatin1String("cancel")) {
     response = 1;
+  } else if (answer.startsWith(QLatin1String("uri:"))) {
+    response = 0;
+    results.insert(QStringLiteral("uri"), answer.mid(4));
   } else if (answer.startsWith(QLatin1String("colour:"))) {
     response = 0;
     const QStringList channels = answer.mid(7).split(QLatin1Char(','));
@@ -164,7 +172,7 @@ class FakePortal final : public QDBusVirtualObject {
   QString introspect(const QString& path) const override {
     if (path != kPath) return {};
     QString xml = QStringLiteral("<interface name=\"%1\">").arg(kScreenshot);
-    xml += ScreenshotMethod(QStringLiteral("Screenshot"));
+    if (m_script.screenshot) xml += ScreenshotMethod(QStringLiteral("Screenshot"));
     if (m_script.pickColor) xml += ScreenshotMethod(QStringLiteral("PickColor"));
     xml += QStringLiteral("<property name=\"version\" type=\"u\" access=\"read\"/></interface>");
     xml += QStringLiteral(
@@ -201,6 +209,15 @@ class FakePortal final : public QDBusVirtualObject {
       pickColor(message, bus);
       return true;
     }
+    if (message.interface() == kScreenshot && member == QLatin1String("Screenshot") &&
+        m_script.screenshot && message.signature() == QLatin1String("sa{sv}")) {
+      ++m_screenshotCalls;
+      const QVariant interactive =
+          qdbus_cast<QVariantMap>(message.arguments().at(1)).value(QStringLiteral("interactive"));
+      m_interactive.append(interactive.isValid() ? interactive.toString() : QString());
+      request(message, bus);
+      return true;
+    }
     if (message.interface() == kControl) return control(message, bus);
     return false;  // Introspect and anything unknown: Qt's own handling
   }
@@ -224,6 +241,10 @@ class FakePortal final : public QDBusVirtualObject {
       bus.send(message.createReply(m_parentWindows));
     } else if (member == QLatin1String("ClosedPaths")) {
       bus.send(message.createReply(m_closed));
+    } else if (member == QLatin1String("ScreenshotCalls")) {
+      bus.send(message.createReply(QVariant::fromValue(m_screenshotCalls)));
+    } else if (member == QLatin1String("Interactive")) {
+      bus.send(message.createReply(m_interactive));
     } else {
       return false;
     }
@@ -234,14 +255,20 @@ class FakePortal final : public QDBusVirtualObject {
   // handle_token, as the real portal makes it.
   void pickColor(const QDBusMessage& message, const QDBusConnection& bus) {
     ++m_calls;
+    request(message, bus);
+  }
+
+  // One request of either method, answered as the script says.
+  void request(const QDBusMessage& message, const QDBusConnection& bus) {
     const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(1));
     m_parentWindows.append(message.arguments().at(0).toString());
     const QString token = options.value(QStringLiteral("handle_token")).toString();
     m_tokens.append(token);
     QString sender = message.service().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString pathToken =
-        m_script.ownPath || token.isEmpty() ? QStringLiteral("fake%1").arg(m_calls) : token;
+    const QString pathToken = m_script.ownPath || token.isEmpty()
+                                  ? QStringLiteral("fake%1").arg(m_paths.size() + 1)
+                                  : token;
     const QString path = kRequestPrefix + sender + QLatin1Char('/') + pathToken;
     m_paths.append(path);
     if (m_script.answerFirst) respond(message.service(), path);
@@ -277,6 +304,8 @@ class FakePortal final : public QDBusVirtualObject {
   QStringList m_tokens;
   QStringList m_parentWindows;
   QStringList m_closed;
+  uint m_screenshotCalls = 0;
+  QStringList m_interactive;
 };
 
 Script ParseScript(const QStringList& args) {
@@ -289,6 +318,8 @@ Script ParseScript(const QStringList& args) {
       ++i;
     } else if (arg == QLatin1String("--without-pick-color")) {
       script.pickColor = false;
+    } else if (arg == QLatin1String("--without-screenshot")) {
+      script.screenshot = false;
     } else if (arg == QLatin1String("--answer")) {
       script.answers.append(next);
       ++i;

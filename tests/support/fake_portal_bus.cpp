@@ -85,6 +85,12 @@ int FakePortalBus::pickColorCalls() {
   return static_cast<int>(reply.arguments().first().toUInt());
 }
 
+int FakePortalBus::screenshotCalls() {
+  const QDBusMessage reply = callPortal(QStringLiteral("ScreenshotCalls"));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return -1;
+  return static_cast<int>(reply.arguments().first().toUInt());
+}
+
 void FakePortalBus::answerHeld() { callPortal(QStringLiteral("Answer")); }
 
 void FakePortalBus::handOver() { callPortal(QStringLiteral("HandOver")); }
@@ -133,5 +139,8 @@ QStringList FakePortalBus::requestPaths() { return portalList(QStringLiteral("Re
 QStringList FakePortalBus::handleTokens() { return portalList(QStringLiteral("HandleTokens")); }
 QStringList FakePortalBus::parentWindows() { return portalList(QStringLiteral("ParentWindows")); }
 QStringList FakePortalBus::closedPaths() { return portalList(QStringLiteral("ClosedPaths")); }
+QStringList FakePortalBus::interactiveOptions() {
+  return portalList(QStringLiteral("Interactive"));
+}
 
 }  // namespace tintora::test

@@ -25,6 +25,8 @@ class FakePortalBus {
 
   // How many PickColor calls the fake portal has had; -1 when it does not answer.
   int pickColorCalls();
+  // How many Screenshot calls the fake portal has had; -1 when it does not answer.
+  int screenshotCalls();
   // Makes a portal started with --hold answer the requests it holds.
   void answerHeld();
   // Makes a portal started with --successor pass its name to the client queued for it.
@@ -46,6 +48,8 @@ class FakePortalBus {
   QStringList handleTokens();
   QStringList parentWindows();
   QStringList closedPaths();
+  // Each Screenshot call's "interactive" option, as text ("false"), empty where it had none.
+  QStringList interactiveOptions();
 
  private:
   QDBusMessage callPortal(const QString& method);
