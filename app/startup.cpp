@@ -315,10 +315,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                   "srgb, the sRGB colour it stands for, converted through the monitor's colour "
                   "profile."),
       Startup::tr("mode"));
+  const QCommandLineOption desktopPicker(
+      QStringLiteral("desktop-picker"),
+      Startup::tr("On Wayland, pick with the desktop's own picker rather than over a still image "
+                  "of the screen."));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(noLoupe);
   parser.addOption(pickAs);
+  parser.addOption(desktopPicker);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -358,7 +363,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
           {parser.isSet(platform) ? std::optional(parser.value(platform)) : std::nullopt,
            parser.value(QStringLiteral("platformpluginpath")),
            parser.value(QStringLiteral("display")), !parser.isSet(noLoupe),
-           parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen}};
+           parser.isSet(pickAs) ? *PickAsOf(parser.value(pickAs)) : PickAs::kScreen,
+           parser.isSet(desktopPicker)}};
 }
 
 ScaleSettings ScaleSettingsOfEnvironment() {

@@ -21,6 +21,7 @@ struct StartOptions {
   QString display;                  // -display, else empty
   bool loupe = true;                // false with --no-loupe
   PickAs pickAs = PickAs::kScreen;  // --pick-as=screen|srgb
+  bool desktopPicker = false;       // --desktop-picker
 };
 
 // The command line read: either the options of a start, or the exit code of a program that has

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/portal/portal_pick_service.h"
+#include "platform/portal/portal_screenshot.h"
 #include "platform/session_bus.h"
 #include "platform/x11/x11_platform.h"
 
@@ -23,11 +24,15 @@ class OffscreenPlatform final : public Platform {
 // clipboard and the close requests are X11's.
 class PortalPlatform final : public Platform {
  public:
-  PortalPlatform(std::string qtPlatform, std::unique_ptr<Platform> windows)
-      : m_qtPlatform(std::move(qtPlatform)), m_windows(std::move(windows)) {}
+  PortalPlatform(std::string qtPlatform, std::unique_ptr<Platform> windows, bool stillImage)
+      : m_qtPlatform(std::move(qtPlatform)),
+        m_windows(std::move(windows)),
+        m_stillImage(stillImage) {}
 
   ScreenAccess openScreen() override {
-    return OpenPortalPickService(SessionBusAddress(), m_qtPlatform);
+    const std::optional<std::string> bus = SessionBusAddress();
+    if (!m_stillImage) return OpenPortalPickService(bus, m_qtPlatform);
+    return {OpenPortalScreenshot(bus, m_qtPlatform), OpenPortalPickService(bus, m_qtPlatform)};
   }
   SelectionReader* selectionReader() override {
     return m_windows ? m_windows->selectionReader() : nullptr;
@@ -40,6 +45,7 @@ class PortalPlatform final : public Platform {
  private:
   std::string m_qtPlatform;
   std::unique_ptr<Platform> m_windows;
+  bool m_stillImage;
 };
 
 }  // namespace
@@ -53,7 +59,7 @@ ScreenKind ChooseScreenKind(std::string_view qtPlatform, std::string_view waylan
   return ScreenKind::kX11;
 }
 
-std::unique_ptr<Platform> OpenPlatform() {
+std::unique_ptr<Platform> OpenPlatform(bool desktopPicker) {
   const std::string platform =
       qGuiApp != nullptr ? QGuiApplication::platformName().toStdString() : std::string();
   const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
@@ -61,7 +67,7 @@ std::unique_ptr<Platform> OpenPlatform() {
   std::unique_ptr<Platform> x11 = OpenX11Platform();
   switch (ChooseScreenKind(platform, waylandDisplay.toStdString(), sessionType.toStdString())) {
     case ScreenKind::kPortal:
-      return std::make_unique<PortalPlatform>(platform, std::move(x11));
+      return std::make_unique<PortalPlatform>(platform, std::move(x11), !desktopPicker);
     case ScreenKind::kX11:
     case ScreenKind::kUnreadable:
       break;

@@ -21,8 +21,10 @@ ScreenKind ChooseScreenKind(std::string_view qtPlatform, std::string_view waylan
 
 // The platform of the running QGuiApplication and the session, chosen once: the screen as
 // ChooseScreenKind says, and X11's clipboard reader and close request watch wherever Qt runs on
-// X11 (under Xwayland too). Release it before the application object.
-std::unique_ptr<Platform> OpenPlatform();
+// X11 (under Xwayland too). On Wayland a pick goes over a still image of the desktop where the
+// portal can give one, unless desktopPicker: then always through the desktop's own picker.
+// Release it before the application object.
+std::unique_ptr<Platform> OpenPlatform(bool desktopPicker = false);
 
 // A screen where nothing can be read (offscreen): every pick then yields white.
 ScreenAccess OpenUnreadableScreen();

@@ -7,16 +7,20 @@
 #include "platform/base/grab_watch.h"
 #include "platform/base/pick_service.h"
 #include "platform/base/screen_dc.h"
+#include "platform/base/screenshot_service.h"
 #include "platform/base/selection_reader.h"
 
 namespace tintora {
 
-// How this session lets a pick reach the screen; exactly one of dc and service is set.
+// How this session lets a pick reach the screen: a reader of the screen (dc), or the desktop's
+// help (service, and where it can give one, a still image to pick over).
 struct ScreenAccess {
   // Implicit, so that an opener of a ScreenDC serves as an opener of a ScreenAccess.
   ScreenAccess(std::unique_ptr<ScreenDC> reader, std::unique_ptr<GrabWatch> watch = nullptr)
       : dc(std::move(reader)), grabWatch(std::move(watch)) {}
   ScreenAccess(std::unique_ptr<PickService> picker) : service(std::move(picker)) {}
+  ScreenAccess(std::unique_ptr<ScreenshotService> images, std::unique_ptr<PickService> picker)
+      : service(std::move(picker)), screenshots(std::move(images)) {}
 
   // Drag-and-read: the window holds the pointer and reads the pixel under it on every move.
   std::unique_ptr<ScreenDC> dc;
@@ -24,6 +28,9 @@ struct ScreenAccess {
   std::unique_ptr<GrabWatch> grabWatch;
   // Ask-and-wait: each press asks the desktop for one pick.
   std::unique_ptr<PickService> service;
+  // Take-and-pick: each press asks the desktop for one still image of itself, and picks over it;
+  // service then picks where no image can be had.
+  std::unique_ptr<ScreenshotService> screenshots;
 };
 
 using ScreenOpener = std::function<ScreenAccess()>;

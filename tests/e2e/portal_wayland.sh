@@ -142,7 +142,8 @@ closed_paths() {
     sed 's/.* path=\([^;]*\);.*/\1/'
 }
 
-start_tintora QT_QPA_PLATFORM=xcb
+# The desktop's own picker, which this test is about, rather than the pick over a still image.
+start_tintora QT_QPA_PLATFORM=xcb -- --desktop-picker
 for i in "${!AROUND[@]}"; do
   check_eq "the pixel at $(neighbour $((i % 3 - 1)) $((i / 3 - 1)))" "${AROUND[i]}" \
     "$(screen_pixel $(neighbour $((i % 3 - 1)) $((i / 3 - 1))))"

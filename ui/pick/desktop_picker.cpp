@@ -31,9 +31,13 @@ QString UnavailablePickText(PickService::Answer::Reason reason) {
 
 }  // namespace
 
-DesktopPicker::DesktopPicker(Window window, std::unique_ptr<PickService> service)
-    : m_window(std::move(window)), m_service(std::move(service)) {
-  m_window.button.setToolTip(AskedPickToolTip());
+DesktopPicker::DesktopPicker(Window window, std::unique_ptr<PickService> service, QString note)
+    : m_window(std::move(window)), m_service(std::move(service)), m_note(std::move(note)) {
+  m_window.button.setToolTip(hint());
+}
+
+QString DesktopPicker::hint() const {
+  return m_note.isEmpty() ? AskedPickToolTip() : AskedPickToolTip() + QLatin1Char('\n') + m_note;
 }
 
 bool DesktopPicker::takeKey(const QKeyEvent& event) {
@@ -73,7 +77,7 @@ void DesktopPicker::showWait(bool waiting) {
   picker.setText(waiting ? tr("Waiting...") : tr("Picker"));
   picker.setToolTip(waiting ? tr("Waiting for a pixel from the desktop's own picker: click here "
                                  "again or press Esc to cancel")
-                            : AskedPickToolTip());
+                            : hint());
 }
 
 void DesktopPicker::answered(const PickService::Answer& answer) {

@@ -17,7 +17,8 @@ class DesktopPicker final : public Picker {
   Q_OBJECT
 
  public:
-  DesktopPicker(Window window, std::unique_ptr<PickService> service);
+  // note: a line that Picker's tooltip adds to its hint, such as why this picker picks.
+  DesktopPicker(Window window, std::unique_ptr<PickService> service, QString note = {});
 
   void press() override { ask(); }
   void pressByKey() override { ask(); }
@@ -41,9 +42,12 @@ class DesktopPicker final : public Picker {
   // Picker shows while the desktop is asked, and says how to give up.
   void showWait(bool waiting);
   void answered(const PickService::Answer& answer);
+  // The tooltip while nothing is asked: how to pick, and the note.
+  QString hint() const;
 
   Window m_window;
   std::unique_ptr<PickService> m_service;
+  QString m_note;
 };
 
 }  // namespace tintora

@@ -221,9 +221,16 @@ Loupe::Loupe(QWidget* parent, std::chrono::milliseconds frame)
 }
 
 Loupe::Loupe(QWidget* parent, FrameClock& clock)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                          Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
-      m_clock(&clock) {
+    : Loupe(parent, clock,
+            Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint) {}
+
+Loupe* Loupe::inside(QWidget& window, FrameClock& clock) {
+  return new Loupe(&window, clock, Qt::Widget);
+}
+
+Loupe::Loupe(QWidget* parent, FrameClock& clock, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_clock(&clock) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // Every pixel is painted: nothing needs clearing first.
@@ -300,7 +307,8 @@ void Loupe::showNext() {
   m_shownAt = m_clock->now();
   const ScreenArea& area = m_nextArea;
   const ColorWord picked = m_nextPicked;
-  QScreen* screen = ScreenNearest(area.center);
+  // Inside a window, on that window's screen.
+  QScreen* screen = isWindow() ? ScreenNearest(area.center) : parentWidget()->screen();
   if (screen == nullptr) return hide();
   const qreal ratio = UsableRatio(screen->devicePixelRatio());
   const Metrics metrics(ratio, area.side(), fontMetrics().height(),
@@ -318,6 +326,8 @@ void Loupe::showNext() {
   if (!corner) return hide();
   // Where it stands will do while it is near its place and clear of the area: one move fewer.
   QPoint position = ToLogical(*screen, *corner);
+  // Inside a window that covers the screen, from the window's corner.
+  if (!isWindow()) position -= screen->geometry().topLeft();
   const auto standing = this->standing();
   if (isVisible() && standing &&
       LoupeMayStay({standing->x, standing->y, standing->width, standing->height},

@@ -48,6 +48,10 @@ class Loupe : public QWidget {
   // Follows the frames of clock, which the window that it serves paints by too, and goes by its
   // time.
   Loupe(QWidget* parent, FrameClock& clock);
+  // Inside window rather than a window of its own, where no program may place a window (Wayland):
+  // window covers its screen, whose device pixels the areas are in, and shows what the loupe
+  // magnifies, so that nothing the loupe covers is read.
+  static Loupe* inside(QWidget& window, FrameClock& clock);
   ~Loupe() override;
 
   // Its size in logical pixels at a device pixel ratio, with a text line of textHeight.
@@ -92,6 +96,7 @@ class Loupe : public QWidget {
     std::array<int, 17> advances = {};  // device pixels of each one's own advance
   };
 
+  Loupe(QWidget* parent, FrameClock& clock, Qt::WindowFlags flags);
   void showNext();
   void showPending();
   // The glyphs for a scale, drawn again only when it changes.
