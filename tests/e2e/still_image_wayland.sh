@@ -36,8 +36,6 @@
 #   (logical, fractions kept) and `cursor press button1` once that pointer exists, not before
 #   (`cursor press left` is refused by this sway). wtype never delivered the first key of a run
 #   (a one-key run: nothing; "abc": "bc"), so keys go through virtual_input.py too.
-#
-# Off in ctest (DISABLED in CMakeLists.txt) until the engineer who builds this pick turns it on.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wayland_desktop.sh"
 become_nobody "$(dirname "$0")/portal_screenshot.py"

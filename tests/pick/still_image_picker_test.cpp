@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -159,6 +160,13 @@ class StillImagePickerTest : public ::testing::Test {
     QCoreApplication::sendEvent(window, &event);
   }
 
+  // The pointer coming over from another window: its entry alone says where.
+  void enter(QPointF at, const QScreen* on) {
+    QWindow* window = view(on)->windowHandle();
+    QEnterEvent event(at, at, window->mapToGlobal(at));
+    QCoreApplication::sendEvent(window, &event);
+  }
+
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(view(), static_cast<Qt::Key>(key), modifiers);
   }
@@ -301,9 +309,13 @@ TEST_F(StillImagePickerTest, EachOutputShowsItsPartAndTheAimCrossesBetweenThem) 
   ASSERT_NE(view(second), nullptr);
   const int left = second->geometry().x();
   m_picked.clear();
-  send(QEvent::MouseMove, QPointF(10, 5), Qt::NoButton, second);
+  enter(QPointF(10, 5), second);
   ASSERT_EQ(m_picked.size(), 1u);
   EXPECT_EQ(m_picked.front(), ColorAt(left + 10, 5));
+  // The keys go on from there.
+  key(Qt::Key_Down);
+  ASSERT_EQ(m_picked.size(), 2u);
+  EXPECT_EQ(m_picked.back(), ColorAt(left + 10, 6));
   // From the first output's last column one step right lands on the second's first.
   send(QEvent::MouseMove, QPointF(view()->width(), 5));
   m_picked.clear();

@@ -226,7 +226,10 @@ Loupe::Loupe(QWidget* parent, FrameClock& clock)
                 Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint) {}
 
 Loupe* Loupe::inside(QWidget& window, FrameClock& clock) {
-  return new Loupe(&window, clock, Qt::Widget);
+  auto* loupe = new Loupe(&window, clock, Qt::Widget);
+  // Not with its window: only once it has an area to show.
+  loupe->hide();
+  return loupe;
 }
 
 Loupe::Loupe(QWidget* parent, FrameClock& clock, Qt::WindowFlags flags)

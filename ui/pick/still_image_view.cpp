@@ -1,5 +1,6 @@
 #include "ui/pick/still_image_view.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,12 @@ void StillImageView::showEvent(QShowEvent* event) {
 bool StillImageView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
+    case QEvent::Enter: {
+      // A pointer that comes over from another output's window says where with its entry alone.
+      const auto& enter = static_cast<const QEnterEvent&>(*event);
+      if (const std::optional<Point> pixel = pixelAt(enter.position())) emit pointerOver(*pixel);
+      return false;
+    }
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
