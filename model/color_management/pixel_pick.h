@@ -24,7 +24,9 @@ struct MonitorProfile {
 
 // One line beneath the loupe's cells: a colour and what it is, or a note alone.
 struct LoupeLine {
-  enum class Label { kScreen, kSrgb, kOutsideSrgb, kNoProfile, kUnusableProfile };
+  // kApproximate: a note on a colour picked from a still image of the screen that the desktop
+  // resampled, which gives the nearest of its pixels, not the screen's own.
+  enum class Label { kScreen, kSrgb, kOutsideSrgb, kNoProfile, kUnusableProfile, kApproximate };
   Label label = Label::kScreen;
   std::optional<ColorWord> color;  // nothing for a note
   friend bool operator==(const LoupeLine&, const LoupeLine&) = default;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/color_model.h"
+#include "ui/pick/loupe.h"
 #include "ui/pick/still_image_view.h"
 
 namespace tintora::test {
@@ -127,13 +128,14 @@ class StillImagePickerTest : public ::testing::Test {
     return static_cast<int>(height * screen().devicePixelRatio());
   }
 
-  // A press on Picker, and the desktop's image of the whole screen in device pixels.
-  void pickOverImage() {
+  // A press on Picker, and the desktop's image of the whole screen in device pixels, or with a
+  // pixel fewer each way, as a desktop that scaled its image gives it.
+  void pickOverImage(bool scaled = false) {
     m_picker->press();
     ASSERT_TRUE(m_seen->handler);
     Answer answer;
     answer.outcome = Answer::Outcome::kTaken;
-    answer.image = ImageOfSize(deviceWidth(), deviceHeight());
+    answer.image = ImageOfSize(deviceWidth() - (scaled ? 1 : 0), deviceHeight() - (scaled ? 1 : 0));
     std::exchange(m_seen->handler, nullptr)(answer);
     ASSERT_TRUE(m_picker->picking());
     ASSERT_NE(view(), nullptr);
@@ -205,6 +207,26 @@ TEST_F(StillImagePickerTest, EveryMovePicksTheDevicePixelUnderThePointer) {
   ASSERT_EQ(m_picked.size(), 1u);
   const Rect part = view()->part();
   EXPECT_EQ(m_picked.front(), ColorAt(part.x + part.width - 1, 0));
+}
+
+// The loupe follows inside the image's window, and says where the values are only near.
+TEST_F(StillImagePickerTest, TheLoupeShowsThePickAndSaysWhereTheImageWasScaled) {
+  using Label = LoupeLine::Label;
+  for (const bool scaled : {false, true}) {
+    SCOPED_TRACE(scaled ? "scaled" : "one for one");
+    ASSERT_NO_FATAL_FAILURE(pickOverImage(scaled));
+    auto* loupe = view()->findChild<Loupe*>();
+    ASSERT_NE(loupe, nullptr);
+    EXPECT_FALSE(loupe->isVisible());
+    send(QEvent::MouseMove, QPointF(30, 20));
+    ASSERT_FALSE(m_picked.empty());
+    EXPECT_TRUE(loupe->isVisible());
+    EXPECT_EQ(loupe->shownColor(), m_picked.back());
+    const std::vector<LoupeLine> approximate = {{Label::kScreen, m_picked.back()},
+                                                {Label::kApproximate, std::nullopt}};
+    EXPECT_EQ(loupe->shownLines(), scaled ? approximate : std::vector<LoupeLine>{});
+    key(Qt::Key_Escape);
+  }
 }
 
 TEST_F(StillImagePickerTest, TheReleaseOfThePressOnPickerLeavesThePickRunning) {

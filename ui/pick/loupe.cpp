@@ -434,6 +434,11 @@ const QImage& Loupe::labelImage(LoupeLine::Label label, qreal ratio) {
       //: The monitor publishes a colour profile that cannot convert to sRGB.
       text = tr("profile not usable");
       break;
+    case LoupeLine::Label::kApproximate:
+      //: Beneath a colour picked from a still image of the screen that the desktop scaled: the
+      //: value is near the screen's, not exact.
+      text = tr("approximate");
+      break;
   }
   const QFontMetricsF metrics(font());
   image = QImage(std::max(1, static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * ratio))),

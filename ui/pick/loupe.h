@@ -114,7 +114,7 @@ class Loupe : public QWidget {
   // copied together from m_glyphs.
   QImage m_magnified;
   Glyphs m_glyphs;
-  std::array<QImage, 5> m_labels;
+  std::array<QImage, 6> m_labels;
   ScreenArea m_nextArea;
   ColorWord m_nextPicked = 0;
   std::vector<LoupeLine> m_nextLines;

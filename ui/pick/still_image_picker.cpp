@@ -126,6 +126,7 @@ void StillImagePicker::show(const ScreenImage& image) {
                        screen->devicePixelRatio()});
   }
   const StillImageLayout layout = LayOutStillImage(outputs, image.width, image.height);
+  m_exact = layout.exact;
   for (qsizetype i = 0; i < screens.size(); ++i) {
     const Rect part = layout.parts[static_cast<std::size_t>(i)];
     if (part.width <= 0 || part.height <= 0) continue;
@@ -204,7 +205,11 @@ void StillImagePicker::showLoupe(StillImageView& view, Point pixel, ColorWord pi
           ColorOfImage(m_image, x, y);
     }
   }
-  loupe->showArea(area, picked);
+  // Where the desktop scaled its image, the loupe says so rather than pretend.
+  using Label = LoupeLine::Label;
+  std::vector<LoupeLine> lines;
+  if (!m_exact) lines = {{Label::kScreen, picked}, {Label::kApproximate, std::nullopt}};
+  loupe->showArea(area, picked, std::move(lines));
 }
 
 std::vector<Rect> StillImagePicker::parts() const {

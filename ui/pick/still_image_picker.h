@@ -72,6 +72,8 @@ class StillImagePicker final : public Picker {
   std::unique_ptr<PickService> m_desktopService;
   std::unique_ptr<DesktopPicker> m_desktop;
   QImage m_image;
+  // Whether the image holds one pixel for each device pixel of every output.
+  bool m_exact = true;
   std::vector<std::unique_ptr<StillImageView>> m_views;
   // One loupe in each view, which owns it; null where the loupe is off.
   std::vector<Loupe*> m_loupes;
