@@ -346,6 +346,10 @@ Klávesy:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR „%2“ s QT_FONT_DPI „%3“ dávají oknu měřítko %4; dohromady musí dát měřítko od %5 do %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Pod Waylandem vybírat kapátkem pracovního prostředí místo na statickém obrazu obrazovky.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Klávesy:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Vybírat sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Klikněte sem a pak vyberte pixel na statickém obrazu obrazovky: šipky posouvají zaměřovač, kliknutí, Mezerník nebo Enter barvu ponechá, Esc výběr zruší</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>portál pracovní plochy nenabízí snímky obrazovky</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>portál pracovní plochy neodpověděl</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>snímky obrazovky byly odmítnuty</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>snímky obrazovky byly odmítnuty; pracovní prostředí možná potřebuje složku „Obrázky“</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>snímek obrazovky z portálu pracovní plochy selhal</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Statický obraz obrazovky není k dispozici: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Vybírat sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>tento monitor nemá barevný profil</translation>
     </message>
 </context>
 </TS>

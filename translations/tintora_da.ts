@@ -346,6 +346,10 @@ Taster:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR “%2” med QT_FONT_DPI “%3” skalerer vinduet med %4; tilsammen skal de skalere det med %5 til %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Hent under Wayland med skrivebordets egen farvevælger i stedet for over et stillbillede af skærmen.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Taster:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Hent sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Klik her, og vælg så en pixel på et stillbillede af skærmen: piletasterne flytter trådkorset, et klik, Mellemrum eller Enter beholder farven, Esc annullerer</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>skrivebordsportalen tilbyder ingen skærmbilleder</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>skrivebordsportalen svarede ikke</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>skærmbilleder blev afvist</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>skærmbilleder blev afvist; skrivebordet mangler måske en mappe »Billeder«</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>skrivebordsportalens skærmbillede mislykkedes</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Intet stillbillede af skærmen: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>denne skærm har ingen farveprofil</translation>
     </message>
 </context>
 </TS>

@@ -348,6 +348,10 @@ Tasten:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR &apos;%2&apos; mit QT_FONT_DPI &apos;%3&apos; skaliert das Fenster um %4; zusammen müssen sie es um %5 bis %6 skalieren</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Unter Wayland mit der Pipette der Arbeitsumgebung aufnehmen statt über einem Standbild des Bildschirms.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -643,6 +647,45 @@ Tasten:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>sRGB aufnehmen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Hier klicken, dann ein Pixel auf einem Standbild des Bildschirms wählen: die Pfeiltasten bewegen das Fadenkreuz, ein Klick, Leertaste oder Eingabe behält die Farbe, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>das Desktop-Portal bietet keine Bildschirmfotos an</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>das Desktop-Portal hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>Bildschirmfotos wurden abgelehnt</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>Bildschirmfotos wurden abgelehnt; die Arbeitsumgebung braucht vielleicht einen Ordner „Bilder“</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>das Bildschirmfoto des Desktop-Portals ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Kein Standbild des Bildschirms: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB aufnehmen (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>dieser Bildschirm hat kein Farbprofil</translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: το QT_SCALE_FACTOR «%2» με το QT_FONT_DPI «%3» κλιμακώνει το παράθυρο κατά %4· μαζί πρέπει να το κλιμακώνουν κατά %5 έως %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Στο Wayland, επιλογή με τον επιλογέα χρωμάτων της επιφάνειας εργασίας αντί πάνω σε μια σταθερή εικόνα της οθόνης.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -644,6 +648,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Επιλογή σε sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Κάντε κλικ εδώ και μετά επιλέξτε ένα pixel σε μια σταθερή εικόνα της οθόνης: τα βελάκια μετακινούν το στόχαστρο, ένα κλικ, το Διάστημα ή το Enter κρατά το χρώμα, το Esc ακυρώνει</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>η πύλη επιφάνειας εργασίας δεν προσφέρει στιγμιότυπα οθόνης</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>η πύλη επιφάνειας εργασίας δεν απάντησε</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>τα στιγμιότυπα οθόνης απορρίφθηκαν</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>τα στιγμιότυπα οθόνης απορρίφθηκαν· η επιφάνεια εργασίας ίσως χρειάζεται φάκελο «Εικόνες»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>το στιγμιότυπο οθόνης της πύλης επιφάνειας εργασίας απέτυχε</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Δεν υπάρχει σταθερή εικόνα της οθόνης: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Επιλογή σε sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>αυτή η οθόνη δεν έχει χρωματικό προφίλ</translation>
     </message>
 </context>
 </TS>

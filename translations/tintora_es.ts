@@ -347,6 +347,10 @@ Teclas:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR «%2» con QT_FONT_DPI «%3» escala la ventana por %4; juntos deben escalarla entre %5 y %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>En Wayland, toma el color con el cuentagotas del escritorio en lugar de sobre una imagen fija de la pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -642,6 +646,45 @@ Teclas:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Tomar sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Haga clic aquí y elija un píxel en una imagen fija de la pantalla: las flechas mueven la mira, un clic, Espacio o Intro conservan el color, Esc cancela</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>el portal de escritorio no ofrece capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>el portal de escritorio no respondió</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>se rechazaron las capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>se rechazaron las capturas de pantalla; puede que el escritorio necesite una carpeta «Imágenes»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>falló la captura de pantalla del portal de escritorio</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>No hay imagen fija de la pantalla: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Tomar sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>este monitor no tiene perfil de color</translation>
     </message>
 </context>
 </TS>

@@ -348,6 +348,10 @@ Näppäimet:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR ”%2” ja QT_FONT_DPI ”%3” skaalaavat ikkunaa kertoimella %4; yhdessä niiden kertoimen on oltava väliltä %5–%6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Poimi Waylandissa työpöydän omalla värinvalitsimella näytön pysäytyskuvan sijaan.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -643,6 +647,45 @@ Näppäimet:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Poimi sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Napsauta tästä ja valitse sitten pikseli näytön pysäytyskuvasta: nuolinäppäimet siirtävät tähtäintä, napsautus, Välilyönti tai Enter pitää värin, Esc peruu</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>työpöytäportaali ei tarjoa kuvakaappauksia</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>työpöytäportaali ei vastannut</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>kuvakaappaukset evättiin</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>kuvakaappaukset evättiin; työpöytä saattaa tarvita Kuvat-kansion</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>työpöytäportaalin kuvakaappaus epäonnistui</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Näytöstä ei ole pysäytyskuvaa: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Poimi sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>tällä näytöllä ei ole väriprofiilia</translation>
     </message>
 </context>
 </TS>

@@ -348,6 +348,10 @@ Touches&#xa0;:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1&#xa0;: QT_SCALE_FACTOR «&#xa0;%2&#xa0;» avec QT_FONT_DPI «&#xa0;%3&#xa0;» met la fenêtre à l&apos;échelle %4&#xa0;; ensemble, ils doivent la mettre à une échelle de %5 à %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Sous Wayland, prélever avec la pipette du bureau plutôt que sur une image fixe de l&apos;écran.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -643,6 +647,45 @@ Touches&#xa0;:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Prélever en sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Cliquez ici, puis choisissez un pixel sur une image fixe de l&apos;écran&#xa0;: les flèches déplacent le réticule, un clic, Espace ou Entrée garde la couleur, Échap annule</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>le portail de bureau n&apos;offre pas de captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>le portail de bureau n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>les captures d&apos;écran ont été refusées</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>les captures d&apos;écran ont été refusées&#xa0;; le bureau a peut-être besoin d&apos;un dossier «&#xa0;Images&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>la capture d&apos;écran du portail de bureau a échoué</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Pas d&apos;image fixe de l&apos;écran&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Prélever en sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ce moniteur n&apos;a pas de profil colorimétrique</translation>
     </message>
 </context>
 </TS>

@@ -348,6 +348,10 @@ Billentyűk:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: a QT_SCALE_FACTOR „%2” értéke és a QT_FONT_DPI „%3” értéke együtt %4 arányban méretezi az ablakot; együtt %5 és %6 közötti arányt kell adniuk</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Színfelvétel Wayland alatt a munkaasztal saját színválasztójával a képernyő állóképe helyett.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -643,6 +647,45 @@ Billentyűk:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>sRGB felvétele (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Kattintson ide, majd válasszon képpontot a képernyő állóképén: a nyílbillentyűk a célkeresztet mozgatják, egy kattintás, a Szóköz vagy az Enter megtartja a színt, az Esc megszakítja</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>a munkaasztal-portál nem kínál képernyőképeket</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>a munkaasztal-portál nem válaszolt</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>a képernyőképeket elutasították</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>a képernyőképeket elutasították; a munkaasztalnak talán egy „Képek” mappára van szüksége</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>a munkaasztal-portál képernyőképe nem sikerült</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Nincs állókép a képernyőről: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB felvétele (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ennek a monitornak nincs színprofilja</translation>
     </message>
 </context>
 </TS>

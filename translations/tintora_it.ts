@@ -347,6 +347,10 @@ Tasti:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR «%2» con QT_FONT_DPI «%3» scala la finestra di %4; insieme devono scalarla da %5 a %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Su Wayland, preleva con il contagocce del desktop anziché su un&apos;immagine fissa dello schermo.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -642,6 +646,45 @@ Tasti:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Preleva in sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Fai clic qui, poi scegli un pixel su un&apos;immagine fissa dello schermo: i tasti freccia spostano il mirino, un clic, Spazio o Invio tengono il colore, Esc annulla</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>il portale del desktop non offre schermate</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>il portale del desktop non ha risposto</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>le schermate sono state rifiutate</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>le schermate sono state rifiutate; forse il desktop ha bisogno di una cartella «Immagini»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>la schermata del portale del desktop non è riuscita</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Nessuna immagine fissa dello schermo: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Preleva in sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>questo monitor non ha un profilo colore</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR「%2」と QT_FONT_DPI「%3」を合わせると、ウィンドウの倍率が %4 になります。合わせた倍率は %5 から %6 までにしてください</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Wayland では、画面の静止画の上ではなく、デスクトップのカラーピッカーで色を取得します。</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>sRGB で取得 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>ここをクリックしてから、画面の静止画の上でピクセルを選びます。矢印キーで照準を動かし、クリック、Space または Enter で色を確定し、Esc でキャンセルします</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>デスクトップポータルがスクリーンショットを提供していません</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>デスクトップポータルが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>スクリーンショットが拒否されました</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>スクリーンショットが拒否されました。デスクトップに「ピクチャ」フォルダーが必要な可能性があります</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>デスクトップポータルのスクリーンショットが失敗しました</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>画面の静止画がありません: %1。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB で取得 (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>このモニターにはカラープロファイルがありません</translation>
     </message>
 </context>
 </TS>

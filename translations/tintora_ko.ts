@@ -346,6 +346,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;와 QT_FONT_DPI &apos;%3&apos;을 합치면 창 배율이 %4가 됩니다. 합친 배율은 %5에서 %6 사이여야 합니다</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Wayland에서 화면의 정지 이미지 위가 아니라 데스크톱 자체의 색 선택기로 색을 가져옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>sRGB로 가져오기(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>여기를 클릭한 다음 화면의 정지 이미지에서 픽셀을 고릅니다. 화살표 키로 조준점을 움직이고, 클릭, Space 또는 Enter로 색을 유지하며, Esc로 취소합니다</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>데스크톱 포털이 스크린샷을 제공하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>데스크톱 포털이 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>스크린샷이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>스크린샷이 거부되었습니다. 데스크톱에 &apos;사진&apos; 폴더가 필요할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>데스크톱 포털의 스크린샷이 실패했습니다</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>화면의 정지 이미지를 얻지 못했습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB로 가져오기(%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>이 모니터에는 색 프로파일이 없습니다</translation>
     </message>
 </context>
 </TS>

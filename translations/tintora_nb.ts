@@ -347,6 +347,10 @@ Taster:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR «%2» med QT_FONT_DPI «%3» skalerer vinduet med %4; sammen må de skalere det med %5 til %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Hent under Wayland med skrivebordets egen fargevelger i stedet for over et stillbilde av skjermen.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -642,6 +646,45 @@ Taster:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Hent sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Klikk her, og velg så en piksel på et stillbilde av skjermen: piltastene flytter trådkorset, et klikk, Mellomrom eller Enter beholder fargen, Esc avbryter</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>skrivebordsportalen tilbyr ingen skjermbilder</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>skrivebordsportalen svarte ikke</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>skjermbilder ble avvist</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>skjermbilder ble avvist; skrivebordet trenger kanskje en mappe «Bilder»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>skjermbildet fra skrivebordsportalen mislyktes</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Ikke noe stillbilde av skjermen: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hent sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>denne skjermen har ingen fargeprofil</translation>
     </message>
 </context>
 </TS>

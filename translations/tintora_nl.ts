@@ -348,6 +348,10 @@ Toetsen:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR ‘%2’ met QT_FONT_DPI ‘%3’ schaalt het venster met %4; samen moeten ze het met %5 tot %6 schalen</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Op Wayland oppakken met de pipet van de desktop in plaats van op een stilstaand beeld van het scherm.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -643,6 +647,45 @@ Toetsen:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>sRGB oppakken (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Klik hier en kies dan een pixel op een stilstaand beeld van het scherm: de pijltoetsen verplaatsen het vizier, een klik, Spatie of Enter houdt de kleur, Esc annuleert</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>het desktopportaal biedt geen schermafbeeldingen</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>het desktopportaal antwoordde niet</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>schermafbeeldingen werden geweigerd</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>schermafbeeldingen werden geweigerd; de desktop heeft misschien een map ‘Afbeeldingen’ nodig</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>de schermafbeelding van het desktopportaal is mislukt</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Geen stilstaand beeld van het scherm: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB oppakken (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>deze monitor heeft geen kleurprofiel</translation>
     </message>
 </context>
 </TS>

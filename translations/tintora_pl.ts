@@ -347,6 +347,10 @@ Klawisze:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR „%2” razem z QT_FONT_DPI „%3” skaluje okno o współczynnik %4; razem muszą dawać współczynnik od %5 do %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>W Waylandzie pobiera kolor pipetą środowiska zamiast z nieruchomego obrazu ekranu.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -642,6 +646,45 @@ Klawisze:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Pobieraj sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Kliknij tutaj, a potem wybierz piksel na nieruchomym obrazie ekranu: strzałki przesuwają celownik, kliknięcie, Spacja lub Enter zachowuje kolor, Esc anuluje</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>portal pulpitu nie oferuje zrzutów ekranu</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>portal pulpitu nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>zrzuty ekranu zostały odrzucone</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>zrzuty ekranu zostały odrzucone; środowisko może potrzebować folderu „Obrazy”</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>zrzut ekranu z portalu pulpitu nie powiódł się</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Brak nieruchomego obrazu ekranu: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Pobieraj sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>ten monitor nie ma profilu kolorów</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,10 @@ Teclas:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR “%2” com QT_FONT_DPI “%3” escala a janela por %4; juntos, devem escalá-la entre %5 e %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>No Wayland, captura com o conta-gotas da área de trabalho em vez de sobre uma imagem estática da tela.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Teclas:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Capturar em sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Clique aqui e escolha um pixel numa imagem estática da tela: as setas movem a mira, um clique, Espaço ou Enter mantém a cor, Esc cancela</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>o portal da área de trabalho não oferece capturas de tela</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>o portal da área de trabalho não respondeu</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>as capturas de tela foram recusadas</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>as capturas de tela foram recusadas; talvez a área de trabalho precise de uma pasta “Imagens”</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>a captura de tela do portal da área de trabalho falhou</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Sem imagem estática da tela: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Capturar em sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>este monitor não tem perfil de cor</translation>
     </message>
 </context>
 </TS>

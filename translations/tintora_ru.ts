@@ -346,6 +346,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR «%2» и QT_FONT_DPI «%3» дают окну масштаб %4; вместе они должны давать масштаб от %5 до %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>В Wayland брать цвет пипеткой рабочего стола, а не на неподвижном изображении экрана.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Брать sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Нажмите здесь, затем выберите пиксель на неподвижном изображении экрана: стрелки двигают прицел, щелчок, Пробел или Enter оставляет цвет, Esc отменяет</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>портал рабочего стола не предлагает снимков экрана</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>портал рабочего стола не ответил</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>в снимках экрана отказано</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>в снимках экрана отказано; возможно, рабочему столу нужна папка «Изображения»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>снимок экрана через портал рабочего стола не удался</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Нет неподвижного изображения экрана: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брать sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>у этого монитора нет цветового профиля</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,10 @@ Tangenter:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR ”%2” med QT_FONT_DPI ”%3” skalar fönstret med %4; tillsammans måste de skala det med %5 till %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Hämta under Wayland med skrivbordets egen färgväljare i stället för över en stillbild av skärmen.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Tangenter:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Hämta sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Klicka här och välj sedan en bildpunkt på en stillbild av skärmen: piltangenterna flyttar hårkorset, ett klick, Blanksteg eller Retur behåller färgen, Esc avbryter</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>skrivbordsportalen erbjuder inga skärmbilder</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>skrivbordsportalen svarade inte</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>skärmbilder nekades</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>skärmbilder nekades; skrivbordet behöver kanske en mapp ”Bilder”</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>skrivbordsportalens skärmbild misslyckades</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Ingen stillbild av skärmen: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Hämta sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>den här bildskärmen har ingen färgprofil</translation>
     </message>
 </context>
 </TS>

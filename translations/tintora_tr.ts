@@ -346,6 +346,10 @@ Tuşlar:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR &apos;%2&apos;, QT_FONT_DPI &apos;%3&apos; ile birlikte pencereyi %4 oranında ölçekliyor; birlikte %5 ile %6 arasında bir oranda ölçeklemelidirler</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>Wayland&apos;de ekranın durağan bir görüntüsü üzerinden değil, masaüstünün kendi damlalığıyla renk alır.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Tuşlar:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>sRGB al (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Buraya tıklayın, ardından ekranın durağan bir görüntüsü üzerinde bir piksel seçin: ok tuşları nişangâhı hareket ettirir, bir tıklama, Boşluk veya Enter rengi tutar, Esc iptal eder</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>masaüstü portalı ekran görüntüsü sunmuyor</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>masaüstü portalı yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>ekran görüntüleri reddedildi</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>ekran görüntüleri reddedildi; masaüstünün bir Resimler klasörüne ihtiyacı olabilir</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>masaüstü portalının ekran görüntüsü başarısız oldu</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Ekranın durağan görüntüsü yok: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>sRGB al (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>bu monitörün renk profili yok</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1: QT_SCALE_FACTOR «%2» і QT_FONT_DPI «%3» дають вікну масштаб %4; разом вони мають давати масштаб від %5 до %6</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>У Wayland брати колір піпеткою стільниці, а не на нерухомому зображенні екрана.</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>Брати sRGB (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>Клацніть тут, потім виберіть піксель на нерухомому зображенні екрана: стрілки рухають приціл, клацання, Пробіл або Enter залишає колір, Esc скасовує</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>портал стільниці не пропонує знімків екрана</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>портал стільниці не відповів</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>у знімках екрана відмовлено</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>у знімках екрана відмовлено; можливо, стільниці потрібна тека «Зображення»</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>знімок екрана через портал стільниці не вдався</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>Немає нерухомого зображення екрана: %1.</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>Брати sRGB (%1)</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>цей монітор не має колірного профілю</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1：QT_SCALE_FACTOR“%2”与 QT_FONT_DPI“%3”合起来将窗口缩放 %4 倍；两者合起来的缩放倍数必须在 %5 到 %6 之间</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>在 Wayland 下使用桌面自带的取色器取色，而不是在屏幕的静态图像上取色。</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -640,6 +644,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>以 sRGB 取色（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>单击此处，然后在屏幕的静态图像上选取一个像素：方向键移动准星，单击、空格或回车保留该颜色，Esc 取消</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>桌面门户不提供截图</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>桌面门户没有响应</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>截图被拒绝</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>截图被拒绝；桌面可能需要一个“图片”文件夹</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>桌面门户截图失败</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>没有屏幕的静态图像：%1。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>此显示器没有颜色配置文件</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,10 @@ Keys:
         <source>%1: QT_SCALE_FACTOR &apos;%2&apos; with QT_FONT_DPI &apos;%3&apos; scales the window by %4; together they must scale it by %5 to %6</source>
         <translation>%1：QT_SCALE_FACTOR「%2」與 QT_FONT_DPI「%3」合起來將視窗縮放 %4 倍；兩者合起來的縮放倍數必須在 %5 到 %6 之間</translation>
     </message>
+    <message>
+        <source>On Wayland, pick with the desktop&apos;s own picker rather than over a still image of the screen.</source>
+        <translation>在 Wayland 下使用桌面本身的取色器取色，而不是在螢幕的靜態影像上取色。</translation>
+    </message>
 </context>
 <context>
     <name>TFormTintora</name>
@@ -641,6 +645,45 @@ Keys:
     <message>
         <source>Pick sRGB (%1)</source>
         <translation>以 sRGB 取色（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::StillImagePicker</name>
+    <message>
+        <source>Click here, then pick a pixel on a still image of the screen: the arrow keys move the aim, a click, Space or Enter keeps the colour, Escape cancels</source>
+        <translation>按一下這裡，然後在螢幕的靜態影像上選取一個像素：方向鍵移動準星，按一下、空白鍵或 Enter 會保留該顏色，Esc 則取消</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no screenshots</source>
+        <translation>桌面入口不提供螢幕擷圖</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer</source>
+        <translation>桌面入口沒有回應</translation>
+    </message>
+    <message>
+        <source>screenshots were refused</source>
+        <translation>螢幕擷圖遭到拒絕</translation>
+    </message>
+    <message>
+        <source>screenshots were refused; the desktop may need a Pictures folder</source>
+        <translation>螢幕擷圖遭到拒絕；桌面可能需要「圖片」資料夾</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s screenshot failed</source>
+        <translation>桌面入口的螢幕擷圖失敗</translation>
+    </message>
+    <message>
+        <source>No still image of the screen: %1.</source>
+        <translation>沒有螢幕的靜態影像：%1。</translation>
+    </message>
+    <message>
+        <source>Pick sRGB (%1)</source>
+        <translation>以 sRGB 取色（%1）</translation>
+    </message>
+    <message>
+        <source>this monitor has no colour profile</source>
+        <translation>此顯示器沒有色彩設定檔</translation>
     </message>
 </context>
 </TS>
