@@ -519,7 +519,7 @@ Klávesy:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [autor: Quorrin]</translation>
+        <translation>Výběr barvy z obrazovky pod Waylandem potřebuje portál pracovní plochy (xdg-desktop-portal), a ten neodpověděl</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

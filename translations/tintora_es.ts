@@ -520,7 +520,7 @@ Teclas:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [por Quorrin]</translation>
+        <translation>Para tomar un color de la pantalla en Wayland hace falta el portal de escritorio (xdg-desktop-portal), y no respondió</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

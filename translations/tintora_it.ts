@@ -520,7 +520,7 @@ Tasti:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [di Quorrin]</translation>
+        <translation>Per prelevare un colore dallo schermo su Wayland serve il portale del desktop (xdg-desktop-portal), e non ha risposto</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

@@ -521,7 +521,7 @@ Toetsen:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [door Quorrin]</translation>
+        <translation>Om op Wayland een kleur van het scherm op te pakken is het desktopportaal (xdg-desktop-portal) nodig, en het antwoordde niet</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

@@ -520,7 +520,7 @@ Klawisze:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [autor: Quorrin]</translation>
+        <translation>Pobranie koloru z ekranu w Waylandzie wymaga portalu pulpitu (xdg-desktop-portal), a ten nie odpowiedział</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

@@ -519,7 +519,7 @@ Teclas:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [por Quorrin]</translation>
+        <translation>Para capturar uma cor da tela no Wayland é preciso o portal da área de trabalho (xdg-desktop-portal), e ele não respondeu</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

@@ -519,7 +519,7 @@ Keys:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [автор: Quorrin]</translation>
+        <translation>Чтобы взять цвет с экрана в Wayland, нужен портал рабочего стола (xdg-desktop-portal), а он не ответил</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>

@@ -519,7 +519,7 @@ Tuşlar:
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal), and it did not answer</source>
-        <translation>Tintora  [Quorrin tarafından]</translation>
+        <translation>Wayland&apos;de ekrandan renk almak için masaüstü portalı (xdg-desktop-portal) gerekir, ancak portal yanıt vermedi</translation>
     </message>
     <message>
         <source>Picking a colour from the screen on Wayland needs the desktop portal (xdg-desktop-portal) with a backend that can pick colours, and none is running</source>
