@@ -19,17 +19,32 @@ pairs=$(for depfile in "${depfiles[@]}"; do
   tr -d '\\' <"$depfile" | tr -s ' \n' '\n\n' | tail -n +2
   echo "--"
 done | awk -v top="$source_folder/" -v build="$build_folder/" '
-  $0 == "--" { source = ""; next }
-  source == "" {
-    source = $0
-    # A source that the build made (by moc) belongs to the folder it was made for.
-    if (index(source, build) == 1) { source = substr(source, length(build) + 1); next }
-    if (index(source, top) != 1) { source = "-"; next }
-    source = substr(source, length(top) + 1)
-    if (system("test -e \"" top source "\"") != 0) source = "-"
+  function flush() { for (i = 1; i <= held; ++i) print source, kept[i]; held = 0 }
+  $0 == "--" { source = ""; generated = 0; held = 0; started = 0; next }
+  !started {
+    started = 1
+    # A source that the build made (by moc) belongs to the folder of the header it was made from,
+    # the first of the tree that it includes.
+    if (index($0, build) == 1) { generated = 1; next }
+    source = "-"
+    if (index($0, top) == 1) {
+      source = substr($0, length(top) + 1)
+      if (system("test -e \"" top source "\"") != 0) source = "-"
+    }
     next
   }
-  source != "-" { print source, $0 }')
+  generated && source == "" {
+    path = $0
+    while (sub(/\/[^\/]+\/\.\.\//, "/", path)) {}
+    if (index(path, top) == 1 && index(path, build) != 1) {
+      source = substr(path, length(top) + 1)
+      flush()
+    } else {
+      kept[++held] = $0
+    }
+    next
+  }
+  source != "-" && source != "" { print source, $0 }')
 
 status=0
 # forbid WHAT HEADER_PATTERN HOME: no source outside HOME reaches a header matching the pattern,

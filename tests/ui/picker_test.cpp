@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -448,6 +450,18 @@ TEST_F(PickerTest, KeysOtherThanTheFourTypeNothingWhileAKeyboardPickRuns) {
   QTest::keyClick(m_form.get(), Qt::Key_Escape);
   EXPECT_FALSE(m_form->Picking());
   expectShows(0x000000);
+}
+
+// A screen reader's "Press" on Picker starts the pick that Space starts.
+TEST_F(PickerTest, AScreenReadersPressStartsAKeyboardPick) {
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(picker());
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->actionInterface(), nullptr);
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return m_form->Picking(); }, 2000));
+  EXPECT_EQ(QWidget::keyboardGrabber(), m_form.get());
+  QTest::keyClick(m_form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(m_form->Picking());
 }
 
 // Escape gives back all that the pick changed, the list's entry included: an entry whose colour

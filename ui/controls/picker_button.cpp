@@ -2,12 +2,18 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 namespace tintora {
 
 PickerButton::PickerButton(QWidget* parent) : QPushButton(parent) {
   // Focus follows a left press only, and only through mousePressEvent below.
   setFocusPolicy(Qt::TabFocus);
+  connect(this, &QAbstractButton::pressed, this, [this] { m_pressedOtherwise = !m_inMousePress; });
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (!std::exchange(m_pressedOtherwise, false)) return;
+    emit keyPick();
+  });
 }
 
 void PickerButton::mousePressEvent(QMouseEvent* event) {
@@ -22,7 +28,9 @@ void PickerButton::mousePressEvent(QMouseEvent* event) {
     // that is not active nothing has the focus: the button is then only marked to get it.
     if (window()->focusWidget() != this) return;
   }
+  m_inMousePress = true;
   QPushButton::mousePressEvent(event);
+  m_inMousePress = false;
   emit mouseDown(button);
 }
 
