@@ -591,6 +591,11 @@ Keys:
         <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
         <translation>άχρηστο προφίλ</translation>
     </message>
+    <message>
+        <source>approximate</source>
+        <extracomment>Beneath a colour picked from a still image of the screen that the desktop scaled: the value is near the screen&apos;s, not exact.</extracomment>
+        <translation>κατά προσέγγιση</translation>
+    </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>

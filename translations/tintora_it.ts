@@ -589,6 +589,11 @@ Tasti:
         <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
         <translation>profilo inutilizzabile</translation>
     </message>
+    <message>
+        <source>approximate</source>
+        <extracomment>Beneath a colour picked from a still image of the screen that the desktop scaled: the value is near the screen&apos;s, not exact.</extracomment>
+        <translation>approssimato</translation>
+    </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>

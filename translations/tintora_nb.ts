@@ -589,6 +589,11 @@ Taster:
         <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
         <translation>profil ubrukelig</translation>
     </message>
+    <message>
+        <source>approximate</source>
+        <extracomment>Beneath a colour picked from a still image of the screen that the desktop scaled: the value is near the screen&apos;s, not exact.</extracomment>
+        <translation>omtrentlig</translation>
+    </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>

@@ -588,6 +588,11 @@ Tuşlar:
         <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
         <translation>profil kullanılamaz</translation>
     </message>
+    <message>
+        <source>approximate</source>
+        <extracomment>Beneath a colour picked from a still image of the screen that the desktop scaled: the value is near the screen&apos;s, not exact.</extracomment>
+        <translation>yaklaşık</translation>
+    </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>

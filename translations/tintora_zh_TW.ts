@@ -588,6 +588,11 @@ Keys:
         <extracomment>The monitor publishes a colour profile that cannot convert to sRGB.</extracomment>
         <translation>設定檔無法使用</translation>
     </message>
+    <message>
+        <source>approximate</source>
+        <extracomment>Beneath a colour picked from a still image of the screen that the desktop scaled: the value is near the screen&apos;s, not exact.</extracomment>
+        <translation>近似值</translation>
+    </message>
 </context>
 <context>
     <name>tintora::LuminanceBar</name>
