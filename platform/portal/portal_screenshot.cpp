@@ -4,87 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusServiceWatcher>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QObject>
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QString>
 #include <QUrl>
-#include <QXmlStreamReader>
-#include <atomic>
+#include <QVariantMap>
 #include <utility>
-#include <vector>
+
+#include "platform/portal/portal_request.h"
 
 namespace tintora {
 namespace {
-
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-const QString kResponse = QStringLiteral("Response");
-const QString kResponseSignature = QStringLiteral("ua{sv}");
-constexpr uint kResponseSuccess = 0;
-constexpr uint kResponseCancelled = 1;
-// Answers kept while Screenshot's reply is still on its way; the portal sends one.
-constexpr std::size_t kMostEarlyResponses = 4;
 
 using Answer = ScreenshotService::Answer;
 using Outcome = Answer::Outcome;
 using Reason = Answer::Reason;
 
 Answer NotTaken(Reason reason) { return {Outcome::kNotTaken, reason, {}}; }
-
-// Whether a call failed for want of an answer in time rather than by the portal's answer.
-bool WentUnanswered(const QDBusError& error) {
-  return error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout;
-}
-
-// Whether the portal object's introspection data declares Screenshot.Screenshot.
-bool DeclaresScreenshot(const QString& introspection) {
-  QXmlStreamReader xml(introspection);
-  bool inScreenshot = false;
-  while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
-    if (xml.name() == QLatin1String("interface")) {
-      inScreenshot = xml.isStartElement() && xml.attributes().value("name") == kScreenshot;
-    } else if (inScreenshot && xml.isStartElement() && xml.name() == QLatin1String("method") &&
-               xml.attributes().value("name") == QLatin1String("Screenshot")) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// 128 random bits: another client on the bus must not be able to work out the request's path.
-QString NewHandleToken() {
-  QRandomGenerator* random = QRandomGenerator::system();
-  return QStringLiteral("tintora_%1%2")
-      .arg(random->generate64(), 16, 16, QLatin1Char('0'))
-      .arg(random->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-// The path on which the portal will announce the request: it follows from our unique name and
-// the token, so the answer is watched for before the call can possibly produce it.
-QString RequestPath(const QString& uniqueName, const QString& token) {
-  QString sender = uniqueName.mid(uniqueName.startsWith(QLatin1Char(':')) ? 1 : 0);
-  sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-  return kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-}
-
-QDBusConnection ConnectToBus(const std::optional<std::string>& address, const QString& name) {
-  if (!address) return QDBusConnection(name);
-  return QDBusConnection::connectToBus(QString::fromStdString(*address), name);
-}
 
 // The uri of a successful response's results; nothing when it is missing or not a string.
 std::optional<QString> UriOfResults(const QVariantMap& results) {
@@ -174,300 +113,71 @@ Answer TakeFile(const QString& uri, bool decode) {
   return answer;
 }
 
-class PortalScreenshotService final : public QObject, public ScreenshotService {
-  Q_OBJECT
+Reason ReasonOf(PortalRequest::Failure failure) {
+  switch (failure) {
+    case PortalRequest::Failure::kNoPortal:
+      return Reason::kNoPortal;
+    case PortalRequest::Failure::kSilent:
+      return Reason::kSilent;
+    case PortalRequest::Failure::kFailed:
+      break;
+  }
+  return Reason::kFailed;
+}
 
+// A non-interactive Screenshot: no one chooses anything, so the answer has a deadline. A file that
+// the answer of a request given up on names all the same is removed unread.
+PortalRequestSettings ScreenshotRequestSettings(const PortalScreenshotSettings& settings) {
+  return {settings.callDeadline, settings.answerDeadline,
+          [](uint code, const QVariantMap& results) {
+            if (code != kPortalResponseSuccess) return;
+            if (const auto uri = UriOfResults(results)) TakeFile(*uri, false);
+          }};
+}
+
+class PortalScreenshotService final : public ScreenshotService {
  public:
   PortalScreenshotService(const std::optional<std::string>& busAddress, std::string_view qtPlatform,
                           const PortalScreenshotSettings& settings)
-      : m_connectionName(nextConnectionName()),
-        m_bus(ConnectToBus(busAddress, m_connectionName)),
-        m_qtPlatform(qtPlatform),
-        m_callDeadlineMs(static_cast<int>(settings.callDeadline.count())),
-        m_answerDeadlineMs(static_cast<int>(settings.answerDeadline.count())),
+      : m_qtPlatform(qtPlatform),
         m_picturesFolder(settings.picturesFolder.empty()
                              ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-                             : QString::fromStdString(settings.picturesFolder)) {
-    // A portal that goes away or hands its name on takes the request it holds with it; without
-    // this, that request would stay out for good, or the name's next owner could answer it.
-    auto* watcher =
-        new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            &PortalScreenshotService::ownerChanged);
-    m_answerTimer.setSingleShot(true);
-    connect(&m_answerTimer, &QTimer::timeout, this, [this] {
-      abandonRequest();
-      finish(NotTaken(Reason::kSilent));
-    });
-  }
-
-  ~PortalScreenshotService() override {
-    cancel();
-    QDBusConnection::disconnectFromBus(m_connectionName);
-  }
+                             : QString::fromStdString(settings.picturesFolder)),
+        m_request(
+            busAddress, QStringLiteral("tintora-screenshot"),
+            {QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot")},
+            ScreenshotRequestSettings(settings)) {}
 
   void request(std::uintptr_t window, AnswerHandler handler) override {
-    if (m_handler) return;
-    m_handler = std::move(handler);
-    m_parentWindow = QString::fromStdString(PortalParentWindow(m_qtPlatform, window));
-    if (!m_bus.isConnected()) {
-      const int request = m_request;
-      QTimer::singleShot(0, this, [this, request] {
-        if (request == m_request) finish(NotTaken(Reason::kNoPortal));
-      });
-      return;
-    }
-    checkMethod();
+    m_request.start(QString::fromStdString(PortalParentWindow(m_qtPlatform, window)),
+                    {{QStringLiteral("interactive"), false}},
+                    [this, handler = std::move(handler)](const PortalRequest::Outcome& outcome) {
+                      // The request has ended before its file is read: nothing of it runs once
+                      // the handler has.
+                      handler(answerOf(outcome));
+                    });
   }
 
-  bool pending() const override { return static_cast<bool>(m_handler); }
+  bool pending() const override { return m_request.pending(); }
 
-  void cancel() override {
-    if (!m_handler) return;
-    abandonRequest();
-    endRequest();
-  }
-
- private slots:
-  // Every Response on a watched path that the portal itself sends, whatever its arguments: they
-  // are decoded only once their signature is known to be the documented one, since decoding
-  // another (ua{ss}) as a{sv} crashes inside libdbus.
-  void responded(const QDBusMessage& response) {
-    if (removeClosedAnswer(response) || !m_handler) return;
-    // An answer that overtakes Screenshot's reply waits for it to tell who took the call.
-    if (m_owner.isEmpty()) {
-      if (m_early.size() < kMostEarlyResponses) m_early.push_back(response);
-      return;
-    }
-    // Whoever owns the portal's name now, only the owner that took the call holds the request.
-    if (response.service() != m_owner || response.path() != m_requestPath) return;
-    if (response.signature() != kResponseSignature) {
-      finish(NotTaken(Reason::kFailed));
-      return;
-    }
-    const QVariantList arguments = response.arguments();
-    const uint code = arguments.at(0).toUInt();
-    if (code == kResponseCancelled) {
-      finish(NotTaken(QFileInfo(m_picturesFolder).isDir() ? Reason::kRefused
-                                                          : Reason::kNoPicturesFolder));
-      return;
-    }
-    const auto uri = code == kResponseSuccess
-                         ? UriOfResults(qdbus_cast<QVariantMap>(arguments.at(1)))
-                         : std::nullopt;
-    if (!uri) {
-      finish(NotTaken(Reason::kFailed));
-      return;
-    }
-    // Nothing of this request may run once the handler has: end it before the file is read.
-    AnswerHandler handler = endRequest();
-    const Answer answer = TakeFile(*uri, true);
-    if (handler) handler(answer);
-  }
+  void cancel() override { m_request.cancel(); }
 
  private:
-  // A request closed by cancel() whose answer may still come, if it had crossed the Close: its
-  // file is removed unread.
-  struct Closed {
-    QString path;
-    QString owner;  // empty while Screenshot's reply had not come
-    int request = 0;
-  };
-
-  // Before Screenshot no request is out: a call to a portal that has gone fails on its own, and the
-  // news of an earlier owner's end must not end a request sent to its successor. Once Screenshot
-  // is out, the name's owner at its reply holds the request: a change from that one ends it; news
-  // before the reply counts only where the owner it names is not the one that replies.
-  void ownerChanged(const QString&, const QString&, const QString& newOwner) {
-    if (m_requestPath.isEmpty()) return;
-    if (m_owner.isEmpty() && !newOwner.isEmpty()) {
-      m_ownerSeen = newOwner;
-      return;
+  Answer answerOf(const PortalRequest::Outcome& outcome) const {
+    if (outcome.failure) return NotTaken(ReasonOf(*outcome.failure));
+    if (outcome.code == kPortalResponseCancelled) {
+      return NotTaken(QFileInfo(m_picturesFolder).isDir() ? Reason::kRefused
+                                                          : Reason::kNoPicturesFolder);
     }
-    if (!m_owner.isEmpty()) closeRequest();
-    finish(NotTaken(Reason::kFailed));
+    const auto uri =
+        outcome.code == kPortalResponseSuccess ? UriOfResults(outcome.results) : std::nullopt;
+    if (!uri) return NotTaken(Reason::kFailed);
+    return TakeFile(*uri, true);
   }
 
-  // Screenshot's reply comes from the unique name that took the call, which alone may answer it.
-  void takeOwner(const QString& owner) {
-    if (m_ownerSeen && *m_ownerSeen != owner) {
-      m_owner = owner;
-      closeRequest();
-      finish(NotTaken(Reason::kFailed));
-      return;
-    }
-    m_owner = owner;
-    for (const QDBusMessage& response : std::exchange(m_early, {})) {
-      if (!m_handler) return;
-      responded(response);
-    }
-  }
-
-  static QString nextConnectionName() {
-    static std::atomic<int> count = 0;
-    return QStringLiteral("tintora-screenshot-%1").arg(++count);
-  }
-
-  // Sends the call and hands its reply to onReply, unless this request has ended meanwhile; a call
-  // that goes unanswered past the deadline ends the request.
-  template <typename Reply, typename OnReply>
-  void call(const QDBusMessage& message, OnReply onReply) {
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, m_callDeadlineMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, onReply, request = m_request](QDBusPendingCallWatcher* finished) {
-              finished->deleteLater();
-              if (request != m_request) return;
-              const Reply reply(*finished);
-              if (reply.isError() && WentUnanswered(reply.error())) {
-                abandonRequest();
-                finish(NotTaken(Reason::kSilent));
-              } else {
-                onReply(reply);
-              }
-            });
-  }
-
-  // A portal without a backend for screenshots has no Screenshot interface at all.
-  void checkMethod() {
-    call<QDBusPendingReply<QString>>(
-        QDBusMessage::createMethodCall(kService, kPath,
-                                       QStringLiteral("org.freedesktop.DBus.Introspectable"),
-                                       QStringLiteral("Introspect")),
-        [this](const QDBusPendingReply<QString>& reply) {
-          if (reply.isError() || !DeclaresScreenshot(reply.value())) {
-            finish(NotTaken(Reason::kNoPortal));
-          } else {
-            sendScreenshot();
-          }
-        });
-  }
-
-  void sendScreenshot() {
-    const QString token = NewHandleToken();
-    watchRequest(RequestPath(m_bus.baseService(), token));
-    QDBusMessage shot =
-        QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("Screenshot"));
-    shot << m_parentWindow
-         << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("interactive"), false}};
-    m_answerTimer.start(m_answerDeadlineMs);
-    call<QDBusPendingReply<QDBusObjectPath>>(
-        shot, [this](const QDBusPendingReply<QDBusObjectPath>& reply) {
-          if (reply.isError()) {
-            finish(NotTaken(Reason::kFailed));
-            return;
-          }
-          if (reply.value().path() != m_requestPath) {
-            // The portal chose a path of its own: that one is the request.
-            watchRequest(reply.value().path());
-          }
-          takeOwner(reply.reply().service());
-        });
-  }
-
-  void subscribe(const QString& path) {
-    // Any client may send a signal on this path: naming the portal's service lets only the
-    // portal's own reach responded.
-    m_bus.connect(kService, path, kRequest, kResponse, this, SLOT(responded(QDBusMessage)));
-  }
-
-  void unsubscribe(const QString& path) {
-    m_bus.disconnect(kService, path, kRequest, kResponse, this, SLOT(responded(QDBusMessage)));
-  }
-
-  void watchRequest(const QString& path) {
-    unwatchRequest();
-    m_requestPath = path;
-    subscribe(m_requestPath);
-  }
-
-  void unwatchRequest() {
-    if (m_requestPath.isEmpty()) return;
-    unsubscribe(m_requestPath);
-    m_requestPath.clear();
-  }
-
-  // Keeps the subscription of the request being cancelled for as long as its answer may come.
-  void keepWatchingClosed() {
-    if (m_requestPath.isEmpty()) return;
-    const int id = ++m_closedCount;
-    m_closed.push_back({std::exchange(m_requestPath, {}), m_owner, id});
-    QTimer::singleShot(m_answerDeadlineMs, this, [this, id] { forgetClosed(id); });
-  }
-
-  void forgetClosed(int id) {
-    for (auto it = m_closed.begin(); it != m_closed.end(); ++it) {
-      if (it->request != id) continue;
-      // A request that is out again on the same path keeps its subscription.
-      if (it->path != m_requestPath) unsubscribe(it->path);
-      m_closed.erase(it);
-      return;
-    }
-  }
-
-  // Whether the response answers a closed request; if it names a file, that is removed unread.
-  bool removeClosedAnswer(const QDBusMessage& response) {
-    for (const Closed& closed : m_closed) {
-      if (closed.path != response.path()) continue;
-      if (!closed.owner.isEmpty() && response.service() != closed.owner) return true;
-      if (response.signature() == kResponseSignature &&
-          response.arguments().at(0).toUInt() == kResponseSuccess) {
-        if (const auto uri = UriOfResults(qdbus_cast<QVariantMap>(response.arguments().at(1)))) {
-          TakeFile(*uri, false);
-        }
-      }
-      forgetClosed(closed.request);
-      return true;
-    }
-    return false;
-  }
-
-  // Asks the portal to end the request that is out, once Screenshot has gone out; the portal then
-  // sends no answer, and one already on its way finds no request.
-  void closeRequest() {
-    if (m_requestPath.isEmpty()) return;
-    m_bus.send(QDBusMessage::createMethodCall(m_owner.isEmpty() ? kService : m_owner, m_requestPath,
-                                              kRequest, QStringLiteral("Close")));
-  }
-
-  // Closes the request that the program gives up on, whose answer may come all the same.
-  void abandonRequest() {
-    closeRequest();
-    keepWatchingClosed();
-  }
-
-  // Ends the request that is out, if any, and gives its handler.
-  AnswerHandler endRequest() {
-    unwatchRequest();
-    m_answerTimer.stop();
-    m_owner.clear();
-    m_ownerSeen.reset();
-    m_early.clear();
-    ++m_request;
-    return std::exchange(m_handler, {});
-  }
-
-  void finish(const Answer& answer) {
-    // A stray signal on a path still watched finds no request to end.
-    if (AnswerHandler handler = endRequest()) handler(answer);
-  }
-
-  QString m_connectionName;
-  QDBusConnection m_bus;
   std::string m_qtPlatform;
-  int m_callDeadlineMs;
-  int m_answerDeadlineMs;
   QString m_picturesFolder;
-  QTimer m_answerTimer;
-  AnswerHandler m_handler;  // set while a request is out
-  int m_request = 0;        // tells a late reply of an ended request from the current one
-  QString m_parentWindow;
-  QString m_requestPath;
-  QString m_owner;                     // the unique name that took Screenshot, once its reply came
-  std::optional<QString> m_ownerSeen;  // the name's owner as the news told it before that reply
-  std::vector<QDBusMessage> m_early;   // answers that came before that reply
-  std::vector<Closed> m_closed;
-  int m_closedCount = 0;
+  PortalRequest m_request;
 };
 
 }  // namespace
@@ -479,5 +189,3 @@ std::unique_ptr<ScreenshotService> OpenPortalScreenshot(
 }
 
 }  // namespace tintora
-
-#include "portal_screenshot.moc"
