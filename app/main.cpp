@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   tintora::Application application(argc, argv);
   platformStart.reset();
   // Chosen once, and released before the application object.
-  const std::unique_ptr<tintora::Platform> platform = tintora::OpenPlatform(start.options.desktopPicker);
+  const std::unique_ptr<tintora::Platform> platform =
+      tintora::OpenPlatform(start.options.desktopPicker);
   application.setPlatform(platform.get());
   translations.install();
   tintora::FormDependencies dependencies;
