@@ -196,10 +196,14 @@ program_windows() {
 }
 
 # start_wayland_tintora [ENV=VALUE...] [-- ARGUMENT...]: the program natively on the desktop
-# (Qt's wayland platform); sets MAIN to its window's "X Y WIDTH HEIGHT", logical.
+# (Qt's wayland platform); sets MAIN to its window's "X Y WIDTH HEIGHT", logical. In the
+# sanitizer build without the leak check at exit: Qt's Wayland platform leaves its protocol
+# objects, and the clipboard's offers they hold, to the connection that it closes (Qt 6.4), which
+# the check lists as leaks every time. The other tests check the program's own code for leaks.
 start_wayland_tintora() {
   split_arguments "$@"
-  env QT_QPA_PLATFORM=wayland "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" \
+  env QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "${ENVIRONMENT[@]}" "$TINTORA" "${ARGUMENTS[@]}" \
     >"$E2E_TMP/tintora.log" 2>&1 &
   APP_PID=$!
   MAIN=""
