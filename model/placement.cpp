@@ -41,4 +41,9 @@ Point DialogPosition(const Rect& monitor, int dialogWidth, int dialogHeight) {
           monitor.y + (monitor.height - dialogHeight) / 3};
 }
 
+bool Contains(const Rect& rect, Point p) {
+  return p.x >= rect.x && p.y >= rect.y && std::int64_t{p.x} < std::int64_t{rect.x} + rect.width &&
+         std::int64_t{p.y} < std::int64_t{rect.y} + rect.height;
+}
+
 }  // namespace tintora

@@ -31,6 +31,9 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// Whether rect holds the pixel at p; counted in 64 bits, where an int's end would overflow.
+bool Contains(const Rect& rect, Point p);
+
 // The top-left corner that centres a dialog across the monitor and puts it a third of the free
 // height from the top. A dialog larger than the monitor overhangs it on both sides.
 Point DialogPosition(const Rect& monitor, int dialogWidth, int dialogHeight);

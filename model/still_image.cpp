@@ -136,11 +136,6 @@ bool HoldsPixels(const Rect& rect) {
          Length{rect.y} + rect.height - 1 <= kLast;
 }
 
-bool Contains(const Rect& rect, Point p) {
-  return p.x >= rect.x && p.y >= rect.y && Length{p.x} < Length{rect.x} + rect.width &&
-         Length{p.y} < Length{rect.y} + rect.height;
-}
-
 // Multiplied before it is divided: a share of the window taken first can fall just short of a
 // pixel's edge (19.5 of 1080 rows at scale 2 gives 38.99...), where the product of a position
 // that the events carry and the part's length is exact.

@@ -7,32 +7,11 @@
 #include "model/color_management/pixel_pick.h"
 #include "model/pointer_step.h"
 #include "ui/controls/picker_button.h"
+#include "ui/pick/aim_step.h"
 #include "ui/pick/loupe.h"
 
 namespace tintora {
-namespace {
-
-// How far an arrow key moves the pointer during a keyboard pick, in device pixels: one, or ten
-// with Shift. Nothing for any other key or with any other modifier.
-std::optional<Point> PointerStepOfKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return std::nullopt;
-  const int length = modifiers == Qt::ShiftModifier ? 10 : 1;
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return Point{-length, 0};
-    case Qt::Key_Right:
-      return Point{length, 0};
-    case Qt::Key_Up:
-      return Point{0, -length};
-    case Qt::Key_Down:
-      return Point{0, length};
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ScreenPicker::ScreenPicker(Window window, std::unique_ptr<ScreenDC> screen,
                            std::unique_ptr<GrabWatch> grabWatch, bool loupe, PickAs pickAs,
@@ -96,7 +75,7 @@ void ScreenPicker::holdKeyboard() {
 
 bool ScreenPicker::takeKey(const QKeyEvent& event) {
   if (!m_byKeyboard) return false;
-  if (const auto step = PointerStepOfKey(event)) {
+  if (const auto step = AimStepOfKey(event.key(), event.modifiers())) {
     stepPointer(step->x, step->y);
     return true;
   }

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "model/color_model.h"
 #include "model/still_image.h"
 #include "platform/base/screen_area.h"
+#include "ui/pick/aim_step.h"
 #include "ui/pick/desktop_picker.h"
 #include "ui/pick/loupe.h"
 #include "ui/pick/still_image_view.h"
@@ -170,11 +170,8 @@ void StillImagePicker::pick(Point pixel) {
   if (m_image.isNull() || !m_image.rect().contains(pixel.x, pixel.y)) return;
   const ColorWord color = ColorOfImage(m_image, pixel.x, pixel.y);
   for (std::size_t i = 0; i < m_views.size(); ++i) {
-    const Rect part = m_views[i]->part();
-    const bool holds = pixel.x >= part.x && pixel.y >= part.y && pixel.x < part.x + part.width &&
-                       pixel.y < part.y + part.height;
-    if (holds) {
-      showLoupe(*m_views[i], pixel, color);
+    if (Contains(m_views[i]->part(), pixel)) {
+      showLoupe(i, pixel, color);
     } else if (m_loupes[i] != nullptr) {
       m_loupes[i]->hide();
     }
@@ -182,13 +179,10 @@ void StillImagePicker::pick(Point pixel) {
   emit picked(color);
 }
 
-void StillImagePicker::showLoupe(StillImageView& view, Point pixel, ColorWord picked) {
-  const auto index =
-      static_cast<std::size_t>(std::find_if(m_views.begin(), m_views.end(),
-                                            [&](const auto& each) { return each.get() == &view; }) -
-                               m_views.begin());
+void StillImagePicker::showLoupe(std::size_t index, Point pixel, ColorWord picked) {
   Loupe* loupe = m_loupes[index];
   if (loupe == nullptr) return;
+  const StillImageView& view = *m_views[index];
   // The loupe's device pixels are its screen's as Qt counts them, from the screen's corner; the
   // part's pixels outside it show as not read.
   const Rect part = view.part();
@@ -199,8 +193,7 @@ void StillImagePicker::showLoupe(StillImageView& view, Point pixel, ColorWord pi
     for (int column = 0; column < area.side(); ++column) {
       const int x = pixel.x - area.radius + column;
       const int y = pixel.y - area.radius + row;
-      if (x < part.x || y < part.y || x >= part.x + part.width || y >= part.y + part.height)
-        continue;
+      if (!Contains(part, {x, y})) continue;
       area.pixels[static_cast<std::size_t>(row * area.side() + column)] =
           ColorOfImage(m_image, x, y);
     }
@@ -230,22 +223,8 @@ void StillImagePicker::stepAim(int dx, int dy) {
 }
 
 void StillImagePicker::onKey(int key, Qt::KeyboardModifiers modifiers) {
-  const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
-  const int length = plain == Qt::ShiftModifier ? 10 : 1;
-  const bool stepping = plain == Qt::NoModifier || plain == Qt::ShiftModifier;
+  if (const auto step = AimStepOfKey(key, modifiers)) return stepAim(step->x, step->y);
   switch (key) {
-    case Qt::Key_Left:
-      if (stepping) stepAim(-length, 0);
-      break;
-    case Qt::Key_Right:
-      if (stepping) stepAim(length, 0);
-      break;
-    case Qt::Key_Up:
-      if (stepping) stepAim(0, -length);
-      break;
-    case Qt::Key_Down:
-      if (stepping) stepAim(0, length);
-      break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -59,7 +59,8 @@ class StillImagePicker final : public Picker {
   void fallBack(ScreenshotService::Answer::Reason reason);
   // Picks the image's pixel, and shows it in the loupe of the view whose part holds it.
   void pick(Point pixel);
-  void showLoupe(StillImageView& view, Point pixel, ColorWord picked);
+  // index: of the view, and its loupe.
+  void showLoupe(std::size_t index, Point pixel, ColorWord picked);
   void stepAim(int dx, int dy);
   void onKey(int key, Qt::KeyboardModifiers modifiers);
   // Over, keeping what was picked, or giving back what the window showed before.
