@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/color_management/pixel_pick.h"
+#include "model/placement.h"
 
 namespace tintora {
 
@@ -32,9 +33,7 @@ struct ScreenRect {
 
   bool empty() const { return width <= 0 || height <= 0; }
   bool contains(ScreenPoint point) const {
-    // In 64 bits: the distance between two ints may not fit one.
-    return point.x >= x && point.y >= y && std::int64_t{point.x} - x < width &&
-           std::int64_t{point.y} - y < height;
+    return Contains({x, y, width, height}, {point.x, point.y});
   }
 };
 

@@ -6,6 +6,9 @@ namespace tintora {
 
 namespace {
 
+// A channel's value as the spin boxes clamp it.
+int Channel(int value) { return std::clamp(value, 0, kMaxChannel); }
+
 constexpr WebValue kBasicWebColors[48] = {
     0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,  //
     0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,  //
@@ -57,14 +60,9 @@ void ColorDialogState::setColor(ColorWord color) {
   m_hueSatLum = ToHueSatLum(m_color, m_hueSatLum.hue);
 }
 
-void ColorDialogState::setRed(int value) { setChannel(0, value); }
-void ColorDialogState::setGreen(int value) { setChannel(8, value); }
-void ColorDialogState::setBlue(int value) { setChannel(16, value); }
-
-void ColorDialogState::setChannel(int shift, int value) {
-  const auto channel = static_cast<ColorWord>(std::clamp(value, 0, kMaxChannel));
-  setColor((m_color & ~(ColorWord{0xFF} << shift)) | (channel << shift));
-}
+void ColorDialogState::setRed(int value) { setColor(Rgb(Channel(value), green(), blue())); }
+void ColorDialogState::setGreen(int value) { setColor(Rgb(red(), Channel(value), blue())); }
+void ColorDialogState::setBlue(int value) { setColor(Rgb(red(), green(), Channel(value))); }
 
 void ColorDialogState::setHue(int value) {
   setHueSatLum({value, m_hueSatLum.sat, m_hueSatLum.lum});
@@ -87,9 +85,9 @@ void ColorDialogState::setHueSatLum(HueSatLum hueSatLum) {
   m_color = FromHueSatLum(m_hueSatLum);
 }
 
-int ColorDialogState::red() const { return static_cast<int>(m_color & 0xFF); }
-int ColorDialogState::green() const { return static_cast<int>((m_color >> 8) & 0xFF); }
-int ColorDialogState::blue() const { return static_cast<int>((m_color >> 16) & 0xFF); }
+int ColorDialogState::red() const { return RedOf(m_color); }
+int ColorDialogState::green() const { return GreenOf(m_color); }
+int ColorDialogState::blue() const { return BlueOf(m_color); }
 
 void ColorDialogState::selectBasicColor(std::size_t index) {
   if (index >= BasicColors().size()) return;

@@ -79,7 +79,6 @@ class ColorDialogState {
  private:
   enum class Grid { kNone, kBasic, kCustom };
 
-  void setChannel(int shift, int value);
   void setHueSatLum(HueSatLum hueSatLum);
   void selectCell(Grid grid, std::size_t index);
   std::optional<std::size_t> selectedIn(Grid grid) const;

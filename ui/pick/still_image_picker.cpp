@@ -218,7 +218,10 @@ void StillImagePicker::stepAim(int dx, int dy) {
     m_aim = m_pointer.value_or(Point{first.x + first.width / 2, first.y + first.height / 2});
   }
   m_aim = StepOverStillImage(*m_aim, dx, dy, parts());
-  for (const auto& view : m_views) view->setAim(m_aim);
+  // Drawn on the output whose part holds it; the others draw none.
+  for (const auto& view : m_views) {
+    view->setAim(Contains(view->part(), *m_aim) ? m_aim : std::nullopt);
+  }
   pick(*m_aim);
 }
 
